@@ -1,0 +1,29 @@
+#include "MessageBoxes.h"
+
+#include <QMessageBox>
+
+MessageAnswer QtMessageBoxes::show(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons) {
+    QMessageBox box(parent);
+    box.setWindowTitle(ApplicationTitle);
+    box.setText(text);
+    switch (icon) {
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+MessageAnswer ScriptedMessageBoxes::show(QWidget*, const QString& text, MessageIcon icon, MessageButtons buttons) {
+    shown.append({text, icon, buttons});
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return m_answers.isEmpty() ? MessageAnswer::No : m_answers.takeFirst();
+}

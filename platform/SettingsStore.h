@@ -1,0 +1,35 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <optional>
+
+// A per-user store of text values addressed by section and key (the application is fixed by the store).
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, an empty text for a missing entry, or nothing when the store cannot be read.
+    virtual std::optional<QString> value(const QString& section, const QString& key) = 0;
+    // False when the store cannot be written.
+    virtual bool setValue(const QString& section, const QString& key, const QString& value) = 0;
+};
+
+// The platform's native per-user store through QSettings (registry on Windows, an ini file elsewhere).
+class QtSettingsStore final : public SettingsStore {
+public:
+    explicit QtSettingsStore(QString application);
+    std::optional<QString> value(const QString& section, const QString& key) override;
+    bool setValue(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    QString m_application;
+};
+
+// Test double: an in-memory store that can be told to fail.
+class MemorySettingsStore final : public SettingsStore {
+public:
+    std::optional<QString> value(const QString& section, const QString& key) override;
+    bool setValue(const QString& section, const QString& key, const QString& value) override;
+    QHash<QString, QString> values;  // "section/key" -> value
+    bool failing = false;
+    int writes = 0;
+};

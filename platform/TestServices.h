@@ -1,0 +1,21 @@
+#pragma once
+// All platform doubles in one place, ready to be handed to windows under test.
+#include "Browser.h"
+#include "Clipboard.h"
+#include "Clock.h"
+#include "MessageBoxes.h"
+#include "PlaceSearch.h"
+#include "Services.h"
+#include "SettingsStore.h"
+#include "UniformRandom.h"
+
+struct TestServices {
+    RecordingBrowser browser;
+    ScriptedMessageBoxes messages;
+    MemorySettingsStore settings;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    RecordingPlaceSearch placeSearch;
+    UniformRandom random{42};
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random};
+};

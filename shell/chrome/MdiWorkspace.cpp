@@ -1,0 +1,73 @@
+#include "MdiWorkspace.h"
+
+#include "Browser.h"
+#include "ProgramLook.h"
+#include "ReadingWindow.h"
+#include "Services.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+MdiWorkspace::MdiWorkspace(QMdiArea& area, Services& services, std::function<void(bool)> welcomePanel,
+                           std::function<void(QWidget*)> about)
+    : m_area(area), m_services(services), m_welcomePanel(std::move(welcomePanel)), m_about(std::move(about)) {}
+
+void MdiWorkspace::adopt(ReadingWindow* window) {
+    auto& slot = m_loaded[static_cast<std::size_t>(window->slot())];
+    if (slot && slot != window)
+        slot->unload();
+    slot = window;
+
+    // Fixed size, a close box but no minimise or maximise box.
+    auto* sub = m_area.addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(programIcon());
+    sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    window->setFixedSize(window->size());
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    const int screenWidth = m_area.screen() ? m_area.screen()->geometry().width() : m_area.width();
+    sub->move((screenWidth - sub->width()) / 2, 0);
+    sub->hide();
+}
+
+void MdiWorkspace::release(ReadingWindow* window) {
+    for (auto& slot : m_loaded)
+        if (slot == window)
+            slot = nullptr;
+}
+
+ReadingWindow* MdiWorkspace::loaded(ReadingSlot slot) const {
+    return m_loaded[static_cast<std::size_t>(slot)];
+}
+
+void MdiWorkspace::setWelcomePanelVisible(bool visible) {
+    m_welcomeVisible = visible;
+    if (m_welcomePanel)
+        m_welcomePanel(visible);
+}
+
+void MdiWorkspace::unloadReadingWindows() {
+    for (const auto& window : m_loaded)
+        if (window)
+            window->unload();
+}
+
+void MdiWorkspace::openWebPage(WebLink link) {
+    m_services.browser.open(webAddress(link));
+}
+
+void MdiWorkspace::showAbout(QWidget* over) {
+    if (m_about)
+        m_about(over);
+}
+
+QList<ReadingWindow*> MdiWorkspace::shownWindows() const {
+    QList<ReadingWindow*> shown;
+    for (const auto& window : m_loaded)
+        if (window && window->isShownWindow())
+            shown.append(window);
+    return shown;
+}

@@ -1,0 +1,143 @@
+#include "ReadingWindow.h"
+
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "ProgramLook.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+const QString BannerText = QStringLiteral("Join our online Sabian symbols forum: share your readings and meet other seekers");
+const QString FullBrandText = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+    "branded for your website. Click here for more details.");
+const QString CoBrandText = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  "
+    "link here. See \"Help\" for details.    Click Here for more info on co-branding.");
+}  // namespace
+
+ReadingWindow::ReadingWindow(Workspace& workspace, ReadingSlot slot, const QString& title, int widthTwips,
+                             int heightTwips)
+    : m_workspace(workspace), m_slot(slot) {
+    setWindowTitle(title);
+    setWindowIcon(programIcon());
+    resize(twipsSize(widthTwips, heightTwips));
+    setColours(this, colours::White, colours::Black);
+    setFont(verdana(8.25));
+    m_workspace.adopt(this);
+}
+
+namespace {
+QMdiSubWindow* subWindowOf(const QWidget* window) {
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+}  // namespace
+
+void ReadingWindow::showWindow() {
+    if (auto* sub = subWindowOf(this)) {
+        sub->show();
+        sub->raise();
+        if (sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        show();
+    }
+}
+
+void ReadingWindow::hideWindow() {
+    if (auto* sub = subWindowOf(this))
+        sub->hide();
+    else
+        hide();
+}
+
+bool ReadingWindow::isShownWindow() const {
+    if (auto* sub = subWindowOf(this))
+        return sub->isVisible();
+    return isVisible();
+}
+
+void ReadingWindow::unload() {
+    if (auto* sub = subWindowOf(this))
+        sub->close();
+    else
+        close();
+}
+
+QMenu* ReadingWindow::addMenu(const QString& title, const QString& objectName) {
+    auto* menu = new QMenu(title, this);
+    menu->setObjectName(objectName);
+    menu->menuAction()->setObjectName(objectName);
+    m_menus.append(menu);
+    return menu;
+}
+
+QAction* ReadingWindow::addMenuItem(QMenu* menu, const QString& caption, const QString& objectName) {
+    auto* action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    return action;
+}
+
+void ReadingWindow::addHelpMenu(const QString& updateCaption) {
+    QMenu* help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    connect(addMenuItem(help, QStringLiteral("&Online Help"), QStringLiteral("mnuOnline")), &QAction::triggered, this,
+            [this] { m_workspace.openWebPage(WebLink::OnlineHelpPage); });
+    connect(addMenuItem(help, QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit")), &QAction::triggered,
+            this, [this] { m_workspace.openWebPage(WebLink::HomePage); });
+    help->addSeparator();
+    connect(addMenuItem(help, updateCaption, QStringLiteral("mnuUpdate")), &QAction::triggered, this,
+            [this] { m_workspace.openWebPage(WebLink::UpdatePage); });
+    help->addSeparator();
+    connect(addMenuItem(help, QStringLiteral("&About Software"), QStringLiteral("mnuAbout")), &QAction::triggered,
+            this, [this] { m_workspace.showAbout(this); });
+}
+
+LinkLabel* ReadingWindow::addBanner(QWidget* band, int left, int top, int width, int height) {
+    LinkLabel* banner = makeLinkLabel(band, BannerText, left, top, width, height, colours::White,
+                                      verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
+    banner->setObjectName(QStringLiteral("Label61"));
+    connect(banner, &LinkLabel::clicked, this, [this] { m_workspace.openWebPage(WebLink::HomePage); });
+    return banner;
+}
+
+void ReadingWindow::addBrandingLinks(QWidget* band, int left, int top, int width, int height) {
+    LinkLabel* fullBrand = makeLinkLabel(band, FullBrandText, left, top, width, height, colours::White,
+                                         verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
+    fullBrand->setObjectName(QStringLiteral("lblFullBrand"));
+    connect(fullBrand, &LinkLabel::clicked, this, [this] { m_workspace.openWebPage(WebLink::FullBrandPage); });
+
+    // The co-brand link is opaque (white on the menu-text colour) and lies in front, so the two texts never
+    // show through each other.
+    LinkLabel* coBrand = makeLinkLabel(band, CoBrandText, left, top, width, height, colours::White,
+                                       verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
+    coBrand->setObjectName(QStringLiteral("lblCobrand"));
+    coBrand->setTextFormat(Qt::PlainText);
+    setColours(coBrand, colours::White, colours::Black);
+    coBrand->raise();
+    connect(coBrand, &LinkLabel::clicked, this, [this] { m_workspace.openWebPage(WebLink::CoBrandPage); });
+}
+
+void ReadingWindow::setDefaultAndCancelButton(QPushButton* button) {
+    button->setDefault(true);
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
+}
+
+void ReadingWindow::closeEvent(QCloseEvent* event) {
+    if (!m_unloaded) {
+        m_unloaded = true;
+        unloading();
+        m_workspace.release(this);
+        m_workspace.setWelcomePanelVisible(true);
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The base of the six reading windows: a fixed-size child of the workspace with its own menus (shown in the
+// main window's menu bar while it is active) and the chrome every reading window carries: the banner, the
+// two branding links of the bottom band and the Help menu.
+#include "Workspace.h"
+
+#include <QList>
+#include <QWidget>
+
+class LinkLabel;
+class QMenu;
+class QPushButton;
+
+class ReadingWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Creates the window with its content size in twips and hands it to the workspace (placed, not shown).
+    ReadingWindow(Workspace& workspace, ReadingSlot slot, const QString& title, int widthTwips, int heightTwips);
+
+    ReadingSlot slot() const { return m_slot; }
+    // The menus of this window, in menu-bar order.
+    const QList<QMenu*>& menus() const { return m_menus; }
+
+    void showWindow();
+    void hideWindow();
+    bool isShownWindow() const;
+    // Closes and destroys the window; its unload handler shows the welcome panel.
+    void unload();
+
+protected:
+    Workspace& workspace() const { return m_workspace; }
+    QMenu* addMenu(const QString& title, const QString& objectName);
+    // Adds an action to a menu; objectName is the design's control name (mnuExit, mnuBack, ...).
+    QAction* addMenuItem(QMenu* menu, const QString& caption, const QString& objectName);
+    // The Help menu of every reading window; the update item's caption differs between the windows.
+    void addHelpMenu(const QString& updateCaption = QStringLiteral("Check for Software &Update"));
+    // Label61, the banner that invites the user to the maker's forum; opens the home page.
+    LinkLabel* addBanner(QWidget* band, int left, int top, int width, int height);
+    // lblFullBrand and lblCobrand at the same place in the bottom band; lblCobrand lies in front.
+    void addBrandingLinks(QWidget* band, int left, int top, int width, int height);
+    // Enter and Esc press this button, as a default and cancel button would.
+    void setDefaultAndCancelButton(QPushButton* button);
+    // Called from the unload handler before the window goes; the welcome panel is shown afterwards.
+    virtual void unloading() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Workspace& m_workspace;
+    ReadingSlot m_slot;
+    QList<QMenu*> m_menus;
+    bool m_unloaded = false;
+};

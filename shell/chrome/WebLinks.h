@@ -1,0 +1,19 @@
+#pragma once
+#include <QUrl>
+
+// The pages of the maker's site that the program opens; their addresses are build settings.
+enum class WebLink {
+    OnlineHelpPage,
+    HomePage,
+    UpdatePage,
+    FullBrandPage,
+    CoBrandPage,
+    MoreProgramsPage,
+    ReferFriendPage,
+};
+
+QUrl webAddress(WebLink link);
+// The program's page on the maker's site (sent with a referral).
+QUrl programPageAddress();
+// The map search that helps the user find a place's coordinates.
+QUrl mapSearchAddress();

@@ -1,0 +1,40 @@
+#pragma once
+// What a reading window needs of the main window, so that the reading programs never include it: a place
+// to live as a child window, the welcome panel, the list of loaded reading windows, web links and the
+// About box.
+#include "WebLinks.h"
+
+class QWidget;
+class ReadingWindow;
+struct Services;
+
+// The six reading windows, in the order in which they are always unloaded.
+enum class ReadingSlot {
+    AstrologyMain,
+    NumerologyMain,
+    OracleMain,
+    AstrologyDisplay,
+    NumerologyDisplay,
+    OracleDisplay,
+};
+inline constexpr int ReadingSlotCount = 6;
+
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+    virtual Services& services() = 0;
+    // Takes a newly created reading window as a fixed-size child (not yet shown), placed with its left edge at
+    // (screen width - window width) / 2 and its top at the top of the workspace, and records it in its slot.
+    virtual void adopt(ReadingWindow* window) = 0;
+    // Forgets a window that is unloading.
+    virtual void release(ReadingWindow* window) = 0;
+    // The loaded window of a slot, or nullptr; nothing is created by asking.
+    virtual ReadingWindow* loaded(ReadingSlot slot) const = 0;
+    virtual void setWelcomePanelVisible(bool visible) = 0;
+    // Unloads each loaded reading window in slot order.
+    virtual void unloadReadingWindows() = 0;
+    // Opens a page of the maker's site in the browser; failures are ignored.
+    virtual void openWebPage(WebLink link) = 0;
+    // Shows the About box modally over the given window.
+    virtual void showAbout(QWidget* over) = 0;
+};
