@@ -26,6 +26,8 @@ public:
     bool isShownWindow() const;
     // Closes and destroys the window; its unload handler shows the welcome panel.
     void unload();
+    // A question window's reset for a new question, used by its result window's Back.
+    virtual void resetForNewQuestion() {}
 
 protected:
     Workspace& workspace() const { return m_workspace; }
