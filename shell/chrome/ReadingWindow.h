@@ -24,6 +24,8 @@ public:
     void showWindow();
     void hideWindow();
     bool isShownWindow() const;
+    // True once the unload handler has run; the object itself may live on until the event loop deletes it.
+    bool isUnloaded() const { return m_unloaded; }
     // Closes and destroys the window; its unload handler shows the welcome panel.
     void unload();
     // A question window's reset for a new question, used by its result window's Back.
