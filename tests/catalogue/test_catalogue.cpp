@@ -4,6 +4,8 @@
 #include "SabianCatalogue.h"
 
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -87,6 +89,28 @@ private slots:
             QCOMPARE(utf8(CatalogueEntry(SymbolNumber(row.number)).SymbolText), utf8(row.symbolText));
             QCOMPARE(utf8(CatalogueEntry(SymbolNumber(row.number)).Interpretation), utf8(row.interpretation));
         }
+    }
+
+    void noSymbolTextOrInterpretationSentenceRepeats() {
+        // Every image is told once, and no interpretation borrows a sentence from another.
+        QHash<QString, int> symbols;
+        QHash<QString, int> sentences;
+        const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+        for (int n = 1; n <= 360; ++n) {
+            const SabianEntry& entry = CatalogueEntry(SymbolNumber(n));
+            const QString symbol = utf8(entry.SymbolText);
+            QVERIFY2(!symbols.contains(symbol),
+                     qPrintable(QStringLiteral("symbols %1 and %2 share their text").arg(symbols.value(symbol)).arg(n)));
+            symbols.insert(symbol, n);
+            for (const QString& sentence : utf8(entry.Interpretation).split(sentenceEnd, Qt::SkipEmptyParts)) {
+                QVERIFY2(!sentences.contains(sentence), qPrintable(QStringLiteral("symbols %1 and %2 share \"%3\"")
+                                                                       .arg(sentences.value(sentence))
+                                                                       .arg(n)
+                                                                       .arg(sentence)));
+                sentences.insert(sentence, n);
+            }
+        }
+        QVERIFY(sentences.size() > 346);
     }
 
     void shapeRulesNameTheLine_data() {
