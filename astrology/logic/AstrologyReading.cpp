@@ -1,0 +1,72 @@
+#include "AstrologyReading.h"
+
+#include "modSabianSymbolAstrologyWesternEphemeris.h"
+#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+
+#include <cstdlib>
+
+SymbolTriple Symbol_Numbers(int bodyDegree) {
+    int k = bodyDegree;
+    if (k < 1)
+        k = k + 360;
+    int f = k + 1;
+    if (f > 360)
+        f = f - 360;
+    int q = f + 1;
+    if (q > 360)
+        q = q - 360;
+    return {SymbolNumber(k), SymbolNumber(f), SymbolNumber(q)};
+}
+
+BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone,
+                             bool isEast, bool isSouth, bool isDST) {
+    BirthData birth;
+    birth.Name = values.Name;
+    birth.Month = std::int16_t(values.MonthIndex + 1);
+    birth.Day = std::int16_t(values.Day);
+    birth.Year = std::int16_t(values.Year);
+    birth.Hour = std::int16_t(hour);
+    birth.Minute = std::int16_t(minute);
+    birth.ZoneHours = std::int16_t(std::abs(zone.Hours));
+    birth.ZoneMinutes = std::int16_t(std::abs(zone.Minutes));
+    birth.LonDeg = std::int16_t(Whole_Number(values.LonDeg).value_or(0));
+    birth.LonMin = std::int16_t(Whole_Number(values.LonMin).value_or(0));
+    birth.LatDeg = std::int16_t(Whole_Number(values.LatDeg).value_or(0));
+    birth.LatMin = std::int16_t(Whole_Number(values.LatMin).value_or(0));
+    birth.IsEast = isEast;
+    birth.IsSouth = isSouth;
+    birth.IsDST = isDST;
+    return birth;
+}
+
+AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone) {
+    // One birth instant for every body: the signed zone correction and the daylight-saving hour. The place
+    // (longitude, latitude and their hemispheres) does not enter.
+    BirthMoment moment;
+    moment.Local = {birth.Year, birth.Month, birth.Day, birth.Hour, birth.Minute};
+    moment.ZoneHours = zone.Hours;
+    moment.ZoneMinutes = zone.Minutes;
+    moment.IsDST = birth.IsDST;
+
+    const CivilDateTime ut = Birth_Universal_Date_Time(moment);
+    const PlanetPositions planets = Planet_Calculation(moment);
+    const BodyPosition moon = Moon_Calculation(moment);
+
+    auto planet = [&planets](PlanetBody body) { return planets[std::size_t(body)]; };
+    const std::array<BodyPosition, 7> inWindowOrder = {planet(PlanetBody::Sun),  moon,
+                                                       planet(PlanetBody::Mercury), planet(PlanetBody::Venus),
+                                                       planet(PlanetBody::Mars), planet(PlanetBody::Jupiter),
+                                                       planet(PlanetBody::Saturn)};
+
+    AstrologyReading reading{};
+    reading.UtYear = ut.Year;
+    reading.UtMonth = ut.Month;
+    reading.UtDay = ut.Day;
+    reading.UtHour = ut.Hour;
+    reading.UtMinute = ut.Minute;
+    for (std::size_t b = 0; b < inWindowOrder.size(); ++b) {
+        const BodyPosition& position = inWindowOrder[b];
+        reading.Bodies[b] = {ReadingBody(b), position.Longitude, position.Degree, Symbol_Numbers(position.Degree)};
+    }
+    return reading;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// From validated birth data to the 21 symbol numbers of an astrology reading. Pure C++.
+#include "BirthData.h"
+#include "InputValidation.h"
+#include "SabianCatalogue.h"
+#include "TimeZoneTable.h"
+
+#include <array>
+#include <string_view>
+
+// The bodies in the order of the result window's tabs.
+enum class ReadingBody { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn };
+inline constexpr std::array<std::string_view, 7> ReadingBodyNames = {"Sun",  "Moon",    "Mercury", "Venus",
+                                                                     "Mars", "Jupiter", "Saturn"};
+
+// The numbers of a body's three panels: "Karmic Condition", "Focus" and "Quest".
+struct SymbolTriple {
+    SymbolNumber Karmic, Focus, Quest;
+};
+
+// Karmic is the body degree itself (0 counts as 360), Focus and Quest the next two numbers (after 360 comes 1).
+SymbolTriple Symbol_Numbers(int bodyDegree);
+
+// One body of a reading: its longitude in degrees on the mean equinox of date, the whole degree of it, and its
+// three symbol numbers.
+struct BodyReading {
+    ReadingBody Body;
+    double Longitude;
+    int Degree;
+    SymbolTriple Symbols;
+};
+
+// A whole reading: the universal date and time of the birth and the seven bodies in result-window order.
+struct AstrologyReading {
+    int UtYear, UtMonth, UtDay, UtHour, UtMinute;
+    std::array<BodyReading, 7> Bodies;
+};
+
+// Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
+// of the degree and minute boxes must have passed Input_Validation.
+BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone,
+                             bool isEast, bool isSouth, bool isDST);
+
+// The reading of a birth: one universal instant (local time + zone correction, an hour less with daylight
+// saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter.
+AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone);

@@ -1,0 +1,38 @@
+#pragma once
+// The birth moment as the engine receives it: a local clock time and the signed correction of its time zone.
+// Pure C++.
+#include <cstdint>
+
+// A civil date and time of day to the minute, in the Gregorian calendar.
+struct CivilDateTime {
+    int Year = 2000;
+    int Month = 1;   // 1..12
+    int Day = 1;     // 1..31
+    int Hour = 0;    // 0..23
+    int Minute = 0;  // 0..59
+};
+
+// One birth: the local clock time, the zone correction that turns it into universal time
+// (universal = local + ZoneHours h + ZoneMinutes min; the zone's offset from Greenwich with the sign
+// reversed, so "+5.3" India gives -5 h -30 min), and whether the clock showed daylight saving time
+// (one hour ahead of the zone's standard time).
+struct BirthMoment {
+    CivilDateTime Local;
+    int ZoneHours = 0;    // -13..12
+    int ZoneMinutes = 0;  // 0 or 30, with the sign of ZoneHours
+    bool IsDST = false;
+};
+
+// The universal date and time of a birth: local clock time + ZoneHours hours + ZoneMinutes minutes, minus one
+// hour when daylight saving is set. The moment behaves as one count of minutes, so the corrections carry into
+// the day, the month and the year, forwards and backwards (1900-01-01 00:30 with -13 h is 1899-12-31 11:30).
+// Every body of a reading is computed for this one instant.
+CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth);
+
+// A body's position as a reading uses it: the geocentric ecliptic longitude in degrees on the mean equinox of
+// date (0 <= Longitude <= 360) and its whole-degree part, floor(Longitude), 0..359 (360 only for a longitude
+// of exactly 360).
+struct BodyPosition {
+    double Longitude = 0.0;
+    int Degree = 0;
+};

@@ -1,0 +1,96 @@
+#include "modSabianSymbolAstrologyWesternEphemeris.h"
+
+#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+
+#include <cmath>
+
+// Every expression below keeps the grouping and order in which it is documented (see the planet module).
+
+const std::array<LunarTerm, LunarTermCount> LunarTermTable = {{
+    // Group, D, M, M', F, coefficient (degrees), times E
+    {1, 2, 0, -1, 0, +1.274027, false},
+    {1, 0, 0, 1, 0, +6.288774, false},
+    {1, 2, 0, 0, 0, +0.658314, false},
+    {1, 0, 0, 2, 0, +0.213618, false},
+    {1, 0, 1, 0, 0, -0.185116, true},
+    {1, 0, 0, 0, 2, -0.114332, false},
+    {2, 2, 0, -2, 0, +0.058793, false},
+    {2, 2, -1, -1, 0, +0.057066, true},
+    {2, 2, 0, 1, 0, +0.053322, false},
+    {2, 2, -1, 0, 0, +0.045758, true},
+    {2, 0, 1, -1, 0, -0.040923, true},
+    {2, 1, 0, 0, 0, -0.034720, false},
+    {2, 0, 1, 1, 0, -0.030383, true},
+    {3, 2, 0, 0, -2, +0.015327, false},
+    {3, 0, 0, 1, 2, -0.012528, false},
+    {3, 0, 0, 1, -2, +0.010980, false},
+    {3, 4, 0, -1, 0, +0.010675, false},
+    {3, 0, 0, 3, 0, +0.010034, false},
+    {4, 4, 0, -2, 0, +0.008548, false},
+    {4, 2, 1, -1, 0, -0.007888, true},
+    {4, 2, 1, 0, 0, -0.006766, true},
+    {4, 1, 0, -1, 0, -0.005163, false},
+    {4, 1, 1, 0, 0, +0.004987, true},
+    {4, 2, -1, 1, 0, +0.004036, true},
+    {4, 2, 0, 2, 0, +0.003994, false},
+}};
+
+double Birth_Universal_Time(const BirthMoment& birth) {
+    const double H = birth.Local.Hour + birth.Local.Minute / 60.0;
+    double S = birth.ZoneHours + birth.ZoneMinutes / 60.0;
+    if (birth.IsDST)
+        S = S - 1;
+    return H + S;
+}
+
+double Julian_Day_Number(int month, int day, int year) {
+    const double m = 12.0 * (year + 4800) + month - 3;
+    const double r = m - 12 * std::floor(m / 12);
+    double n = std::floor((2 * r + 7 + 365 * m) / 12) + day + std::floor(m / 48) - 32083;
+    if (n > 2299171)
+        n = n + std::floor(m / 4800) - std::floor(m / 1200) + 38;
+    return n;
+}
+
+double Julian_Centuries(double N, double U) {
+    return ((N - 2451545) + U / 24 - 0.5) / DaysPerCentury;
+}
+
+double Moon_Longitude(double T) {
+    // Mean arguments, truncated after the linear term. L' stays in degrees; none is reduced.
+    const double meanLongitude = 218.3164591 + 481267.88134236 * T;
+    const double D = (297.8502042 + 445267.1115168 * T) * DegreeToRadian;
+    const double M = (357.5291092 + 35999.0502909 * T) * DegreeToRadian;
+    const double moonAnomaly = (134.9634114 + 477198.8676313 * T) * DegreeToRadian;
+    const double F = (93.2720993 + 483202.0175273 * T) * DegreeToRadian;
+    // Eccentricity factor of the Earth's orbit.
+    const double E = (1 - 0.002516 * T) - (0.0000074 * T) * T;
+
+    double groupSums[4] = {0, 0, 0, 0};
+    for (const LunarTerm& term : LunarTermTable) {
+        const double argument = term.D * D + term.M * M + term.MoonAnomaly * moonAnomaly + term.F * F;
+        double value = term.Coefficient * std::sin(argument);
+        if (term.TimesE)
+            value = value * E;
+        groupSums[term.Group - 1] += value;
+    }
+    const double sum = ((groupSums[0] + groupSums[1]) + groupSums[2]) + groupSums[3];
+
+    // L' was not reduced, so this takes one step per turn of the mean longitude (strict comparisons: 0 and 360
+    // stay as they are).
+    double lambda = meanLongitude + sum;
+    while (lambda < 0)
+        lambda += 360;
+    while (lambda > 360)
+        lambda -= 360;
+    return lambda;
+}
+
+BodyPosition Moon_Calculation(const BirthMoment& birth) {
+    const double U = Birth_Universal_Time(birth);
+    // The local calendar date: an hour count outside 0..24 carries the moment into the neighbouring day.
+    const double N = Julian_Day_Number(birth.Local.Month, birth.Local.Day, birth.Local.Year);
+    const double T = Julian_Centuries(N, U);
+    const double lambda = Moon_Longitude(T);
+    return {lambda, int(std::floor(lambda))};
+}

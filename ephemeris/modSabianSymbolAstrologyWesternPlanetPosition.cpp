@@ -1,0 +1,204 @@
+#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+
+#include <cmath>
+#include <cstdint>
+
+// Every expression below keeps the grouping and order in which it is documented: the whole-degree results
+// sit next to a boundary for some births, so a reordered sum can move a body into the next degree.
+
+const std::array<ElementRow, PlanetBodyCount> ElementTable = {{
+    // a0, a1, e0, e1, i0, i1, Node0, Node1, Perihelion0, Perihelion1, L0, L1
+    {0.38709893, 0.00000066, 0.20563069, 0.00002527, 7.00487, -23.51, 48.33167, -446.3, 77.45645, 573.57,
+     252.25084, 538101628.29},  // Mercury
+    {0.72333199, 0.00000092, 0.00677323, -0.00004938, 3.39471, -2.86, 76.68069, -996.89, 131.53298, -108.8,
+     181.97973, 210664136.06},  // Venus
+    {1.00000011, -0.00000005, 0.01671022, -0.00003804, 0.00005, -46.94, -11.26064, -18228.25, 102.94719, 1198.28,
+     100.46435, 129597740.63},  // Earth-Moon barycentre, for the Sun
+    {1.52366231, -0.00007221, 0.09341233, 0.00011902, 1.85061, -25.47, 49.57854, -1020.19, 336.04084, 1560.78,
+     355.45332, 68905103.78},  // Mars
+    {5.20336301, 0.00060737, 0.04839266, -0.0001288, 1.3053, -4.15, 100.55615, 1217.17, 14.75385, 839.93,
+     34.40438, 10925078.35},  // Jupiter
+    {9.53707032, -0.0030153, 0.0541506, -0.00036762, 2.48446, 6.11, 113.71504, -1591.05, 92.43194, -1948.89,
+     49.94432, 4401052.95},  // Saturn
+}};
+
+namespace {
+
+// An angle in degrees with a rate in arcseconds per century, at T centuries, in radians (not reduced).
+double secularAngle(double base, double ratePerCentury, double T) {
+    return (base + (ratePerCentury * T) / ArcsecondsPerDegree) * DegreeToRadian;
+}
+
+// Whole days from 1970-01-01 to a Gregorian date (proleptic; any year).
+std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The Gregorian date of a count of days from 1970-01-01.
+void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    day = int(doy - (153 * mp + 2) / 5 + 1);
+    month = int(mp < 10 ? mp + 3 : mp - 9);
+    year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+}  // namespace
+
+CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth) {
+    const CivilDateTime& local = birth.Local;
+    std::int64_t minutes = daysFromCivil(local.Year, local.Month, local.Day) * 1440 + local.Hour * 60 + local.Minute;
+    minutes += std::int64_t(birth.ZoneHours) * 60;
+    minutes += birth.ZoneMinutes;
+    if (birth.IsDST)
+        minutes -= 60;  // the clock ran one hour ahead of the zone's standard time
+    const std::int64_t days = floorDiv(minutes, 1440);
+    const std::int64_t minuteOfDay = minutes - days * 1440;
+    CivilDateTime universal;
+    civilFromDays(days, universal.Year, universal.Month, universal.Day);
+    universal.Hour = int(minuteOfDay / 60);
+    universal.Minute = int(minuteOfDay % 60);
+    return universal;
+}
+
+ElementSet Orbital_Elements(PlanetBody body, double d) {
+    const ElementRow& row = ElementTable[std::size_t(body)];
+    const double T = d / DaysPerCentury;
+    ElementSet set;
+    set.a = row.a0 + row.a1 * T;
+    set.e = row.e0 + row.e1 * T;
+    set.i = secularAngle(row.i0, row.i1, T);
+    set.Node = secularAngle(row.Node0, row.Node1, T);
+    set.Perihelion = secularAngle(row.Perihelion0, row.Perihelion1, T);
+    set.L = Angle_Reduction(secularAngle(row.L0, row.L1, T));
+    return set;
+}
+
+double Angle_Reduction(double x) {
+    const double q = x / FullTurn;
+    const double f = q - std::trunc(q);
+    double r = f * FullTurn;
+    if (r < 0)
+        r = r + FullTurn;
+    return r;
+}
+
+KeplerOutcome Kepler_Iteration(double M, double e) {
+    double E = M + (e * std::sin(M)) * (1 + e * std::cos(M));
+    int steps = 0;
+    for (;;) {
+        const double previous = E;
+        E = previous - ((previous - e * std::sin(previous)) - M) / (1 - e * std::cos(previous));
+        ++steps;
+        if (std::fabs(E - previous) <= KeplerTolerance)
+            break;
+    }
+    double nu = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(E * 0.5));
+    if (nu < 0)
+        nu = nu + FullTurn;
+    return {E, nu, steps};
+}
+
+double Kepler_Solution(double M, double e) {
+    return Kepler_Iteration(M, e).TrueAnomaly;
+}
+
+double Direction_Angle(double y, double x) {
+    if (x > 0)
+        return std::atan(y / x);
+    if (x == 0) {
+        if (y > 0)
+            return HalfTurn / 2;
+        if (y < 0)
+            return -HalfTurn / 2;
+        return 0;
+    }
+    if (y >= 0)
+        return HalfTurn - std::atan(-y / x);
+    return -(HalfTurn - std::atan(y / x));
+}
+
+double Geocentric_Longitude(PlanetBody body, double d) {
+    const ElementSet planet = Orbital_Elements(body, d);
+    const ElementSet earth = Orbital_Elements(PlanetBody::Sun, d);
+
+    // The Earth in its orbital plane; its inclination and node do not enter.
+    const double earthMeanAnomaly = Angle_Reduction(earth.L - earth.Perihelion);
+    const double earthTrueAnomaly = Kepler_Solution(earthMeanAnomaly, earth.e);
+    const double earthRadius = earth.a * (1 - earth.e * earth.e) / (1 + earth.e * std::cos(earthTrueAnomaly));
+    const double earthX = earthRadius * std::cos(earthTrueAnomaly + earth.Perihelion);
+    const double earthY = earthRadius * std::sin(earthTrueAnomaly + earth.Perihelion);
+
+    // The body; the Sun sits at the heliocentric origin.
+    double X = 0;
+    double Y = 0;
+    if (body != PlanetBody::Sun) {
+        const double meanAnomaly = Angle_Reduction(planet.L - planet.Perihelion);
+        const double trueAnomaly = Kepler_Solution(meanAnomaly, planet.e);
+        const double radius = planet.a * (1 - planet.e * planet.e) / (1 + planet.e * std::cos(trueAnomaly));
+        const double u = (trueAnomaly + planet.Perihelion) - planet.Node;
+        X = radius * (std::cos(planet.Node) * std::cos(u) - std::sin(u) * std::sin(planet.Node) * std::cos(planet.i));
+        Y = radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i));
+    }
+
+    const double x = X - earthX;
+    const double y = Y - earthY;
+    double lambda = Direction_Angle(y, x) * (180 / HalfTurn);
+    while (lambda > 360)
+        lambda -= 360;
+    while (lambda < 0)
+        lambda += 360;
+    return lambda;
+}
+
+double Precession_In_Longitude(double d) {
+    const double T = d / DaysPerCentury;
+    return (5028.796195 * T + 1.1054348 * T * T) / 3600.0;
+}
+
+double Longitude_Of_Date(PlanetBody body, double d) {
+    double lambda = Geocentric_Longitude(body, d) + Precession_In_Longitude(d);
+    while (lambda > 360)
+        lambda -= 360;
+    while (lambda < 0)
+        lambda += 360;
+    return lambda;
+}
+
+double Day_Number(int year, int month, int day, int hour, int minute) {
+    const std::int64_t y = year;
+    const std::int64_t m = month;
+    std::int64_t W = 367 * y - floorDiv(7 * (y + floorDiv(m + 9, 12)), 4) + floorDiv(275 * m, 9) + day;
+    // The whole-day count takes every fourth year for a leap year; before 1900-03-01 it would count a
+    // 29 February 1900 that never was, and land one day early.
+    if (year < 1900 || (year == 1900 && month < 3))
+        W += 1;
+    return (double(W) - 730531.5) + (hour + minute / 60.0) / 24;
+}
+
+PlanetPositions Planet_Calculation(const BirthMoment& birth) {
+    const CivilDateTime ut = Birth_Universal_Date_Time(birth);
+    const double d = Day_Number(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute);
+    PlanetPositions positions{};
+    for (int b = 0; b < PlanetBodyCount; ++b) {
+        const double lambda = Longitude_Of_Date(PlanetBody(b), d);
+        positions[std::size_t(b)] = {lambda, int(std::floor(lambda))};
+    }
+    return positions;
+}
