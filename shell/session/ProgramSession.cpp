@@ -1,0 +1,71 @@
+#include "ProgramSession.h"
+
+#include "Clock.h"
+#include "InstanceLock.h"
+#include "MessageBoxes.h"
+#include "Services.h"
+#include "UniformRandom.h"
+#include "UpdateReminder.h"
+#include "frmFarewell.h"
+
+#include <QApplication>
+#include <QList>
+#include <QWidget>
+
+namespace {
+bool g_ending = false;
+
+// Runs one step of startup or exit; a failure ends the step and nothing more.
+template <typename Step>
+void ignoringFailure(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+}  // namespace
+
+void EndApplication(const std::function<void()>& quit) {
+    if (g_ending)
+        return;
+    g_ending = true;
+    // Closing one window may delete others (its own dialogs), so every window is held by a guarded pointer.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window)
+            ignoringFailure([&] { window->close(); });
+    g_ending = false;
+    if (quit)
+        quit();
+}
+
+ProgramSession::ProgramSession(InstanceLock& lock, Services& services, std::function<void()> quit)
+    : m_lock(lock), m_services(services), m_quit(std::move(quit)) {}
+
+bool ProgramSession::start(const std::function<void()>& showMainWindow) {
+    if (!m_lock.tryAcquire()) {
+        m_services.messages.show(nullptr, AlreadyRunningMessage, MessageIcon::Information);
+        endApplication();
+        return false;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    ignoringFailure([this] { m_services.random.seed(m_services.clock.seed()); });
+    ignoringFailure([this] { UpdateReminder(m_services); });
+    ignoringFailure([&] { showMainWindow(); });
+    return true;
+}
+
+void ProgramSession::mainWindowClosed() {
+    if (m_farewell)
+        return;
+    ignoringFailure([this] {
+        m_farewell = new frmFarewell(m_services, [this] { endApplication(); });
+        m_farewell->showFarewell();
+    });
+}
+
+void ProgramSession::endApplication() {
+    EndApplication(m_quit);
+}
