@@ -1,0 +1,212 @@
+#include "SymbolResultWindow.h"
+
+#include "Controls.h"
+#include "InterpretationBox.h"
+#include "LinkLabel.h"
+#include "PictureBox.h"
+#include "ProgramLook.h"
+#include "Services.h"
+#include "Twips.h"
+#include "UniformRandom.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+// The eight pictures are drawn for this size (128 x 160 pixels at 15 twips a pixel).
+constexpr int PictureWidth = 1920;
+constexpr int PictureHeight = 2400;
+
+// Places of the controls that differ between the two result windows, in twips.
+struct ResultLayout {
+    QString title;
+    QString frame1Caption;
+    QString frame3Caption;
+    QRect frame3;
+    QRect frame4;
+    QRect description;
+    QRect frame6;
+    QPoint picture;
+    bool underlinedHeadings;
+};
+
+ResultLayout layoutOf(ResultKind kind) {
+    if (kind == ResultKind::Oracle)
+        return {QStringLiteral("Quillon Sabian Symbols Oracle"),
+                QString(),
+                QStringLiteral("Sabian Symbols"),
+                {240, 240, 7095, 1575},
+                {240, 1920, 7095, 2895},
+                {120, 1200, 6855, 1455},
+                {7560, 240, 2415, 4575},
+                {240, 1200},
+                true};
+    return {QStringLiteral("Quillon Sabian Symbols Numerology"),
+            QStringLiteral("Sabian Symbols Numerology Reading"),
+            QStringLiteral("Sabian Symbol"),
+            {240, 360, 7095, 1575},
+            {240, 2040, 7095, 2655},
+            {240, 1200, 6615, 1215},
+            {7560, 360, 2415, 4335},
+            {240, 1080},
+            false};
+}
+
+ReadingSlot slotOf(ResultKind kind) {
+    return kind == ResultKind::Oracle ? ReadingSlot::OracleDisplay : ReadingSlot::NumerologyDisplay;
+}
+
+QGroupBox* frameAt(QWidget* parent, const QString& name, const QString& caption, const QRect& r,
+                   const QColor& background, const QFont& captionFont) {
+    QGroupBox* frame = makeFrame(parent, caption, r.x(), r.y(), r.width(), r.height(), background, colours::White,
+                                 captionFont);
+    frame->setObjectName(name);
+    return frame;
+}
+
+// Runs one step of an action whose failures are to be ignored: the next step runs regardless.
+template <typename Step>
+void ignoringFailure(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+}  // namespace
+
+SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
+    : ReadingWindow(workspace, slotOf(kind), layoutOf(kind).title, 10200, 6615), m_kind(kind) {
+    const ResultLayout layout = layoutOf(kind);
+    setObjectName(kind == ResultKind::Oracle ? QStringLiteral("frmSabianOracleDisplay")
+                                             : QStringLiteral("frmSabianNumerologyDisplay"));
+
+    QWidget* frame2 = makePanel(this, 0, 0, 10215, 615, colours::Black);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    addBanner(frame2, 120, 120, 9960, 585);
+
+    QGroupBox* frame1 = frameAt(this, QStringLiteral("Frame1"), layout.frame1Caption, {0, 600, 10215, 5055},
+                                colours::Black, verdana(9.75, true));
+
+    // The symbol: its degree label and its text.
+    QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.frame3Caption, layout.frame3,
+                                colours::Black, verdana(8.25, true));
+    m_name = makeLabel(frame3, QString(), 3120, 360, 0, 0, colours::Grey, verdana(9.75, true));
+    m_name->setObjectName(QStringLiteral("lblName"));
+    m_meaning = makeLabel(frame3, QString(), 120, 720, 6855, 675, colours::Grey, verdana(8.25, true),
+                          Qt::AlignHCenter | Qt::AlignTop);
+    m_meaning->setObjectName(QStringLiteral("lblSabianSymbolMeaning"));
+
+    // The number and the interpretation.
+    QGroupBox* frame4 = frameAt(frame1, QStringLiteral("Frame4"), QString(), layout.frame4, colours::Black,
+                                verdana(8.25, true));
+    QLabel* numberHeading = makeLabel(frame4, QStringLiteral("Number"), 3135, 240, 0, 0, colours::White,
+                                      verdana(8.25, true, layout.underlinedHeadings));
+    numberHeading->setObjectName(QStringLiteral("Label12"));
+    m_number = makeLabel(frame4, QString(), 3015, 600, 0, 0, colours::Grey, verdana(8.25, true),
+                         Qt::AlignHCenter | Qt::AlignTop);
+    m_number->setObjectName(QStringLiteral("lblNumber"));
+    if (kind == ResultKind::Oracle) {
+        QLabel* heading = makeLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0, colours::White,
+                                    verdana(8.25, true, true));
+        heading->setObjectName(QStringLiteral("Label7"));
+    } else {
+        LinkLabel* heading = makeLinkLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0,
+                                           colours::White, verdana(8.25, true));
+        heading->setObjectName(QStringLiteral("Label1"));
+        connect(heading, &LinkLabel::clicked, this, [this] { this->workspace().openWebPage(WebLink::FullBrandPage); });
+    }
+    m_description = new InterpretationBox(workspace.services().clipboard, frame4);
+    m_description->setObjectName(QStringLiteral("txtDesc"));
+    m_description->setGeometry(twipsRect(layout.description.x(), layout.description.y(),
+                                         layout.description.width(), layout.description.height()));
+    m_description->setFont(verdana(8.25));
+    if (kind == ResultKind::Oracle) {
+        setColours(m_description, colours::White, colours::Black);
+    } else {
+        const QPalette system = QApplication::palette();
+        setColours(m_description, system.color(QPalette::Text), system.color(QPalette::Base));
+    }
+
+    // The picture.
+    QGroupBox* frame6 = frameAt(frame1, QStringLiteral("Frame6"), QString(), layout.frame6, colours::Black,
+                                verdana(8.25, true));
+    m_pictureBox = new PictureBox(frame6);
+    m_pictureBox->setObjectName(QStringLiteral("picSabian"));
+    m_pictureBox->setGeometry(twipsRect(layout.picture.x(), layout.picture.y(), PictureWidth, PictureHeight));
+
+    // The bottom band: the two branding links and the buttons.
+    QWidget* frame5 = makePanel(this, 0, 5640, 10215, 975, colours::Black);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    addBrandingLinks(frame5, 120, 240, 6585, 615);
+    QPushButton* back = makeButton(frame5, QStringLiteral("&Back"), 7440, 280, 1260, 465);
+    back->setObjectName(QStringLiteral("cmdOK"));
+    connect(back, &QPushButton::clicked, this, &SymbolResultWindow::back);
+    QPushButton* exit = makeButton(frame5, QStringLiteral("&Exit"), 8760, 280, 1260, 465);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    connect(exit, &QPushButton::clicked, this, [this] { ignoringFailure([this] { unload(); }); });
+    setDefaultAndCancelButton(exit);
+
+    QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
+    connect(addMenuItem(file, QStringLiteral("&Back"), QStringLiteral("mnuFileBack")), &QAction::triggered, this,
+            &SymbolResultWindow::back);
+    connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
+            [this] { ignoringFailure([this] { unload(); }); });
+    addHelpMenu(QStringLiteral("&Check for Software Update"));
+}
+
+void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
+    const SabianEntry& entry = CatalogueEntry(n);
+    m_name->setText(QString::fromStdString(DegreeLabel(n)));
+    m_name->adjustSize();
+    m_meaning->setText(QString::fromUtf8(entry.SymbolText.data(), qsizetype(entry.SymbolText.size())));
+    m_description->setPlainText(QString::fromUtf8(entry.Interpretation.data(), qsizetype(entry.Interpretation.size())));
+    m_number->setText(QString::number(n));
+    m_number->adjustSize();
+    const QString picture = SabianPicturePath(k);
+    m_picture = picture.isEmpty() ? PictureIndex(0) : k;
+    m_pictureBox->setSource(picture);
+}
+
+ReadingSlot SymbolResultWindow::questionSlot() const {
+    return m_kind == ResultKind::Oracle ? ReadingSlot::OracleMain : ReadingSlot::NumerologyMain;
+}
+
+void SymbolResultWindow::back() {
+    Workspace& workspace = this->workspace();
+    const QPointer<ReadingWindow> question = workspace.loaded(questionSlot());
+    ignoringFailure([&] {
+        if (question)
+            question->resetForNewQuestion();
+    });
+    ignoringFailure([this] { unload(); });
+    // With no question window to return to, the welcome panel that the unload brought back stays, rather
+    // than leaving an empty workspace.
+    if (!question || question->isUnloaded())
+        return;
+    ignoringFailure([&] { question->showWindow(); });
+    ignoringFailure([&] { workspace.setWelcomePanelVisible(false); });
+}
+
+QString SabianPicturePath(PictureIndex k) {
+    if (k < FirstPicture || k > PictureCount)
+        return {};
+    return QStringLiteral(":/quillon/picture%1.svg").arg(k);
+}
+
+PictureIndex DrawPictureIndex(UniformRandom& random) {
+    return PictureIndexFrom(random.next());
+}
+
+SymbolResultWindow* ShowSymbolReading(Workspace& workspace, ResultKind kind, SymbolNumber n, PictureIndex k) {
+    if (n < FirstSymbol || n > LastSymbol)
+        return nullptr;
+    auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(slotOf(kind)));
+    if (!window || window->isUnloaded())
+        window = new SymbolResultWindow(workspace, kind);
+    window->showSymbol(n, k);
+    return window;
+}

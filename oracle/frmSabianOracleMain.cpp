@@ -1,0 +1,128 @@
+#include "frmSabianOracleMain.h"
+
+#include "Clock.h"
+#include "Controls.h"
+#include "OracleDraw.h"
+#include "PictureBox.h"
+#include "ProgramLook.h"
+#include "Services.h"
+#include "SymbolResultWindow.h"
+#include "Twips.h"
+#include "UniformRandom.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+// One of the four still red dots beside "Please Wait".
+class Dot : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours::Red);
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+constexpr int WaitingSeconds = 3;
+}  // namespace
+
+frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
+    : ReadingWindow(workspace, ReadingSlot::OracleMain, QStringLiteral("Quillon Sabian Symbols Oracle"), 6570, 4635) {
+    setObjectName(QStringLiteral("frmSabianOracleMain"));
+
+    QWidget* frame2 = makePanel(this, 20, 0, 6540, 615, colours::Black);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    addBanner(frame2, 0, 120, 6600, 465);
+
+    QWidget* frame1 = makePanel(this, 20, 600, 6540, 3255, colours::Black);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    makeLabel(frame1, QStringLiteral("Welcome to the Quillon Sabian Symbols Oracle !"), 1320, 240, 0, 0,
+              colours::LightCyan, verdana(8.25, true))
+        ->setObjectName(QStringLiteral("Label5"));
+    makeLabel(frame1,
+              QStringLiteral("Sabian Symbols are 360 symbolic images and messages corresponding to the 360 degrees of "
+                             "the zodiac. Get your Sabian symbol Reading now!"),
+              120, 480, 6255, 495, colours::LightYellow, verdana(8.25))
+        ->setObjectName(QStringLiteral("Label1"));
+
+    m_findPicture = new PictureBox(frame1);
+    m_findPicture->setObjectName(QStringLiteral("picFindSabianSymbol"));
+    m_findPicture->setSource(QStringLiteral(":/quillon/findsymbol.svg"));
+    m_findPicture->setGeometry(twipsRect(2400, 1080, 1920, 1665));
+    m_findPicture->setCursor(linkPointer());
+    // The reading runs from the event loop rather than inside the picture's mouse handler: the window, and
+    // the picture with it, may be unloaded while the reading waits.
+    connect(m_findPicture, &PictureBox::clicked, this, [this] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window = QPointer<frmSabianOracleMain>(this)] {
+                if (window && !window->isUnloaded())
+                    window->findSymbol();
+            },
+            Qt::QueuedConnection);
+    });
+
+    m_message = makePanel(frame1, 1778, 1800, 3015, 495, colours::Black);
+    m_message->setObjectName(QStringLiteral("picMessage"));
+    makeLabel(m_message, QStringLiteral("Please Wait"), 120, 120, 0, 0, colours::Red, verdana(12, true))
+        ->setObjectName(QStringLiteral("pi"));
+    const int dotLefts[] = {1800, 2120, 2440, 2760};
+    for (int i = 0; i < 4; ++i) {
+        auto* dot = new Dot(m_message);
+        dot->setObjectName(QStringLiteral("shp%1").arg(i + 1));
+        dot->setGeometry(twipsRect(dotLefts[i], 240, 135, 135));
+    }
+    m_message->hide();
+
+    makeLabel(frame1, QStringLiteral("Think Of Your Problem And Click On The Above Image"), 480, 2820, 5415, 315,
+              colours::Red, verdana(9, true), Qt::AlignHCenter | Qt::AlignTop)
+        ->setObjectName(QStringLiteral("lblClickMessage"));
+
+    QWidget* frame5 = makePanel(this, 20, 3840, 6540, 780, colours::Black);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    addBrandingLinks(frame5, 120, 120, 6225, 615);
+
+    QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
+    connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
+            [this] { unload(); });
+    addHelpMenu();
+}
+
+void frmSabianOracleMain::resetForNewQuestion() {
+    m_findPicture->show();
+    m_message->hide();
+}
+
+void frmSabianOracleMain::findSymbol() {
+    if (m_waiting)
+        return;
+    m_waiting = true;
+    m_findPicture->hide();
+    m_message->show();
+
+    // While the wait runs the event loop, this window may be unloaded (and even destroyed): everything
+    // needed afterwards is held outside it.
+    Workspace& workspace = this->workspace();
+    Services& services = workspace.services();
+    const QPointer<frmSabianOracleMain> self(this);
+    services.clock.waitSeconds(WaitingSeconds);
+    if (!self || self->isUnloaded())
+        return;
+    m_waiting = false;
+
+    const OracleDrawing drawing = DrawOracleSymbol(services.random);
+    SymbolResultWindow* result = ShowSymbolReading(workspace, ResultKind::Oracle, drawing.symbol, drawing.picture);
+    hideWindow();
+    if (result)
+        result->showWindow();
+    workspace.setWelcomePanelVisible(false);
+}
