@@ -1,0 +1,83 @@
+// QuillonFreeSabianSymbols: puts the program together. It makes the platform services of a real run, the
+// main window with the three reading programs, and starts the event loop.
+#include "frmMDI.h"
+
+#include "Browser.h"
+#include "Clipboard.h"
+#include "Clock.h"
+#include "MessageBoxes.h"
+#include "PlaceSearch.h"
+#include "ProgramLook.h"
+#include "ReadingWindow.h"
+#include "Services.h"
+#include "SettingsStore.h"
+#include "UniformRandom.h"
+#include "WebLinks.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#ifdef QUILLON_WITH_ORACLE
+#include "oracle/frmSabianOracleMain.h"
+#endif
+#ifdef QUILLON_WITH_NUMEROLOGY
+#include "numerology/frmSabianNumerologyMain.h"
+#endif
+#ifdef QUILLON_WITH_ASTROLOGY
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#endif
+
+namespace {
+// Each program button and caption opens its program's question window.
+void wirePrograms(frmMDI& mainWindow) {
+#ifdef QUILLON_WITH_ORACLE
+    mainWindow.setProgramOpener(Program::Oracle,
+                                [](Workspace& workspace) -> ReadingWindow* { return new frmSabianOracleMain(workspace); });
+#endif
+#ifdef QUILLON_WITH_NUMEROLOGY
+    mainWindow.setProgramOpener(Program::Numerology, [](Workspace& workspace) -> ReadingWindow* {
+        return new frmSabianNumerologyMain(workspace);
+    });
+#endif
+#ifdef QUILLON_WITH_ASTROLOGY
+    mainWindow.setProgramOpener(Program::Astrology, [](Workspace& workspace) -> ReadingWindow* {
+        return new frmSabianSymbolAstrologyMain(workspace);
+    });
+#endif
+    (void)mainWindow;
+}
+
+// Maximised. The geometry is set to the screen's free area first, so the window fills the screen even where
+// no window manager carries out the maximising.
+void showMaximised(frmMDI& mainWindow) {
+    if (const QScreen* screen = mainWindow.screen())
+        mainWindow.setGeometry(screen->availableGeometry());
+    mainWindow.showMaximized();
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    applyProgramLook();
+
+    // The platform services of a real run.
+    DesktopBrowser browser;
+    QtMessageBoxes messages;
+    QtSettingsStore settings(QStringLiteral("QuillonFreeSabianSymbols"));
+    SystemClock clock;
+    SystemClipboard clipboard;
+    BrowserMapSearch placeSearch(browser, mapSearchAddress());
+    UniformRandom random(clock.seed());
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random};
+
+    // The main window.
+    frmMDI mainWindow(services);
+    wirePrograms(mainWindow);
+
+    // The end of the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    mainWindow.setExitHandler([] { QApplication::quit(); });
+
+    showMaximised(mainWindow);
+    return application.exec();
+}

@@ -1,0 +1,433 @@
+#include "frmMDI.h"
+
+#include "AboutBox.h"
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "MdiWorkspace.h"
+#include "ProgramLook.h"
+#include "ReadingWindow.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+// Heights of the four bars, in twips.
+constexpr int BannerStripHeight = 560;
+constexpr int ButtonStripHeight = 900;
+constexpr int WelcomePanelHeight = 8640;
+constexpr int CoBrandStripHeight = 735;
+// The exit button keeps this distance from the screen's right edge.
+constexpr int ExitButtonMargin = 120;
+
+const QString ProductTitle = QStringLiteral("Quillon Sabian Symbols v1.25");
+const QString BannerText = QStringLiteral("Join our online Sabian symbols forum and share your readings");
+const QString FullBrandText = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+    "branded for your website. Click here for more details.");
+
+struct CaptionLook {
+    int top;
+    QString text;
+    QColor colour;
+};
+
+// lblCaption(0..5). Captions 3, 4 and 5 are the links to the astrology, numerology and oracle programs.
+const std::array<CaptionLook, 6>& captionLooks() {
+    static const std::array<CaptionLook, 6> looks{{
+        {240, QStringLiteral("Welcome to Quillon Sabian Symbols"), colours::Cyan},
+        {840,
+         QStringLiteral("Sabian Symbols are 360 symbolic images and messages corresponding to the 360 degrees of the "
+                        "zodiac. Sabian symbols are also known as the \"360 Degrees of Wisdom\". This tool can be "
+                        "used to bring about clarity and inspiration in you spiritual thinking."),
+         colours::Red},
+        {1920, QStringLiteral("Quillon Sabian Symbols includes the following programs"), colours::Cyan},
+        {3600, QStringLiteral("Sabian Symbols Astrology"), colours::Yellow},
+        {4365, QStringLiteral("Sabian Symbols Numerology"), colours::Magenta},
+        {2760, QStringLiteral("Sabian Symbols Oracle"), colours::Green},
+    }};
+    return looks;
+}
+constexpr int FirstLinkCaption = 3;
+
+bool isLinkCaption(int index) {
+    return index >= FirstLinkCaption;
+}
+
+// The program a link caption opens: 3 astrology, 4 numerology, 5 oracle.
+Program captionProgram(int index) {
+    return static_cast<Program>(index - FirstLinkCaption);
+}
+
+// A command button whose caption wraps onto a second line when one line is too wide for it, as the
+// program's captions are longer than its buttons are wide.
+class WrappingButton final : public QPushButton {
+public:
+    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect box = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    }
+};
+
+// The grey command button of the main window, in twips.
+QPushButton* makeWrappingButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    auto* button = new WrappingButton(caption, parent);
+    button->setGeometry(twipsRect(left, top, width, height));
+    button->setFont(verdana(8.25, true));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colours::Grey);
+    palette.setColor(QPalette::ButtonText, colours::Black);
+    button->setPalette(palette);
+    return button;
+}
+
+// The reading window of a sub-window that is shown and not unloading, or nullptr.
+ReadingWindow* shownReadingWindow(QMdiSubWindow* sub) {
+    if (!sub || sub->isHidden())
+        return nullptr;
+    auto* window = qobject_cast<ReadingWindow*>(sub->widget());
+    return window && !window->isUnloaded() ? window : nullptr;
+}
+}  // namespace
+
+frmMDI::frmMDI(Services& services, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(ProductTitle);
+    setWindowIcon(programIcon());
+
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("body"));
+    setColours(m_body, colours::White, colours::Black);
+    setCentralWidget(m_body);
+
+    m_area = new QMdiArea(m_body);
+    m_area->setObjectName(QStringLiteral("workspace"));
+    m_area->setBackground(colours::Black);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->viewport()->installEventFilter(this);
+
+    m_workspace = std::make_unique<MdiWorkspace>(
+        *m_area, services,
+        [this](bool visible) {
+            m_welcomePanel->setVisible(visible);
+            layoutBars();
+            updateMenuBar();
+        },
+        [this](QWidget* over) { showAbout(over); });
+
+    buildBars(m_body);
+    buildWelcomePanel(m_body);
+    buildMenus();
+    m_body->installEventFilter(this);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &frmMDI::updateMenuBar);
+
+    placeControls();
+    layoutBars();
+    updateMenuBar();
+}
+
+frmMDI::~frmMDI() {
+    // The reading windows go before the workspace they refer to; nothing reacts to their going any more.
+    m_tearingDown = true;
+    disconnect(m_area, nullptr, this, nullptr);
+    delete takeCentralWidget();
+}
+
+void frmMDI::buildBars(QWidget* body) {
+    // Picture6: the light blue banner strip; the strip and its banner both lead to the forum.
+    m_bannerStrip = makePanel(body, 0, 0, 0, BannerStripHeight, colours::LightBlue);
+    m_bannerStrip->setObjectName(QStringLiteral("Picture6"));
+    m_bannerStrip->setCursor(linkPointer());
+    m_bannerStrip->installEventFilter(this);
+    m_banner = makeLinkLabel(m_bannerStrip, BannerText, 0, 45, 9480, 465, colours::Black, verdana(9.75, true, true),
+                             Qt::AlignCenter);
+    m_banner->setWordWrap(false);
+    m_banner->setObjectName(QStringLiteral("lblVeldtmoorBanner"));
+    connect(m_banner, &LinkLabel::clicked, this, [this] { m_workspace->openWebPage(WebLink::HomePage); });
+
+    // Picture1: the strip of program buttons, each with the program's icon on its left.
+    m_buttonStrip = makePanel(body, 0, 0, 0, ButtonStripHeight, QApplication::palette().color(QPalette::Base));
+    m_buttonStrip->setObjectName(QStringLiteral("Picture1"));
+    m_buttonContainer = makePanel(m_buttonStrip, 0, 50, 10815, 800, QApplication::palette().color(QPalette::Base));
+    m_buttonContainer->setObjectName(QStringLiteral("picButtonContainer"));
+
+    struct ProgramButton {
+        Program program;
+        int iconLeft;
+        const char* iconName;
+        QString caption;
+    };
+    const ProgramButton buttons[] = {
+        {Program::Oracle, 480, "Picture4", QStringLiteral("Sabian Symbols Oracle")},
+        {Program::Astrology, 3960, "Picture2", QStringLiteral("Sabian Symbols Astrology")},
+        {Program::Numerology, 7440, "Picture3", QStringLiteral("Sabian Symbols Numerology")},
+    };
+    for (const ProgramButton& b : buttons) {
+        auto* icon = new QLabel(m_buttonContainer);
+        icon->setObjectName(QString::fromLatin1(b.iconName));
+        icon->setGeometry(twipsRect(b.iconLeft, 180, 510, 510));
+        icon->setPixmap(programIcon().pixmap(icon->size(), devicePixelRatioF()));
+
+        QPushButton* button = makeWrappingButton(m_buttonContainer, b.caption, b.iconLeft + 600, 180, 2370, 495);
+        button->setObjectName(QStringLiteral("cmdSelectOption%1").arg(static_cast<int>(b.program)));
+        const Program program = b.program;
+        connect(button, &QPushButton::clicked, this, [this, program] { openProgram(program); });
+    }
+
+    // PicCoBrand: the bottom strip with the branding link and the exit button.
+    m_coBrandStrip = makePanel(body, 0, 0, 0, CoBrandStripHeight, colours::LightBlue);
+    m_coBrandStrip->setObjectName(QStringLiteral("PicCoBrand"));
+    LinkLabel* fullBrand = makeLinkLabel(m_coBrandStrip, FullBrandText, 120, 0, 6975, 615, colours::Black,
+                                         verdana(8.25, true, true));
+    fullBrand->setObjectName(QStringLiteral("Label7"));
+    connect(fullBrand, &LinkLabel::clicked, this, [this] { m_workspace->openWebPage(WebLink::FullBrandPage); });
+
+    m_exitButton = makeWrappingButton(m_coBrandStrip, QStringLiteral("&Exit"), 0, 120, 1335, 495);
+    m_exitButton->setObjectName(QStringLiteral("cmdMdiExit"));
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmMDI::buildWelcomePanel(QWidget* body) {
+    m_welcomePanel = makePanel(body, 0, 0, 0, WelcomePanelHeight, colours::Black);
+    m_welcomePanel->setObjectName(QStringLiteral("picMain"));
+    // Mouse tracking lets a move over the bare panel clear the captions' underline.
+    m_welcomePanel->setMouseTracking(true);
+    m_welcomePanel->installEventFilter(this);
+
+    const auto& looks = captionLooks();
+    for (int i = 0; i < int(looks.size()); ++i) {
+        const CaptionLook& look = looks[std::size_t(i)];
+        LinkLabel* caption =
+            i == 1 ? makeLinkLabel(m_welcomePanel, look.text, 0, look.top, 8055, 825, look.colour, verdana(8.25, true),
+                                   Qt::AlignHCenter | Qt::AlignTop)
+                   : makeLinkLabel(m_welcomePanel, look.text, 0, look.top, 0, 0, look.colour, verdana(12, true));
+        caption->setObjectName(QStringLiteral("lblCaption%1").arg(i));
+        if (isLinkCaption(i)) {
+            caption->setMouseTracking(true);
+            caption->installEventFilter(this);
+        } else {
+            // Only the program captions are links; the others take a click but show the ordinary pointer.
+            caption->unsetCursor();
+        }
+        connect(caption, &LinkLabel::clicked, this, [this, i] { captionClicked(i); });
+        m_captions[std::size_t(i)] = caption;
+    }
+}
+
+void frmMDI::buildMenus() {
+    auto newMenu = [this](const QString& title, const QString& name) {
+        auto* menu = new QMenu(title, this);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        m_ownMenus.append(menu);
+        return menu;
+    };
+    auto newItem = [](QMenu* menu, const QString& caption, const QString& name) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    auto newSeparator = [](QMenu* menu, const QString& name) { menu->addSeparator()->setObjectName(name); };
+
+    QMenu* file = newMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
+    connect(newItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu* help = newMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    connect(newItem(help, QStringLiteral("&Online Help"), QStringLiteral("mnuOnline")), &QAction::triggered, this,
+            [this] { m_workspace->openWebPage(WebLink::OnlineHelpPage); });
+    connect(newItem(help, QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit")), &QAction::triggered, this,
+            [this] { m_workspace->openWebPage(WebLink::HomePage); });
+    newSeparator(help, QStringLiteral("mnuSep1"));
+    connect(newItem(help, QStringLiteral("Check for Software &Update"), QStringLiteral("mnuUpdate")),
+            &QAction::triggered, this, [this] { m_workspace->openWebPage(WebLink::UpdatePage); });
+    newSeparator(help, QStringLiteral("mnuSep2"));
+    connect(newItem(help, QStringLiteral("&About Software"), QStringLiteral("mnuAbout")), &QAction::triggered, this,
+            [this] { m_workspace->showAbout(this); });
+}
+
+void frmMDI::setProgramOpener(Program program, ProgramOpener opener) {
+    m_openers[static_cast<std::size_t>(program)] = std::move(opener);
+}
+
+void frmMDI::setExitHandler(std::function<void()> handler) {
+    m_exitHandler = std::move(handler);
+}
+
+void frmMDI::openProgram(Program program) {
+    m_workspace->unloadReadingWindows();
+    // Unloading a reading window shows the welcome panel; the program's window takes its place.
+    m_workspace->setWelcomePanelVisible(false);
+    const ProgramOpener& opener = m_openers[static_cast<std::size_t>(program)];
+    ReadingWindow* window = opener ? opener(*m_workspace) : nullptr;
+    if (window)
+        window->showWindow();
+    else
+        m_workspace->setWelcomePanelVisible(true);
+    updateMenuBar();
+}
+
+void frmMDI::captionClicked(int index) {
+    if (isLinkCaption(index))
+        openProgram(captionProgram(index));
+    else
+        m_workspace->unloadReadingWindows();
+}
+
+void frmMDI::setWelcomePanelVisible(bool visible) {
+    m_workspace->setWelcomePanelVisible(visible);
+}
+
+bool frmMDI::welcomePanelVisible() const {
+    return !m_welcomePanel->isHidden();
+}
+
+void frmMDI::underlineCaption(int index, bool underline) {
+    LinkLabel* caption = m_captions[std::size_t(index)];
+    QFont font = caption->font();
+    if (font.underline() == underline)
+        return;
+    font.setUnderline(underline);
+    caption->setFont(font);
+}
+
+void frmMDI::placeControls() {
+    // Centring uses the width of the whole screen, as the window is shown maximised.
+    const QScreen* screen = this->screen();
+    const int screenWidth = screen ? screen->geometry().width() : width();
+    auto centre = [screenWidth](QWidget* widget) { widget->move((screenWidth - widget->width()) / 2, widget->y()); };
+    centre(m_banner);
+    centre(m_buttonContainer);
+    for (LinkLabel* caption : m_captions)
+        centre(caption);
+    m_exitButton->move(screenWidth - (m_exitButton->width() + twips(ExitButtonMargin)), m_exitButton->y());
+}
+
+void frmMDI::layoutBars() {
+    if (m_tearingDown)
+        return;
+    const int width = m_body->width();
+    int top = 0;
+    for (QWidget* bar : {m_bannerStrip, m_buttonStrip, m_welcomePanel}) {
+        if (bar->isHidden())
+            continue;
+        bar->setGeometry(0, top, width, bar->height());
+        top += bar->height();
+    }
+    const int stripHeight = m_coBrandStrip->height();
+    const int bottom = std::max(top, m_body->height() - stripHeight);
+    m_coBrandStrip->setGeometry(0, bottom, width, stripHeight);
+    m_area->setGeometry(0, top, width, bottom - top);
+}
+
+void frmMDI::showAbout(QWidget* over) {
+    frmAbout about(*m_workspace, over ? over : this);
+    about.exec();
+}
+
+void frmMDI::updateMenuBar() {
+    if (m_tearingDown)
+        return;
+    ReadingWindow* active = shownReadingWindow(m_area->currentSubWindow());
+    if (!active) {
+        const QList<QMdiSubWindow*> stack = m_area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stack.crbegin(); it != stack.crend() && !active; ++it)
+            active = shownReadingWindow(*it);
+    }
+    QList<QAction*> wanted;
+    for (QMenu* menu : active ? active->menus() : m_ownMenus)
+        wanted.append(menu->menuAction());
+    if (menuBar()->actions() == wanted)
+        return;
+    menuBar()->clear();
+    menuBar()->addActions(wanted);
+}
+
+void frmMDI::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_screenWatched && windowHandle()) {
+        m_screenWatched = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &frmMDI::placeControls);
+    }
+    placeControls();
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_workspace->unloadReadingWindows();
+    if (m_exitHandler)
+        m_exitHandler();
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (m_tearingDown)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == m_body)
+            layoutBars();
+        break;
+    case QEvent::ChildAdded:
+        // Sub-windows of the workspace are watched so the menu bar follows them as they show and hide.
+        if (watched == m_area->viewport())
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched->parent() == m_area->viewport())
+            updateMenuBar();
+        break;
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (watched == m_welcomePanel) {
+            // Moves over a caption reach the panel too; only the bare panel clears the underline.
+            if (!m_welcomePanel->childAt(move->position().toPoint()))
+                for (int i = 0; i < int(m_captions.size()); ++i)
+                    underlineCaption(i, false);
+        } else {
+            for (int i = FirstLinkCaption; i < int(m_captions.size()); ++i)
+                if (watched == m_captions[std::size_t(i)])
+                    underlineCaption(i, true);
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        // A click on the bare banner strip; a click on the banner itself is the banner's own.
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const QPoint at = release->position().toPoint();
+        if (watched == m_bannerStrip && release->button() == Qt::LeftButton && m_bannerStrip->rect().contains(at)
+            && !m_bannerStrip->childAt(at))
+            m_workspace->openWebPage(WebLink::HomePage);
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
