@@ -52,6 +52,15 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
     year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
+// While above 360 subtract 360, then while below 0 add 360.
+double reduceLongitude(double lambda) {
+    while (lambda > 360)
+        lambda -= 360;
+    while (lambda < 0)
+        lambda += 360;
+    return lambda;
+}
+
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0)))
@@ -159,12 +168,11 @@ double Geocentric_Longitude(PlanetBody body, double d) {
 
     const double x = X - earthX;
     const double y = Y - earthY;
-    double lambda = Direction_Angle(y, x) * (180 / HalfTurn);
-    while (lambda > 360)
-        lambda -= 360;
-    while (lambda < 0)
-        lambda += 360;
-    return lambda;
+    return Direction_Degrees(Direction_Angle(y, x));
+}
+
+double Direction_Degrees(double direction) {
+    return reduceLongitude(direction * (180 / HalfTurn));
 }
 
 double Precession_In_Longitude(double d) {
@@ -173,12 +181,7 @@ double Precession_In_Longitude(double d) {
 }
 
 double Longitude_Of_Date(PlanetBody body, double d) {
-    double lambda = Geocentric_Longitude(body, d) + Precession_In_Longitude(d);
-    while (lambda > 360)
-        lambda -= 360;
-    while (lambda < 0)
-        lambda += 360;
-    return lambda;
+    return reduceLongitude(Geocentric_Longitude(body, d) + Precession_In_Longitude(d));
 }
 
 double Day_Number(int year, int month, int day, int hour, int minute) {

@@ -87,6 +87,11 @@ double Kepler_Solution(double M, double e);
 // zero vector. The two-argument arc tangent written with the engine's P.
 double Direction_Angle(double y, double x);
 
+// A direction angle (radians, as Direction_Angle gives it) as a longitude in degrees: times (180 / P), then while
+// above 360 subtract 360, then while below 0 add 360. 0 <= result <= 360; a direction a hair below 0 (less than
+// about 5e-16 rad) gives exactly 360.0.
+double Direction_Degrees(double direction);
+
 // Geocentric ecliptic longitude of body at day number d, in degrees on the J2000 ecliptic and equinox,
 // 0 <= result <= 360 (360 only when a direction a hair below 0 becomes 360.0 on adding a full turn).
 double Geocentric_Longitude(PlanetBody body, double d);
