@@ -233,12 +233,17 @@ void frmFarewell::submit() {
 }
 
 void frmFarewell::showFarewell() {
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    auto centre = [this] {
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->geometry();
+            const QSize outer = frameGeometry().size();
+            move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        }
+    };
+    centre();
     show();
-    raise();
+    // The frame's size is known once the window is shown; centre the whole window, frame included.
+    centre();
 }
 
 void frmFarewell::closeEvent(QCloseEvent* event) {
