@@ -1,0 +1,130 @@
+#include "SymbolPanel.h"
+
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "ProgramLook.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+// Places in twips of one kind of panel. The Karmic Condition and Focus panels are wide and low; the Quest
+// panel is narrow and tall, with the same contents stacked further down.
+struct PanelLayout {
+    const char* caption;
+    const char* controlWord;  // Karmic, Focus, Quest in the control names
+    const char* frameName;
+    const char* numberHeadingName;
+    QRect frame;
+    int nameTop;
+    QRect meaning;
+    QPoint numberHeading;
+    int numberTop;
+    QPoint interpretationHeading;
+    QRect interpretation;
+};
+
+const PanelLayout& layoutOf(PanelKind kind) {
+    static const PanelLayout karmic{"Karmic Condition", "Karmic", "Frame3", "Label12",
+                                    QRect(120, 240, 6255, 2655), 120, QRect(240, 360, 5775, 675),
+                                    QPoint(2745, 1080), 1320, QPoint(2430, 1560), QRect(120, 1800, 6015, 735)};
+    static const PanelLayout focus{"Focus", "Focus", "Frame1", "Label7",
+                                   QRect(120, 2880, 6255, 2655), 120, QRect(240, 360, 5775, 675),
+                                   QPoint(2745, 1080), 1320, QPoint(2430, 1560), QRect(120, 1800, 6015, 735)};
+    static const PanelLayout quest{"Quest", "Quest", "Frame4", "Label17",
+                                   QRect(6480, 240, 3975, 5295), 240, QRect(120, 600, 3735, 915),
+                                   QPoint(1605, 2040), 2400, QPoint(1290, 3120), QRect(120, 3360, 3735, 1815)};
+    switch (kind) {
+    case PanelKind::Karmic: return karmic;
+    case PanelKind::Focus: return focus;
+    case PanelKind::Quest: break;
+    }
+    return quest;
+}
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+}  // namespace
+
+SymbolPanel::SymbolPanel(QWidget* frame, PanelKind kind, int body)
+    : QGroupBox(QString::fromLatin1(layoutOf(kind).caption), frame), m_kind(kind) {
+    const PanelLayout& layout = layoutOf(kind);
+    const QString index = QString::number(body);
+    const QString word = QString::fromLatin1(layout.controlWord);
+    setObjectName(QString::fromLatin1(layout.frameName) + index);
+    setGeometry(twipsRect(layout.frame.x(), layout.frame.y(), layout.frame.width(), layout.frame.height()));
+    setFont(verdana(8.25, true));
+    setColours(this, colours::White, colours::Black);
+
+    const QFont plainBold = verdana(8.25, true);
+    const QFont heading = verdana(8.25, true, true);
+    m_name = makeLabel(this, QString(), 0, layout.nameTop, 0, 0, colours::Grey, verdana(9.75, true, true),
+                       Qt::AlignHCenter | Qt::AlignTop);
+    m_name->setObjectName(QStringLiteral("lbl%1SabianName%2").arg(word, index));
+
+    m_meaning = makeLabel(this, QString(), layout.meaning.x(), layout.meaning.y(), layout.meaning.width(),
+                          layout.meaning.height(), colours::Grey, plainBold, Qt::AlignHCenter | Qt::AlignTop);
+    m_meaning->setObjectName(QStringLiteral("lbl%1SabianMeaning%2").arg(word, index));
+
+    QLabel* numberHeading = makeLabel(this, QStringLiteral("Number"), layout.numberHeading.x(),
+                                      layout.numberHeading.y(), 0, 0, colours::White, heading);
+    numberHeading->setObjectName(QString::fromLatin1(layout.numberHeadingName) + index);
+
+    m_number = makeLabel(this, QString(), 0, layout.numberTop, 0, 0, colours::Grey, plainBold,
+                         Qt::AlignHCenter | Qt::AlignTop);
+    m_number->setObjectName(QStringLiteral("lbl%1SabianNumber%2").arg(word, index));
+
+    m_interpretationHeading = makeLinkLabel(this, QStringLiteral("Interpretation"), layout.interpretationHeading.x(),
+                                            layout.interpretationHeading.y(), 0, 0, colours::White, heading);
+    m_interpretationHeading->setObjectName(QStringLiteral("lbl%1Interpretation%2").arg(word, index));
+    // Only two headings of the window are links; the others keep the ordinary pointer.
+    m_interpretationHeading->unsetCursor();
+
+    m_interpretation = new QPlainTextEdit(this);
+    m_interpretation->setObjectName(QStringLiteral("txt%1SabianDesc%2").arg(word, index));
+    m_interpretation->setGeometry(twipsRect(layout.interpretation.x(), layout.interpretation.y(),
+                                            layout.interpretation.width(), layout.interpretation.height()));
+    m_interpretation->setReadOnly(true);
+    m_interpretation->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_interpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_interpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_interpretation->setFont(verdana(8.25));
+    // The system's text-box colours, not the black and white of the window around it.
+    m_interpretation->setPalette(QApplication::palette(m_interpretation));
+}
+
+void SymbolPanel::centreOnPanel(QLabel* label) {
+    label->adjustSize();
+    label->move((width() - label->width()) / 2, label->y());
+}
+
+void SymbolPanel::Fill_Panel(SymbolNumber n) {
+    const SabianEntry& entry = CatalogueEntry(n);
+    m_name->setText(QString::fromStdString(DegreeLabel(n)));
+    centreOnPanel(m_name);
+    m_meaning->setText(utf8(entry.SymbolText));
+    m_number->setText(QString::number(n));
+    centreOnPanel(m_number);
+    m_interpretation->setPlainText(utf8(entry.Interpretation));
+}
+
+void SymbolPanel::setSymbolColours(const QColor& degreeLabel, const QColor& textAndNumber) {
+    setTextColour(m_name, degreeLabel);
+    setTextColour(m_meaning, textAndNumber);
+    setTextColour(m_number, textAndNumber);
+}
+
+LinkLabel* SymbolPanel::makeInterpretationHeadingLink(const QString& objectName) {
+    m_interpretationHeading->setObjectName(objectName);
+    m_interpretationHeading->setCursor(linkPointer());
+    return m_interpretationHeading;
+}

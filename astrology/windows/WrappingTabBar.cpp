@@ -1,0 +1,59 @@
+#include "WrappingTabBar.h"
+
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent) {
+    setExpanding(true);
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    setDrawBase(false);
+}
+
+QSize WrappingTabBar::tabSizeHint(int index) const {
+    const int tabs = qMax(1, count());
+    const int tabWidth = width() / tabs;
+    // Tall enough for the wrapped caption, and never lower than the bar itself.
+    const QRect caption = captionArea(QRect(0, 0, tabWidth, height()));
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, caption.width(), 1000),
+                                                    Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                                    tabText(index));
+    const int padding = height() - caption.height();
+    return {tabWidth, qMax(height(), needed.height() + padding)};
+}
+
+QSize WrappingTabBar::minimumTabSizeHint(int index) const {
+    return tabSizeHint(index);
+}
+
+QRect WrappingTabBar::captionArea(const QRect& tab) const {
+    const int horizontal = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) / 2;
+    const int vertical = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, this) / 4;
+    return tab.adjusted(horizontal, vertical, -horizontal, -vertical);
+}
+
+void WrappingTabBar::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    auto paintTab = [&](int index) {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        const QRect caption = captionArea(option.rect);
+        painter.drawItemText(caption, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette,
+                             isTabEnabled(index), tabText(index), QPalette::WindowText);
+        if (hasFocus() && index == currentIndex()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = caption;
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    };
+    // The selected tab last, so that its raised shape lies over its neighbours.
+    for (int index = 0; index < count(); ++index)
+        if (index != currentIndex())
+            paintTab(index);
+    if (currentIndex() >= 0)
+        paintTab(currentIndex());
+}

@@ -1,0 +1,275 @@
+#include "frmSabianSymbolAstrologyMain.h"
+
+#include "Controls.h"
+#include "KeyFilter.h"
+#include "PlaceSearch.h"
+#include "ProgramLook.h"
+#include "Services.h"
+#include "Twips.h"
+#include "WrappingButton.h"
+#include "frmSabianSymbolAstrologyDisplay.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int ComboHeight = 315;
+constexpr int BoxHeight = 285;
+
+const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int width, const QColor& text,
+                    const QColor& background) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->setGeometry(twipsRect(left, top, width, ComboHeight));
+    setColours(list, text, background);
+    return list;
+}
+
+void fillNumbers(QComboBox* list, int first, int last) {
+    for (int n = first; n <= last; ++n)
+        list->addItem(QString::number(n));
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, int left, int top, int width, const QColor& text,
+                   const QColor& background, int maxLength = 0) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(left, top, width, BoxHeight));
+    setColours(box, text, background);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                    const QColor& colour) {
+    QLabel* label = makeLabel(parent, text, left, top, 0, 0, colour, verdana(8.25));
+    label->setObjectName(name);
+    return label;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->move(twipsPoint(left, top));
+    setColours(option, colours::Black, colours::White);
+    option->adjustSize();
+    return option;
+}
+
+QGroupBox* makeWhiteFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                          int width, int height) {
+    QGroupBox* frame = makeFrame(parent, caption, left, top, width, height, colours::White, colours::Black,
+                                 verdana(8.25));
+    frame->setObjectName(name);
+    return frame;
+}
+}  // namespace
+
+frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
+    : ReadingWindow(workspace, ReadingSlot::AstrologyMain, QStringLiteral("Quillon Sabian Symbols Astrology"), 6540,
+                    7440) {
+    setObjectName(QStringLiteral("frmSabianSymbolAstrologyMain"));
+    MessageBoxes& messages = workspace.services().messages;
+
+    QWidget* top = makePanel(this, 0, 0, 6540, 615, colours::Black);
+    top->setObjectName(QStringLiteral("Frame2"));
+    addBanner(top, 0, 120, 6600, 465);
+
+    QWidget* welcome = makePanel(this, 0, 600, 6540, 1095, colours::Black);
+    welcome->setObjectName(QStringLiteral("Frame6"));
+    makeLabel(welcome, QStringLiteral("Welcome to Quillon Sabian Symbols Astrology!"), 120, 220, 6375, 255,
+              colours::LightYellow, verdana(9, true), Qt::AlignHCenter | Qt::AlignTop)
+        ->setObjectName(QStringLiteral("Label3"));
+    makeLabel(welcome,
+              QStringLiteral("Sabian Symbols are 360 symbolic images and messages corresponding to the 360 degrees "
+                             "of the zodiac. Get your Sabian Symbols Astrology Reading now!"),
+              120, 480, 6375, 615, colours::LightGreen, verdana(8.25, true), Qt::AlignHCenter | Qt::AlignTop)
+        ->setObjectName(QStringLiteral("Label2"));
+
+    // The input area; controls are created in the order of the keyboard focus chain.
+    QWidget* input = makePanel(this, 0, 1680, 6540, 4935, colours::Black);
+    input->setObjectName(QStringLiteral("Frame1"));
+
+    makeCaption(input, QStringLiteral("Label13"), QStringLiteral("Name"), 840, 285, colours::White);
+    txtName = makeBox(input, QStringLiteral("txtName"), 2040, 240, 3615, colours::Black, colours::White);
+    new KeyFilter(txtName, &Letter_Filter, messages, this);
+
+    makeCaption(input, QStringLiteral("Label5"), QStringLiteral("Date of Birth"), 840, 660, colours::White);
+    cboMonth = makeList(input, QStringLiteral("cboMonth"), 2040, 600, 1695, colours::Black, colours::White);
+    cboDate = makeList(input, QStringLiteral("cboDate"), 3900, 600, 735, colours::Black, colours::White);
+    cboYear = makeList(input, QStringLiteral("cboYear"), 4800, 600, 855, colours::Black, colours::White);
+
+    makeCaption(input, QStringLiteral("Label1"), QStringLiteral("Time of Birth"), 840, 1020, colours::White);
+    cboHH = makeList(input, QStringLiteral("cboHH"), 2040, 960, 735, colours::Black, colours::White);
+    cboMM = makeList(input, QStringLiteral("cboMM"), 3000, 960, 735, colours::Black, colours::White);
+    cboSS = makeList(input, QStringLiteral("cboSS"), 3900, 960, 735, colours::Black, colours::White);
+    makeCaption(input, QStringLiteral("Label12"), QStringLiteral("HH:MM:SS"), 4800, 1080, colours::White);
+
+    QGroupBox* zone = makeWhiteFrame(input, QStringLiteral("fraZone"), QStringLiteral("Zone"), 840, 1320, 4815, 1095);
+    chkDST = new QCheckBox(QStringLiteral("Daylight Saving Time"), zone);
+    chkDST->setObjectName(QStringLiteral("chkDST"));
+    chkDST->setGeometry(twipsRect(2040, 240, 2415, 375));
+    chkDST->setFont(verdana(8.25, true));
+    setColours(chkDST, colours::Black, colours::White);
+    cmbTimeZone = makeList(zone, QStringLiteral("cmbTimeZone"), 120, 600, 4335, colours::White, colours::Black);
+
+    QGroupBox* longitude =
+        makeWhiteFrame(input, QStringLiteral("Frame4"), QStringLiteral("Longitude"), 840, 2475, 2295, 855);
+    txtLonD = makeBox(longitude, QStringLiteral("txtLonD"), 120, 240, 495, colours::White, colours::Black, 3);
+    txtLonM = makeBox(longitude, QStringLiteral("txtLonM"), 720, 240, 495, colours::White, colours::Black, 2);
+    makeCaption(longitude, QStringLiteral("Label6"), QStringLiteral("Deg"), 195, 600, colours::Black);
+    makeCaption(longitude, QStringLiteral("Label8"), QStringLiteral("Min"), 825, 600, colours::Black);
+    optLongEast = makeOption(longitude, QStringLiteral("optLong0"), QStringLiteral("East"), 1320, 240);
+    makeOption(longitude, QStringLiteral("optLong1"), QStringLiteral("West"), 1320, 480);
+
+    QGroupBox* latitude =
+        makeWhiteFrame(input, QStringLiteral("Frame3"), QStringLiteral("Latitude"), 3240, 2475, 2415, 855);
+    txtLatD = makeBox(latitude, QStringLiteral("txtLatD"), 120, 240, 495, colours::White, colours::Black, 2);
+    txtLatM = makeBox(latitude, QStringLiteral("txtLatM"), 720, 240, 495, colours::White, colours::Black, 2);
+    makeCaption(latitude, QStringLiteral("Label7"), QStringLiteral("Deg"), 195, 600, colours::Black);
+    makeCaption(latitude, QStringLiteral("Label9"), QStringLiteral("Min"), 825, 600, colours::Black);
+    QRadioButton* north = makeOption(latitude, QStringLiteral("optLat0"), QStringLiteral("North"), 1320, 240);
+    optLatSouth = makeOption(latitude, QStringLiteral("optLat1"), QStringLiteral("South"), 1320, 480);
+
+    for (QLineEdit* box : {txtLonD, txtLonM, txtLatD, txtLatM})
+        new KeyFilter(box, &Digit_Filter, messages, this);
+
+    makeCaption(input, QStringLiteral("Label54"), QStringLiteral("City"), 840, 3360, colours::White);
+    txtMCity = makeBox(input, QStringLiteral("txtMCity"), 2040, 3360, 1935, colours::Black, colours::White);
+    makeCaption(input, QStringLiteral("Label55"), QStringLiteral("State"), 840, 3720, colours::White);
+    txtMState = makeBox(input, QStringLiteral("txtMState"), 2040, 3720, 1935, colours::Black, colours::White);
+    makeCaption(input, QStringLiteral("Label4"), QStringLiteral("Country"), 840, 4080, colours::White);
+    txtMCountry = makeBox(input, QStringLiteral("txtMCountry"), 2040, 4080, 1935, colours::Black, colours::White);
+
+    // The caption is too long for one line of this tall, narrow button.
+    auto* browser = new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), input);
+    browser->setObjectName(QStringLiteral("cmdBrowser"));
+    browser->setGeometry(twipsRect(4200, 3360, 1455, 1035));
+    QPalette grey = browser->palette();
+    grey.setColor(QPalette::Button, colours::Grey);
+    grey.setColor(QPalette::ButtonText, colours::Black);
+    browser->setPalette(grey);
+    browser->setFont(verdana(8.25));
+    connect(browser, &QPushButton::clicked, this, &frmSabianSymbolAstrologyMain::LatLong_Search);
+
+    QPushButton* find = makeButton(input, QStringLiteral("Find My Sabian Symbol Astrology Reading"), 840, 4440, 4815, 375);
+    find->setObjectName(QStringLiteral("cmdRashi"));
+    connect(find, &QPushButton::clicked, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
+
+    QWidget* bottom = makePanel(this, 0, 6600, 6540, 855, colours::Black);
+    bottom->setObjectName(QStringLiteral("Frame5"));
+    addBrandingLinks(bottom, 150, 120, 6225, 615);
+
+    QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
+    connect(addMenuItem(file, QStringLiteral("Find My Sabian Symbol Astrology Reading"), QStringLiteral("mnuNext")),
+            &QAction::triggered, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
+    connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
+            &ReadingWindow::unload);
+    addHelpMenu();
+
+    // The lists and their start values.
+    for (const char* month : MonthNames)
+        cboMonth->addItem(QString::fromLatin1(month));
+    for (const TimeZoneRow& row : TimeZoneTable)
+        cmbTimeZone->addItem(QString::fromLatin1(row.ListText.data(), qsizetype(row.ListText.size())));
+    fillNumbers(cboDate, 1, 31);
+    fillNumbers(cboYear, 1900, 2050);
+    fillNumbers(cboHH, 0, 23);
+    fillNumbers(cboMM, 0, 59);
+    fillNumbers(cboSS, 0, 59);
+    for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS})
+        list->setCurrentIndex(0);
+    cmbTimeZone->setCurrentIndex(DefaultZoneRow);
+    optLongEast->setChecked(true);
+    north->setChecked(true);
+
+    txtName->setFocus();
+}
+
+EnteredValues frmSabianSymbolAstrologyMain::enteredValues() const {
+    EnteredValues values;
+    values.Name = txtName->text().toStdString();
+    values.LonDeg = txtLonD->text().toStdString();
+    values.LonMin = txtLonM->text().toStdString();
+    values.LatDeg = txtLatD->text().toStdString();
+    values.LatMin = txtLatM->text().toStdString();
+    values.MonthIndex = cboMonth->currentIndex();
+    values.Day = cboDate->currentIndex() + 1;
+    values.Year = cboYear->currentText().toInt();
+    return values;
+}
+
+QLineEdit* frmSabianSymbolAstrologyMain::boxOf(InputBox box) const {
+    switch (box) {
+    case InputBox::Name: return txtName;
+    case InputBox::LonDeg: return txtLonD;
+    case InputBox::LonMin: return txtLonM;
+    case InputBox::LatDeg: return txtLatD;
+    case InputBox::LatMin: return txtLatM;
+    case InputBox::None: break;
+    }
+    return nullptr;
+}
+
+void frmSabianSymbolAstrologyMain::refuse(const QString& message, MessageIconKind icon, QWidget* focus) {
+    workspace().services().messages.show(this, message, toMessageIcon(icon));
+    if (focus)
+        focus->setFocus();
+}
+
+bool frmSabianSymbolAstrologyMain::Input_Validation() {
+    const std::optional<ValidationFailure> failure = ::Input_Validation(enteredValues());
+    if (!failure)
+        return true;
+    refuse(QString::fromStdString(failure->Message), failure->Icon, boxOf(failure->Focus));
+    return false;
+}
+
+void frmSabianSymbolAstrologyMain::Reading_Assembly() {
+    if (!Input_Validation())
+        return;
+    const EnteredValues values = enteredValues();
+    if (const std::optional<ZoneOffset> zone = Zone_Calculation(cmbTimeZone->currentIndex()))
+        m_zoneOffset = *zone;
+    m_birthData = Capture_Birth_Data(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
+                                     optLongEast->isChecked(), optLatSouth->isChecked(), chkDST->isChecked());
+    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset);
+
+    auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
+    for (const BodyReading& body : reading.Bodies) {
+        display->panel(body.Body, PanelKind::Karmic)->Fill_Panel(body.Symbols.Karmic);
+        display->panel(body.Body, PanelKind::Focus)->Fill_Panel(body.Symbols.Focus);
+        display->panel(body.Body, PanelKind::Quest)->Fill_Panel(body.Symbols.Quest);
+    }
+    hideWindow();
+    display->showReading();
+    workspace().setWelcomePanelVisible(false);
+}
+
+void frmSabianSymbolAstrologyMain::LatLong_Search() {
+    // Only an exactly empty box is refused: a box holding spaces passes.
+    const struct {
+        QLineEdit* box;
+        const char* message;
+    } required[] = {{txtMCity, "Please Enter City"}, {txtMState, "Please Enter State"}, {txtMCountry, "Please Enter Country"}};
+    for (const auto& check : required) {
+        if (check.box->text().isEmpty()) {
+            refuse(QString::fromLatin1(check.message), MessageIconKind::Information, check.box);
+            return;
+        }
+    }
+    const QString searchText = txtMCity->text() + QLatin1Char(' ') + txtMState->text() + QLatin1Char(' ')
+                               + txtMCountry->text() + QStringLiteral(" Latitude Longitude");
+    workspace().services().placeSearch.search(searchText, webAddress(WebLink::HomePage));
+}

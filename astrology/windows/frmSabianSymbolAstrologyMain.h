@@ -1,0 +1,57 @@
+#pragma once
+// The astrology reading's question window: name, date and time of birth, time zone with daylight saving,
+// longitude and latitude, and a search for the coordinates of a place. A valid request computes the reading
+// and shows it in the result window.
+#include "AstrologyReading.h"
+#include "ReadingWindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frmSabianSymbolAstrologyMain final : public ReadingWindow {
+    Q_OBJECT
+public:
+    explicit frmSabianSymbolAstrologyMain(Workspace& workspace);
+
+    // Checks the entered values; on the first failure shows its message, puts the focus into the box to
+    // mend (where there is one) and returns false.
+    bool Input_Validation();
+    // Validates, computes the reading, fills the result window and shows it in place of this window.
+    void Reading_Assembly();
+    // Asks the place search for the coordinates of the city, state and country entered.
+    void LatLong_Search();
+
+    // The birth data of the last reading (rebuilt whole by each one).
+    const BirthData& birthData() const { return m_birthData; }
+
+private:
+    EnteredValues enteredValues() const;
+    QLineEdit* boxOf(InputBox box) const;
+    // Reports a refused entry: its message, then the focus into `focus` (if any).
+    void refuse(const QString& message, MessageIconKind icon, QWidget* focus);
+
+    QLineEdit* txtName = nullptr;
+    QComboBox* cboMonth = nullptr;
+    QComboBox* cboDate = nullptr;
+    QComboBox* cboYear = nullptr;
+    QComboBox* cboHH = nullptr;
+    QComboBox* cboMM = nullptr;
+    QComboBox* cboSS = nullptr;
+    QCheckBox* chkDST = nullptr;
+    QComboBox* cmbTimeZone = nullptr;
+    QLineEdit* txtLonD = nullptr;
+    QLineEdit* txtLonM = nullptr;
+    QRadioButton* optLongEast = nullptr;
+    QLineEdit* txtLatD = nullptr;
+    QLineEdit* txtLatM = nullptr;
+    QRadioButton* optLatSouth = nullptr;
+    QLineEdit* txtMCity = nullptr;
+    QLineEdit* txtMState = nullptr;
+    QLineEdit* txtMCountry = nullptr;
+
+    ZoneOffset m_zoneOffset;
+    BirthData m_birthData;
+};
