@@ -1,0 +1,350 @@
+#include "SabianCommands.h"
+
+#include "AstrologyReading.h"
+#include "NumerologySum.h"
+#include "OracleDraw.h"
+#include "ReadingOutput.h"
+#include "UniformRandom.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace {
+
+const char* const AstrologyUsage =
+    "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
+    "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--json]";
+const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
+const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
+const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
+const char* const ZonesUsage = "sabian zones [--json]";
+
+const char* const AstrologyHelp =
+    "The astrology reading: the Sun, the Moon, Mercury, Venus, Mars, Jupiter and Saturn at the birth moment,\n"
+    "each with the symbols of its degree and the two that follow (Karmic Condition, Focus, Quest).\n"
+    "\n"
+    "  --name TEXT            the name, as typed in the window\n"
+    "  --date YYYY-MM-DD      date of birth, 1900-01-01 to 2050-12-31\n"
+    "  --time HH:MM           local clock time of birth, 00:00 to 23:59\n"
+    "  --zone ROW|TEXT        time zone: a row 0..70 or its list text (see 'sabian zones'); default 29, GMT\n"
+    "  --dst                  the clock showed daylight saving time\n"
+    "  --lon-deg, --lon-min   longitude of the birthplace, 0..179 degrees and 0..59 minutes\n"
+    "  --east, --west         hemisphere of the longitude; default East\n"
+    "  --lat-deg, --lat-min   latitude of the birthplace, 0..89 degrees and 0..59 minutes\n"
+    "  --north, --south       hemisphere of the latitude; default North\n"
+    "  --json                 print one JSON object\n";
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int usageError(const Streams& io, QString problem, const char* usage) {
+    while (problem.endsWith('.'))
+        problem.chop(1);
+    io.err << "sabian: " << problem.toStdString() << ". Usage: " << usage << "\n";
+    return ExitUsage;
+}
+
+int refused(const Streams& io, const std::string& message) {
+    io.err << message << "\n";
+    return ExitRefused;
+}
+
+// The options every subcommand shares.
+void addCommonOptions(QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption({{"h", "help"}, "Shows this help."});
+    parser.addOption({"json", "Prints one JSON object."});
+}
+
+// Parses `arguments` (the subcommand's own, without its name); on a problem reports the usage error.
+bool parse(QCommandLineParser& parser, const QStringList& arguments, const Streams& io, const char* usage,
+           int& status) {
+    if (!parser.parse(QStringList{"sabian"} + arguments)) {
+        status = usageError(io, parser.errorText(), usage);
+        return false;
+    }
+    return true;
+}
+
+bool wantsHelp(const QCommandLineParser& parser, const Streams& io, const char* usage, const char* details) {
+    if (!parser.isSet("help"))
+        return false;
+    io.out << "Usage: " << usage << "\n";
+    if (details)
+        io.out << "\n" << details;
+    return true;
+}
+
+// A whole number in `text` from `lowest` to `highest` (decimal digits only).
+std::optional<int> numberIn(const QString& text, int lowest, int highest) {
+    static const QRegularExpression digits("^[0-9]{1,9}$");
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+int runAstrology(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min"};
+    for (const QString& name : valued)
+        parser.addOption({name, name, "value"});
+    for (const char* flag : {"dst", "east", "west", "north", "south"})
+        parser.addOption({QString::fromLatin1(flag), QString::fromLatin1(flag)});
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, AstrologyUsage, status))
+        return status;
+    if (wantsHelp(parser, io, AstrologyUsage, AstrologyHelp))
+        return ExitReading;
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", AstrologyUsage);
+    for (const QString name : {"name", "date", "time", "lon-deg", "lon-min", "lat-deg", "lat-min"})
+        if (!parser.isSet(name))
+            return usageError(io, "--" + name + " is missing", AstrologyUsage);
+    if (parser.isSet("east") && parser.isSet("west"))
+        return usageError(io, "--east and --west exclude each other", AstrologyUsage);
+    if (parser.isSet("north") && parser.isSet("south"))
+        return usageError(io, "--north and --south exclude each other", AstrologyUsage);
+
+    // The lists of the window offer nothing outside these ranges; a date the calendar lacks (30 February)
+    // is left to the window's own check.
+    static const QRegularExpression datePattern("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$");
+    const QRegularExpressionMatch date = datePattern.match(parser.value("date"));
+    if (!date.hasMatch())
+        return usageError(io, "--date must be YYYY-MM-DD", AstrologyUsage);
+    const auto year = numberIn(date.captured(1), 1900, 2050);
+    const auto month = numberIn(date.captured(2), 1, 12);
+    const auto day = numberIn(date.captured(3), 1, 31);
+    if (!year)
+        return usageError(io, "the year must lie from 1900 to 2050", AstrologyUsage);
+    if (!month)
+        return usageError(io, "the month must lie from 1 to 12", AstrologyUsage);
+    if (!day)
+        return usageError(io, "the day must lie from 1 to 31", AstrologyUsage);
+    static const QRegularExpression timePattern("^([0-9]{1,2}):([0-9]{2})$");
+    const QRegularExpressionMatch time = timePattern.match(parser.value("time"));
+    if (!time.hasMatch())
+        return usageError(io, "--time must be HH:MM", AstrologyUsage);
+    const auto hour = numberIn(time.captured(1), 0, 23);
+    const auto minute = numberIn(time.captured(2), 0, 59);
+    if (!hour)
+        return usageError(io, "the hour must lie from 0 to 23", AstrologyUsage);
+    if (!minute)
+        return usageError(io, "the minute must lie from 0 to 59", AstrologyUsage);
+
+    int zoneRow = DefaultZoneRow;
+    if (parser.isSet("zone")) {
+        const QString zone = parser.value("zone");
+        const auto row = numberIn(zone, 0, int(TimeZoneTable.size()) - 1);
+        int found = -1;
+        for (std::size_t r = 0; r < TimeZoneTable.size(); ++r) {
+            const QString text = QString::fromUtf8(TimeZoneTable[r].ListText.data(),
+                                                   qsizetype(TimeZoneTable[r].ListText.size()));
+            if (text.compare(zone, Qt::CaseInsensitive) == 0)
+                found = int(r);
+        }
+        if (row)
+            zoneRow = *row;
+        else if (found >= 0)
+            zoneRow = found;
+        else
+            return usageError(io, "--zone takes a row from 0 to 70 or a list text of 'sabian zones'", AstrologyUsage);
+    }
+
+    EnteredValues values;
+    values.Name = parser.value("name").toStdString();
+    values.LonDeg = parser.value("lon-deg").toStdString();
+    values.LonMin = parser.value("lon-min").toStdString();
+    values.LatDeg = parser.value("lat-deg").toStdString();
+    values.LatMin = parser.value("lat-min").toStdString();
+    values.MonthIndex = *month - 1;
+    values.Day = *day;
+    values.Year = *year;
+    if (const auto failure = Input_Validation(values))
+        return refused(io, failure->Message);
+
+    const ZoneOffset zone = *Zone_Calculation(zoneRow);
+    const BirthData birth = Capture_Birth_Data(values, *hour, *minute, zone, !parser.isSet("west"),
+                                               parser.isSet("south"), parser.isSet("dst"));
+    const AstrologyReading reading = Assemble_Reading(birth, zone);
+    if (parser.isSet("json")) {
+        io.out << readingJson(reading);
+    } else {
+        io.out << "Sabian Symbols Astrology reading for " << birth.Name << "\n"
+               << "Born " << date.captured(0).toStdString() << " " << time.captured(0).toStdString()
+               << " local time, " << TimeZoneTable[std::size_t(zoneRow)].ListText
+               << (birth.IsDST ? ", daylight saving time" : "") << "\n"
+               << readingText(reading);
+    }
+    return ExitReading;
+}
+
+int runNumerology(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, NumerologyUsage, status))
+        return status;
+    if (wantsHelp(parser, io, NumerologyUsage,
+                  "The letters of the text count 1 to 9 each; their sum, brought into 1 to 360, names the symbol.\n"
+                  "The words are joined by one space.\n"))
+        return ExitReading;
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return usageError(io, "the text is missing", NumerologyUsage);
+    std::string text;
+    if (words == QStringList{"-"}) {
+        text.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
+    } else {
+        text = words.join(' ').toStdString();
+    }
+    if (!HasCountedLetter(text))
+        return refused(io, "Please Enter Your Problem or Name !");
+    const SymbolNumber n = NumerologySymbol(text);
+    if (parser.isSet("json"))
+        io.out << symbolJson(n) << "\n";
+    else
+        io.out << "Sabian Symbols Numerology reading\n\n" << symbolText(n, "");
+    return ExitReading;
+}
+
+int runOracle(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    parser.addOption({"seed", "Seeds the draw.", "N"});
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, OracleUsage, status))
+        return status;
+    if (wantsHelp(parser, io, OracleUsage,
+                  "One symbol drawn at random, with a picture number from 1 to 8. The same seed gives the same draw.\n"))
+        return ExitReading;
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", OracleUsage);
+    std::uint64_t seed = 0;
+    if (parser.isSet("seed")) {
+        static const QRegularExpression digits("^[0-9]{1,20}$");
+        bool ok = false;
+        const QString value = parser.value("seed");
+        if (digits.match(value).hasMatch())
+            seed = value.toULongLong(&ok);
+        if (!ok)
+            return usageError(io, "--seed takes a whole number from 0 to 18446744073709551615", OracleUsage);
+    } else {
+        seed = std::random_device{}() ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    UniformRandom random(seed);
+    const OracleDrawing drawing = DrawOracleSymbol(random);
+    if (parser.isSet("json")) {
+        io.out << symbolJson(drawing.symbol, ", \"picture\": " + std::to_string(drawing.picture)) << "\n";
+    } else {
+        io.out << "Sabian Symbols Oracle reading (picture " << drawing.picture << ")\n\n"
+               << symbolText(drawing.symbol, "");
+    }
+    return ExitReading;
+}
+
+int runSymbol(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, SymbolUsage, status))
+        return status;
+    if (wantsHelp(parser, io, SymbolUsage, "One symbol of the catalogue by its number.\n"))
+        return ExitReading;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return usageError(io, "give exactly one symbol number", SymbolUsage);
+    const auto n = numberIn(positional.first(), FirstSymbol, LastSymbol);
+    if (!n)
+        return usageError(io, "the symbol number must lie from 1 to 360", SymbolUsage);
+    if (parser.isSet("json"))
+        io.out << symbolJson(SymbolNumber(*n)) << "\n";
+    else
+        io.out << symbolText(SymbolNumber(*n), "");
+    return ExitReading;
+}
+
+int runZones(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, ZonesUsage, status))
+        return status;
+    if (wantsHelp(parser, io, ZonesUsage,
+                  "The time zones of --zone: row, list text, and the correction added to local time.\n"))
+        return ExitReading;
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", ZonesUsage);
+    const bool json = parser.isSet("json");
+    if (json)
+        io.out << "{\"zones\": [";
+    for (std::size_t r = 0; r < TimeZoneTable.size(); ++r) {
+        const TimeZoneRow& row = TimeZoneTable[r];
+        if (json) {
+            io.out << (r ? ", " : "") << "{\"row\": " << r << ", \"text\": " << jsonString(row.ListText)
+                   << ", \"hours\": " << row.Offset.Hours << ", \"minutes\": " << row.Offset.Minutes << "}";
+        } else {
+            char line[128];
+            std::snprintf(line, sizeof line, "%2zu  %-45.*s  %+03d:%02d\n", r, int(row.ListText.size()),
+                          row.ListText.data(), int(row.Offset.Hours), std::abs(int(row.Offset.Minutes)));
+            io.out << line;
+        }
+    }
+    if (json)
+        io.out << "]}\n";
+    return ExitReading;
+}
+
+void printHelp(std::ostream& out) {
+    out << "sabian: Sabian symbol readings without a window.\n\nUsage:\n"
+        << "  " << AstrologyUsage << "\n"
+        << "  " << NumerologyUsage << "\n"
+        << "  " << OracleUsage << "\n"
+        << "  " << SymbolUsage << "\n"
+        << "  " << ZonesUsage << "\n"
+        << "  sabian --help | --version\n\n"
+        << "'sabian COMMAND --help' explains a command. Exit status: 0 reading, 2 input refused (the message on\n"
+        << "standard error), 64 usage error.\n";
+}
+
+}  // namespace
+
+int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+    const Streams io{in, out, err};
+    const char* const overall = "sabian astrology|numerology|oracle|symbol|zones ... (sabian --help for more)";
+    if (arguments.isEmpty())
+        return usageError(io, "a command is missing", overall);
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (command == "--help" || command == "-h" || command == "help") {
+        printHelp(out);
+        return ExitReading;
+    }
+    if (command == "--version") {
+        out << "sabian " << QUILLON_VERSION << "\n";
+        return ExitReading;
+    }
+    if (command == "astrology")
+        return runAstrology(rest, io);
+    if (command == "numerology")
+        return runNumerology(rest, io);
+    if (command == "oracle")
+        return runOracle(rest, io);
+    if (command == "symbol")
+        return runSymbol(rest, io);
+    if (command == "zones")
+        return runZones(rest, io);
+    return usageError(io, "unknown command '" + command + "'", overall);
+}
