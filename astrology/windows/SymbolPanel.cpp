@@ -3,10 +3,11 @@
 #include "Controls.h"
 #include "LinkLabel.h"
 #include "ProgramLook.h"
+#include "SystemPalette.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace {
@@ -99,7 +100,7 @@ SymbolPanel::SymbolPanel(QWidget* frame, PanelKind kind, int body)
     m_interpretation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_interpretation->setFont(verdana(8.25));
     // The system's text-box colours, not the black and white of the window around it.
-    m_interpretation->setPalette(QApplication::palette(m_interpretation));
+    m_interpretation->setPalette(systemPalette(m_interpretation));
 }
 
 void SymbolPanel::centreOnPanel(QLabel* label) {
@@ -127,4 +128,18 @@ LinkLabel* SymbolPanel::makeInterpretationHeadingLink(const QString& objectName)
     m_interpretationHeading->setObjectName(objectName);
     m_interpretationHeading->setCursor(linkPointer());
     return m_interpretationHeading;
+}
+
+void SymbolPanel::paintEvent(QPaintEvent*) {
+    // A classic frame: the border runs through the middle of the caption, so the degree label placed just
+    // under the caption stays clear of it.
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QString caption = title();
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(rect().adjusted(0, metrics.height() / 2, -1, -1));
+    const QRect captionArea(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(caption) + 6, metrics.height());
+    painter.fillRect(captionArea, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(captionArea, Qt::AlignCenter, caption);
 }

@@ -31,6 +31,9 @@ public:
     // opens whatever the caller connects.
     LinkLabel* makeInterpretationHeadingLink(const QString& objectName);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // Sizes a label to its text and centres it across the panel at its row.
     void centreOnPanel(QLabel* label);

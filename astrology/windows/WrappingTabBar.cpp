@@ -28,9 +28,9 @@ QSize WrappingTabBar::minimumTabSizeHint(int index) const {
 }
 
 QRect WrappingTabBar::captionArea(const QRect& tab) const {
-    const int horizontal = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) / 2;
-    const int vertical = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, this) / 4;
-    return tab.adjusted(horizontal, vertical, -horizontal, -vertical);
+    // A narrow margin, so that two words of a caption fit on one line of a seventh of the strip.
+    const int margin = qMax(3, fontMetrics().averageCharWidth() / 2);
+    return tab.adjusted(margin, margin, -margin, -margin);
 }
 
 void WrappingTabBar::paintEvent(QPaintEvent*) {

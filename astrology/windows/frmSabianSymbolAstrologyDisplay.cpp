@@ -3,10 +3,10 @@
 #include "Controls.h"
 #include "LinkLabel.h"
 #include "ProgramLook.h"
+#include "SystemPalette.h"
 #include "Twips.h"
 #include "WrappingTabBar.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -47,7 +47,7 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
     m_tabs = new WrappingTabBar(this);
     m_tabs->setObjectName(QStringLiteral("TabScripts"));
     // The tab strip looks like a system control, not like the black window around it.
-    m_tabs->setPalette(QApplication::palette(m_tabs));
+    m_tabs->setPalette(systemPalette(m_tabs));
     m_tabs->setFont(verdana(8.25));
     m_tabs->setGeometry(twipsRect(0, 600, 10695, 855));
     for (int b = 0; b < 7; ++b)

@@ -503,6 +503,42 @@ private slots:
         QCOMPARE(display->frontBody(), 0);
     }
 
+    // Date, time, zone row and daylight saving travel from the lists into the reading: the Karmic Condition
+    // numbers of the seven tabs for births of the reference table.
+    void readingsThroughTheWindow_data() {
+        QTest::addColumn<QList<int>>("when");  // year, month index, day, hour, minute, zone row, daylight saving
+        QTest::addColumn<QList<int>>("karmic");
+        QTest::newRow("2000-01-01 12:00 GMT") << QList<int>{2000, 0, 1, 12, 0, 29, 0}
+                                               << QList<int>{280, 223, 271, 241, 327, 25, 40};
+        QTest::newRow("1947-08-15 00:00 IST") << QList<int>{1947, 7, 15, 0, 0, 34, 0}
+                                               << QList<int>{141, 117, 126, 135, 90, 229, 133};
+        QTest::newRow("1985-06-07 10:00 EST, daylight saving") << QList<int>{1985, 5, 7, 10, 0, 27, 1}
+                                                                << QList<int>{76, 314, 76, 31, 88, 317, 233};
+        QTest::newRow("1990-06-10 09:15 BST") << QList<int>{1990, 5, 10, 9, 15, 16, 0}
+                                               << QList<int>{79, 280, 57, 42, 7, 104, 294};
+    }
+    void readingsThroughTheWindow() {
+        QFETCH(QList<int>, when);
+        QFETCH(QList<int>, karmic);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        Birth birth;
+        birth.year = when[0];
+        birth.monthIndex = when[1];
+        birth.day = when[2];
+        birth.hour = when[3];
+        birth.minute = when[4];
+        birth.zoneRow = when[5];
+        birth.dst = when[6] != 0;
+        enter(main, birth);
+        child<QPushButton>(main, "cmdRashi")->click();
+        frmSabianSymbolAstrologyDisplay* display = loadedDisplay();
+        QVERIFY(display);
+        QList<int> shown;
+        for (int b = 0; b < 7; ++b)
+            shown << child<QLabel>(display, QStringLiteral("lblKarmicSabianNumber%1").arg(b))->text().toInt();
+        QCOMPARE(shown, karmic);
+    }
+
     // A body from 0° up to 1° (the Sun at the March equinox of 2000) starts at 30º Pisces, number 360.
     void degreeZeroShowsSymbol360() {
         frmSabianSymbolAstrologyMain* main = openMain();
