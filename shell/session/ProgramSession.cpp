@@ -53,12 +53,20 @@ bool ProgramSession::start(const std::function<void()>& showMainWindow) {
     QApplication::setQuitOnLastWindowClosed(false);
     ignoringFailure([this] { m_services.random.seed(m_services.clock.seed()); });
     ignoringFailure([this] { UpdateReminder(m_services); });
-    ignoringFailure([&] { showMainWindow(); });
+    try {
+        showMainWindow();
+    } catch (...) {
+        // Without its main window the program would run on unseen and keep the lock, refusing every later
+        // start; it ends instead.
+        endApplication();
+        return false;
+    }
     return true;
 }
 
 void ProgramSession::mainWindowClosed() {
-    if (m_farewell)
+    // Not while the program is ending (EndApplication closing the main window), and only once.
+    if (g_ending || m_farewell)
         return;
     ignoringFailure([this] {
         m_farewell = new frmFarewell(m_services, [this] { endApplication(); });

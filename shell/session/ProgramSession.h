@@ -1,11 +1,12 @@
 #pragma once
 // The frame of one run of the program: the startup sequence, the exit sequence that follows the closing of
 // the main window, and the end of the program.
+#include "frmFarewell.h"
+
 #include <QPointer>
 #include <functional>
 
 class InstanceLock;
-class frmFarewell;
 struct Services;
 
 // The message of a refused second start.
@@ -23,9 +24,10 @@ public:
 
     // The startup sequence. Returns false when another instance holds the lock: "Application is already
     // running" has been shown, the program is to end and no window was made. Otherwise seeds the random
-    // generator from the clock, runs the update reminder and calls showMainWindow; a failure (exception) in
-    // one of these three steps ends that step only. The application no longer quits when its last window
-    // closes: the end comes from EndApplication.
+    // generator from the clock, runs the update reminder and calls showMainWindow; a failure (exception) of
+    // the seeding or of the reminder ends that step only. A main window that cannot be shown ends the
+    // program (false) rather than leaving it running without a window. The application no longer quits
+    // when its last window closes: the end comes from EndApplication.
     bool start(const std::function<void()>& showMainWindow);
 
     // The exit sequence, once the main window's reading windows have gone: shows the farewell window as a

@@ -233,10 +233,17 @@ private slots:
         QVERIFY(session.start([&] { mainShown = true; }));
         QVERIFY(mainShown);
 
-        // A main window that fails to show still leaves the program started.
-        FakeInstanceLock other;
-        ProgramSession second(other, t.services, [] {});
-        QVERIFY(second.start([] { throw std::runtime_error("window"); }));
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    // A program without its main window would run unseen and hold the lock for ever: it ends instead.
+    void failedMainWindowEndsTheProgram() {
+        TestServices t;
+        FakeInstanceLock lock;
+        int quits = 0;
+        ProgramSession session(lock, t.services, [&] { ++quits; });
+        QVERIFY(!session.start([] { throw std::runtime_error("window"); }));
+        QCOMPARE(quits, 1);
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
