@@ -160,11 +160,14 @@ std::string readingJson(const AstrologyReading& reading) {
 std::string readingText(const AstrologyReading& reading) {
     std::string out = "Universal time of birth: " + universalTime(reading, ' ') + "\n";
     for (const BodyReading& body : reading.Bodies) {
-        out += "\n" + std::string(ReadingBodyNames[std::size_t(body.Body)]) + " at " + fixed(body.Longitude, 4)
-               + " degrees (body degree " + std::to_string(body.Degree) + ")\n";
+        out += '\n';
+        out += ReadingBodyNames[std::size_t(body.Body)];
+        out += " at " + fixed(body.Longitude, 4) + " degrees (body degree " + std::to_string(body.Degree) + ")\n";
         const auto numbers = panelNumbers(body.Symbols);
         for (std::size_t p = 0; p < numbers.size(); ++p) {
-            out += "\n  " + std::string(PanelCaptions[p]) + "\n";
+            out += "\n  ";
+            out += PanelCaptions[p];
+            out += '\n';
             out += symbolText(numbers[p], "    ");
         }
     }

@@ -290,6 +290,8 @@ int runZones(const QStringList& arguments, const Streams& io) {
     const bool json = parser.isSet("json");
     if (json)
         io.out << "{\"zones\": [";
+    else
+        io.out << "Row List text                                      Added to local time\n";
     for (std::size_t r = 0; r < TimeZoneTable.size(); ++r) {
         const TimeZoneRow& row = TimeZoneTable[r];
         if (json) {
