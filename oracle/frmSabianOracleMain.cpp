@@ -33,6 +33,20 @@ protected:
 };
 
 constexpr int WaitingSeconds = 3;
+
+// The line under the picture has room for one line only. Where the substitute for Verdana runs wider than
+// its box, the label grows to its text around the same centre instead of wrapping out of sight.
+void keepOnOneLine(QLabel* label) {
+    label->setWordWrap(false);
+    const int needed = label->sizeHint().width();
+    if (needed <= label->width())
+        return;
+    QRect box = label->geometry();
+    const int centre = box.center().x();
+    box.setWidth(needed);
+    box.moveLeft(centre - needed / 2);
+    label->setGeometry(box);
+}
 }  // namespace
 
 frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
@@ -83,9 +97,10 @@ frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
     }
     m_message->hide();
 
-    makeLabel(frame1, QStringLiteral("Think Of Your Problem And Click On The Above Image"), 480, 2820, 5415, 315,
-              colours::Red, verdana(9, true), Qt::AlignHCenter | Qt::AlignTop)
-        ->setObjectName(QStringLiteral("lblClickMessage"));
+    QLabel* clickMessage = makeLabel(frame1, QStringLiteral("Think Of Your Problem And Click On The Above Image"),
+                                     480, 2820, 5415, 315, colours::Red, verdana(9, true), Qt::AlignHCenter | Qt::AlignTop);
+    clickMessage->setObjectName(QStringLiteral("lblClickMessage"));
+    keepOnOneLine(clickMessage);
 
     QWidget* frame5 = makePanel(this, 20, 3840, 6540, 780, colours::Black);
     frame5->setObjectName(QStringLiteral("Frame5"));

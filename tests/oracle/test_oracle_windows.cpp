@@ -122,8 +122,13 @@ private slots:
         QVERIFY(pictureShown(question));
         QVERIFY(!messageShown(question));
         QVERIFY(!question->isWaiting());
-        QCOMPARE(control(question, QStringLiteral("lblClickMessage"))->text(),
-                 QStringLiteral("Think Of Your Problem And Click On The Above Image"));
+        QLabel* clickMessage = control(question, QStringLiteral("lblClickMessage"));
+        QCOMPARE(clickMessage->text(), QStringLiteral("Think Of Your Problem And Click On The Above Image"));
+        // The whole line shows, inside the question area and around the centre of its box.
+        QVERIFY(!clickMessage->wordWrap());
+        QVERIFY(clickMessage->width() >= clickMessage->sizeHint().width());
+        QVERIFY(clickMessage->parentWidget()->rect().contains(clickMessage->geometry()));
+        QVERIFY(qAbs(clickMessage->geometry().center().x() - twipsRect(480, 2820, 5415, 315).center().x()) <= 1);
         QCOMPARE(control<QWidget>(question, QStringLiteral("picFindSabianSymbol"))->geometry(),
                  twipsRect(2400, 1080, 1920, 1665));
         QVERIFY(control<PictureBox>(question, QStringLiteral("picFindSabianSymbol"))->hasPicture());
@@ -131,6 +136,9 @@ private slots:
                  linkPointer().shape());
         for (int i = 1; i <= 4; ++i)
             QVERIFY(control<QWidget>(question, QStringLiteral("shp%1").arg(i)));
+        QCOMPARE(question->findChild<QAction*>(QStringLiteral("mnuExit"))->text(), QStringLiteral("E&xit"));
+        QCOMPARE(question->findChild<QAction*>(QStringLiteral("mnuUpdate"))->text(),
+                 QStringLiteral("Check for Software &Update"));
     }
 
     void readingWaitsThreeSecondsThenShowsTheDrawnSymbol() {
@@ -431,6 +439,19 @@ private slots:
         QTest::keySequence(description, keys);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("another program's text"));
         QCOMPARE(description->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+
+    // Dragging starts from a press on the selection; the press there starts a new selection instead.
+    void aPressOnTheSelectionCannotDragItOut() {
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, 30, 1);
+        window->showWindow();
+        auto* description = control<QPlainTextEdit>(window, QStringLiteral("txtDesc"));
+        description->selectAll();
+        // A point on the first letters of the text, which the selection covers.
+        const QPoint onText = description->cursorRect(QTextCursor(description->document())).center() + QPoint(4, 0);
+        QTest::mousePress(description->viewport(), Qt::LeftButton, {}, onText);
+        QVERIFY(!description->textCursor().hasSelection());
+        QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, onText);
     }
 
     void theTwoKindsDiffer_data() {
