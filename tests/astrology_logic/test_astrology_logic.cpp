@@ -15,16 +15,7 @@ namespace {
 
 EnteredValues entered(const char* name, const char* lonDeg, const char* lonMin, const char* latDeg,
                       const char* latMin, int month = 1, int day = 1, int year = 1900) {
-    EnteredValues v;
-    v.Name = name;
-    v.LonDeg = lonDeg;
-    v.LonMin = lonMin;
-    v.LatDeg = latDeg;
-    v.LatMin = latMin;
-    v.MonthIndex = month - 1;
-    v.Day = day;
-    v.Year = year;
-    return v;
+    return EnteredValues{name, lonDeg, lonMin, latDeg, latMin, month - 1, day, year};
 }
 
 EnteredValues validDate(int month, int day, int year) {
