@@ -13,7 +13,7 @@
 #include <QShortcut>
 
 namespace {
-const QString BannerText = QStringLiteral("Join our online Sabian symbols forum: share your readings and meet other seekers");
+const QString BannerText = QStringLiteral("Visit our Sabian symbols forum and share your readings");
 const QString FullBrandText = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
     "branded for your website. Click here for more details.");
