@@ -186,20 +186,25 @@ void TestFrmMdi::cleanup() {
 
 void TestFrmMdi::buttonOrCaptionOpensItsProgram_data() {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<Program>("program");
-    QTest::newRow("astrology button") << "cmdSelectOption0" << Program::Astrology;
-    QTest::newRow("numerology button") << "cmdSelectOption1" << Program::Numerology;
-    QTest::newRow("oracle button") << "cmdSelectOption2" << Program::Oracle;
-    QTest::newRow("astrology caption") << "lblCaption3" << Program::Astrology;
-    QTest::newRow("numerology caption") << "lblCaption4" << Program::Numerology;
-    QTest::newRow("oracle caption") << "lblCaption5" << Program::Oracle;
+    QTest::newRow("astrology button") << "cmdSelectOption0" << "Sabian Symbols Astrology" << Program::Astrology;
+    QTest::newRow("numerology button") << "cmdSelectOption1" << "Sabian Symbols Numerology" << Program::Numerology;
+    QTest::newRow("oracle button") << "cmdSelectOption2" << "Sabian Symbols Oracle" << Program::Oracle;
+    QTest::newRow("astrology caption") << "lblCaption3" << "Sabian Symbols Astrology" << Program::Astrology;
+    QTest::newRow("numerology caption") << "lblCaption4" << "Sabian Symbols Numerology" << Program::Numerology;
+    QTest::newRow("oracle caption") << "lblCaption5" << "Sabian Symbols Oracle" << Program::Oracle;
 }
 
 void TestFrmMdi::buttonOrCaptionOpensItsProgram() {
     QFETCH(QString, control);
+    QFETCH(QString, text);
     QFETCH(Program, program);
+    QWidget* clicked = widget(control);
+    const auto* button = qobject_cast<QPushButton*>(clicked);
+    QCOMPARE(button ? button->text() : static_cast<QLabel*>(clicked)->text(), text);
 
-    click(widget(control));
+    click(clicked);
 
     QCOMPARE(m_opened, QList<Program>{program});
     FakeQuestion* window = question(program);
