@@ -33,7 +33,7 @@ constexpr int CoBrandStripHeight = 735;
 constexpr int ExitButtonMargin = 120;
 
 const QString ProductTitle = QStringLiteral("Quillon Sabian Symbols v1.25");
-const QString BannerText = QStringLiteral("Join our online Sabian symbols forum and share your readings");
+const QString BannerText = QStringLiteral("Visit our Sabian symbols forum and share your readings");
 const QString FullBrandText = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
     "branded for your website. Click here for more details.");
