@@ -1,21 +1,26 @@
-// QuillonFreeSabianSymbols: puts the program together. It makes the platform services of a real run, the
-// main window with the three reading programs, and starts the event loop.
+// QuillonFreeSabianSymbols: puts the program together. It makes the platform services of a real run, runs
+// the startup sequence (single instance, seed, update reminder, the main window with the three reading
+// programs), and starts the event loop; closing the main window leads to the farewell window.
 #include "frmMDI.h"
 
 #include "Browser.h"
 #include "Clipboard.h"
 #include "Clock.h"
+#include "InstanceLock.h"
 #include "MessageBoxes.h"
 #include "PlaceSearch.h"
 #include "ProgramLook.h"
+#include "ProgramSession.h"
 #include "ReadingWindow.h"
 #include "Services.h"
 #include "SettingsStore.h"
 #include "UniformRandom.h"
+#include "UpdateReminder.h"
 #include "WebLinks.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <memory>
 
 #ifdef QUILLON_WITH_ORACLE
 #include "oracle/frmSabianOracleMain.h"
@@ -70,14 +75,19 @@ int main(int argc, char* argv[]) {
     UniformRandom random(clock.seed());
     Services services{browser, messages, settings, clock, clipboard, placeSearch, random};
 
-    // The main window.
-    frmMDI mainWindow(services);
-    wirePrograms(mainWindow);
-
-    // The end of the main window ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
-    mainWindow.setExitHandler([] { QApplication::quit(); });
-
-    showMaximised(mainWindow);
+    // One instance per user; the startup sequence seeds the generator and runs the update reminder before
+    // the main window is made.
+    LockFileInstanceLock lock(LockFileInstanceLock::defaultPath(SettingsApplication));
+    ProgramSession session(lock, services, [] { QApplication::quit(); });
+    std::unique_ptr<frmMDI> mainWindow;
+    const bool started = session.start([&] {
+        mainWindow = std::make_unique<frmMDI>(services);
+        wirePrograms(*mainWindow);
+        // Once the main window has unloaded its reading windows, the farewell window takes over.
+        mainWindow->setExitHandler([&session] { session.mainWindowClosed(); });
+        showMaximised(*mainWindow);
+    });
+    if (!started)
+        return 0;
     return application.exec();
 }
