@@ -37,6 +37,8 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& placehol
     box->setObjectName(name);
     box->setGeometry(twipsRect(left, top, 3420, 345));
     box->setFont(verdana(8.25));
+    // Black on white, whatever colour the frame's caption has.
+    setColours(box, colours::Black, colours::White);
     return box;
 }
 }  // namespace
@@ -118,10 +120,11 @@ void frmFarewell::buildSidePanel() {
     makeLabel(panel,
               QStringLiteral("Sabian symbols are only one of our interests. We also write small, friendly programs "
                              "for astrology charts, tarot, numerology, dream journals and everyday planning. "
-                             "Each one is easy to learn and most of them cost nothing to try."),
-              120, 540, 3315, 2280, colours::Black, verdana(8.25))
+                             "Each one is easy to learn and most of them cost nothing to try. New titles appear "
+                             "several times a year, many of them shaped by ideas from our forum members."),
+              120, 540, 3315, 2400, colours::Black, verdana(8.25))
         ->setObjectName(QStringLiteral("lblOtherPrograms"));
-    LinkLabel* more = makeLinkLabel(panel, QStringLiteral("See all our programs"), 120, 3000, 3315, 300, LinkBlue,
+    LinkLabel* more = makeLinkLabel(panel, QStringLiteral("See all our programs"), 120, 2880, 3315, 300, LinkBlue,
                                     verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
     more->setObjectName(QStringLiteral("lblMorePrograms"));
     connect(more, &LinkLabel::clicked, this, [this] { m_services.browser.open(webAddress(WebLink::MoreProgramsPage)); });
@@ -144,6 +147,7 @@ void frmFarewell::buildReferFriend() {
     m_text->setObjectName(QStringLiteral("txtMessage"));
     m_text->setGeometry(twipsRect(120, 2160, 6960, 600));
     m_text->setFont(verdana(8.25));
+    setColours(m_text, colours::Black, colours::White);
     m_text->setFocusPolicy(Qt::NoFocus);
 
     for (QWidget* box : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_email),
