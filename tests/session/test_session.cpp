@@ -508,8 +508,15 @@ private slots:
         QVERIFY(allClosedAtQuit);
     }
 
-    // The exit sequence's part of the session: the farewell window alone, on its own, then the end.
+    // The exit sequence's part of the session: the farewell window alone, on its own, then the end by its
+    // Exit button or its close box.
+    void farewellAfterMainWindowThenEnd_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit button") << false;
+        QTest::newRow("close box") << true;
+    }
     void farewellAfterMainWindowThenEnd() {
+        QFETCH(bool, closeBox);
         TestServices t;
         FakeInstanceLock lock;
         int quits = 0;
@@ -524,7 +531,11 @@ private slots:
         QVERIFY(!session.farewell()->parentWidget());
         QCOMPARE(quits, 0);
 
-        QTest::mouseClick(session.farewell()->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        if (closeBox)
+            session.farewell()->close();
+        else
+            QTest::mouseClick(session.farewell()->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                              Qt::LeftButton);
         QCOMPARE(quits, 1);
         QVERIFY(visibleTopLevels().isEmpty());
         QApplication::setQuitOnLastWindowClosed(true);
