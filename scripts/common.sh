@@ -37,3 +37,11 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build "$dir" -j "$JOBS"
 }
+
+# What scripts/fuzz and scripts/bench add: clang with libFuzzer and the sanitizer runtimes, Google Benchmark.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+BENCH_PACKAGES=(libbenchmark-dev)
+
+# The install tests validate the launcher and metainfo with desktop-file-validate and appstreamcli;
+# scripts/package finds the package's dependencies with dpkg-shlibdeps.
+BUILD_PACKAGES+=(desktop-file-utils appstream dpkg-dev)
