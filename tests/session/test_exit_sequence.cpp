@@ -17,6 +17,15 @@
 #include <QTest>
 
 namespace {
+// A reading window as the programs make them: with its menus.
+class StandInWindow final : public ReadingWindow {
+public:
+    explicit StandInWindow(Workspace& workspace)
+        : ReadingWindow(workspace, ReadingSlot::OracleMain, QStringLiteral("Oracle"), 6000, 3000) {
+        addHelpMenu();
+    }
+};
+
 QList<QWidget*> visibleTopLevels() {
     QList<QWidget*> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -48,7 +57,7 @@ private slots:
         auto mainWindow = std::make_unique<frmMDI>(t.services);
         QPointer<ReadingWindow> reading;
         mainWindow->setProgramOpener(Program::Oracle, [&reading](Workspace& workspace) -> ReadingWindow* {
-            reading = new ReadingWindow(workspace, ReadingSlot::OracleMain, QStringLiteral("Oracle"), 6000, 3000);
+            reading = new StandInWindow(workspace);
             return reading;
         });
         bool readingGoneFirst = false;
