@@ -53,16 +53,18 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 endif()
 
-# The Debian package (cpack -G DEB). Its dependencies are found by dpkg-shlibdeps from the installed
-# programs; the SVG plugins and the fonts are loaded at run time, so they are named here.
+# The Debian package (cpack -G DEB). dpkg-shlibdeps finds the Qt runtime packages from the libraries the
+# installed programs link against; libqt6svg6, found that way, also carries the SVG plugins that draw the
+# icons and the link pointer. The fonts are only loaded at run time, so they are named here.
 set(CPACK_PACKAGE_NAME "quillon-sabian-symbols")
 set(CPACK_PACKAGE_VENDOR "Quillon")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Oracle, numerology and astrology readings of the Sabian symbols")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Readings of the Sabian symbols, the 360 symbolic images of the degrees of the zodiac: an oracle that\n\
-draws a symbol at random, a numerology reading of a name or question, and an astrology reading\n\
-computed with the program's own ephemeris. Includes sabian, the same readings on the command line.")
+    "Readings of the Sabian symbols, the 360 symbolic images of the degrees of\n\
+the zodiac: an oracle that draws a symbol at random, a numerology reading of\n\
+a name or question, and an astrology reading computed with the program's own\n\
+ephemeris. Includes sabian, the same readings on the command line.")
 set(CPACK_PACKAGE_CONTACT "Quillon Sabian Symbols maintainers <packages@example.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${QUILLON_PROGRAM_PAGE})
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
@@ -70,5 +72,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 include(CPack)
