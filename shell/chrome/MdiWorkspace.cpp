@@ -8,10 +8,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 
 MdiWorkspace::MdiWorkspace(QMdiArea& area, Services& services, std::function<void(bool)> welcomePanel,
                            std::function<void(QWidget*)> about)
-    : m_area(area), m_services(services), m_welcomePanel(std::move(welcomePanel)), m_about(std::move(about)) {}
+    : m_area(area),
+      m_services(services),
+      m_welcomePanel(std::move(welcomePanel)),
+      m_about(std::move(about)),
+      m_frameStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
+    m_frameStyle->setParent(this);
+}
 
 void MdiWorkspace::adopt(ReadingWindow* window) {
     auto& slot = m_loaded[static_cast<std::size_t>(window->slot())];
@@ -24,7 +32,14 @@ void MdiWorkspace::adopt(ReadingWindow* window) {
                                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(programIcon());
+    // The flat frame of the program-wide style vanishes against the black workspace on three sides; the
+    // classic raised frame shows the window's edge all round. (A style set on a widget does not reach its
+    // children, so the window's content keeps the program's look.)
+    sub->setStyle(m_frameStyle);
+    sub->setPalette(m_frameStyle->standardPalette());
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    // A click on the frame activates the window; Tab goes straight to the controls inside.
+    sub->setFocusPolicy(Qt::ClickFocus);
     window->setFixedSize(window->size());
     sub->adjustSize();
     sub->setFixedSize(sub->size());

@@ -8,6 +8,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QStyle;
 
 // The workspace over a QMdiArea: the main window uses it, and tests use it with a bare QMdiArea.
 class MdiWorkspace final : public QObject, public Workspace {
@@ -38,4 +39,5 @@ private:
     std::function<void(QWidget*)> m_about;
     std::array<QPointer<ReadingWindow>, ReadingSlotCount> m_loaded;
     bool m_welcomeVisible = true;
+    QStyle* m_frameStyle;  // the child windows' frame style, owned by this object
 };
