@@ -6,6 +6,7 @@
 #include "Browser.h"
 #include "Clipboard.h"
 #include "Clock.h"
+#include "FirstPaintProbe.h"
 #include "InstanceLock.h"
 #include "MessageBoxes.h"
 #include "PlaceSearch.h"
@@ -85,6 +86,9 @@ int main(int argc, char* argv[]) {
         wirePrograms(*mainWindow);
         // Once the main window has unloaded its reading windows, the farewell window takes over.
         mainWindow->setExitHandler([&session] { session.mainWindowClosed(); });
+        // The start-up benchmark sets this to have the program report its first paint and end.
+        if (qEnvironmentVariableIsSet("QUILLON_QUIT_AFTER_FIRST_PAINT"))
+            new FirstPaintProbe(*mainWindow);
         showMaximised(*mainWindow);
     });
     if (!started)

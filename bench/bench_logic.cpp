@@ -1,0 +1,65 @@
+// The pure computations: an astrology reading from the entered values to its 21 symbol numbers, for a birth
+// in each of four years, and the numerology letter sum on a name and on a million characters.
+#include "AstrologyReading.h"
+#include "InputValidation.h"
+#include "NumerologySum.h"
+#include "TimeZoneTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// The whole reading as the birth-data window computes it: validation, zone, captured birth data, the seven
+// bodies and their symbol numbers.
+std::array<SymbolNumber, 21> fullReading(const EnteredValues& values, int hour, int minute, int zoneRow, bool dst) {
+    std::array<SymbolNumber, 21> numbers{};
+    if (Input_Validation(values))
+        return numbers;
+    const ZoneOffset zone = Zone_Calculation(zoneRow).value_or(ZoneOffset{});
+    const BirthData birth = Capture_Birth_Data(values, hour, minute, zone, false, false, dst);
+    const AstrologyReading reading = Assemble_Reading(birth, zone);
+    std::size_t i = 0;
+    for (const BodyReading& body : reading.Bodies) {
+        numbers[i++] = body.Symbols.Karmic;
+        numbers[i++] = body.Symbols.Focus;
+        numbers[i++] = body.Symbols.Quest;
+    }
+    return numbers;
+}
+
+void AstrologyReading_Birth(benchmark::State& state) {
+    // 7 June at 10:00, zone row 27, daylight saving.
+    const EnteredValues values{"ANN LEE", "74", "0", "40", "43", 5, 7, int(state.range(0))};
+    if (fullReading(values, 10, 0, 27, true)[0] == 0) {
+        state.SkipWithError("the birth was refused");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(values);
+        const auto numbers = fullReading(values, 10, 0, 27, true);
+        benchmark::DoNotOptimize(numbers);
+    }
+}
+BENCHMARK(AstrologyReading_Birth)->Arg(1900)->Arg(1950)->Arg(2000)->Arg(2050)->Unit(benchmark::kMicrosecond);
+
+void LetterSum(benchmark::State& state) {
+    const std::string words = "MARY SMITH will I find my way ";
+    std::string text;
+    while (text.size() < std::size_t(state.range(0)))
+        text += words;
+    text.resize(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        const SymbolNumber n = NumerologySymbol(text);
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(LetterSum)->Arg(10)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

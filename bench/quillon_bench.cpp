@@ -1,0 +1,326 @@
+// Runs every benchmark and prints one table, or with --json one JSON object of the medians:
+//   Google Benchmark runs: bench_logic (reading computation, letter sum) and bench_windows (click to result,
+//   processor time during the wait), each with repetitions, their medians read from their JSON output;
+//   start-up: the program (armed with QUILLON_QUIT_AFTER_FIRST_PAINT) and the minimal Qt program bench_floor,
+//   started alternately, each timed from just before it is spawned to its first paint;
+//   peak memory: bench_windows --memory (one reading of each kind) against bench_floor at its first paint.
+// Every child runs on the offscreen platform with a throwaway home, configuration and runtime folder, so the
+// program finds its update-reminder record fresh and no other instance's lock.
+//   quillon_bench [--json] [--rounds N]
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Child {
+    long long spawnedNs = 0;  // steady clock just before the spawn
+    int status = -1;          // exit status, or -1 when it did not end normally in time
+    std::string out;
+};
+
+// The clock of the probe's report (FirstPaintProbe.h): the same steady clock for every process.
+long long monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs a program with the given environment, collecting its standard output; killed after `limitSeconds`.
+Child run(const QString& program, const QStringList& arguments, const std::vector<std::string>& environment,
+          int limitSeconds) {
+    std::vector<std::string> argStrings{program.toStdString()};
+    for (const QString& a : arguments)
+        argStrings.push_back(a.toStdString());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings = environment;
+    std::vector<char*> envp;
+    for (std::string& e : envStrings)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    Child child;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return child;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    pid_t pid = 0;
+    child.spawnedNs = monotonicNs();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return child;
+    }
+    const long long deadline = child.spawnedNs + static_cast<long long>(limitSeconds) * 1000000000LL;
+    char buffer[4096];
+    while (true) {
+        const long long left = deadline - monotonicNs();
+        if (left <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        pollfd readable{pipeEnds[0], POLLIN, 0};
+        const int ready = poll(&readable, 1, int(std::min<long long>(left / 1000000 + 1, 1000)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        child.out.append(buffer, std::size_t(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && monotonicNs() < deadline)
+        child.status = WEXITSTATUS(status);
+    return child;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+[[noreturn]] void fail(const QString& what) {
+    std::fprintf(stderr, "quillon_bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+// The medians of a Google Benchmark run: run name -> the median aggregate's JSON object.
+QMap<QString, QJsonObject> benchmarkMedians(const QString& program, const QStringList& arguments,
+                                            const std::vector<std::string>& environment) {
+    const Child child = run(program, arguments + QStringList{"--benchmark_format=json"}, environment, 600);
+    if (child.status != 0)
+        fail(program + " failed");
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(child.out));
+    QMap<QString, QJsonObject> medians;
+    for (const QJsonValue& entry : json.object().value("benchmarks").toArray()) {
+        const QJsonObject row = entry.toObject();
+        if (row.value("aggregate_name").toString() == QLatin1String("median"))
+            medians.insert(row.value("run_name").toString(), row);
+    }
+    return medians;
+}
+
+// The median of a benchmark by its run name, or by its name before the options Google Benchmark appends
+// ("AstrologyClick" for "AstrologyClick/iterations:10/repeats:5/manual_time").
+QJsonObject medianOf(const QMap<QString, QJsonObject>& medians, const QString& name) {
+    if (medians.contains(name))
+        return medians.value(name);
+    for (auto it = medians.begin(); it != medians.end(); ++it) {
+        // "LetterSum" must not stand for "LetterSum/10": an argument follows the name as a number.
+        if (it.key().startsWith(name + '/') && !it.key().at(name.size() + 1).isDigit())
+            return it.value();
+    }
+    fail("no median for " + name);
+}
+
+// A median's time in the given unit: "cpu_time" (processor time of the benchmark's thread) or "real_time".
+double timeIn(const QMap<QString, QJsonObject>& medians, const QString& name, const QString& unit,
+              const char* field) {
+    const QJsonObject row = medianOf(medians, name);
+    static const QMap<QString, double> perSecond{{"ns", 1e9}, {"us", 1e6}, {"ms", 1e3}, {"s", 1}};
+    return row.value(QLatin1String(field)).toDouble() / perSecond.value(row.value("time_unit").toString())
+           * perSecond.value(unit);
+}
+
+// "first-paint <ns> <KiB>" or "peak-memory <KiB>" from a child's output.
+std::optional<std::pair<long long, long>> firstPaint(const Child& child) {
+    long long ns = 0;
+    long kib = 0;
+    if (child.status != 0 || std::sscanf(child.out.c_str(), "first-paint %lld %ld", &ns, &kib) != 2)
+        return std::nullopt;
+    return std::make_pair(ns, kib);
+}
+
+std::optional<long> peakMemory(const Child& child) {
+    long kib = 0;
+    if (child.status != 0 || std::sscanf(child.out.c_str(), "peak-memory %ld", &kib) != 1)
+        return std::nullopt;
+    return kib;
+}
+
+QString fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList args = application.arguments().mid(1);
+    const bool json = args.contains("--json");
+    int rounds = 15;
+    if (const qsizetype i = args.indexOf("--rounds"); i >= 0) {
+        bool ok = false;
+        rounds = args.value(i + 1).toInt(&ok);
+        if (!ok || rounds < 1)
+            fail("--rounds takes a whole number from 1 up");
+    }
+
+    // The children's world: offscreen, a fixed screen, folders of their own.
+    QTemporaryDir home;
+    if (!home.isValid())
+        fail("no temporary folder");
+    for (const char* sub : {"config", "runtime", "cache", "data"})
+        QDir(home.path()).mkpath(sub);
+    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name == "HOME" || name.rfind("XDG_", 0) == 0 || name.rfind("QT_", 0) == 0 || name == "DISPLAY"
+            || name == "WAYLAND_DISPLAY" || name.rfind("QUILLON_", 0) == 0)
+            continue;
+        environment.push_back(entry);
+    }
+    const std::string h = home.path().toStdString();
+    environment.insert(environment.end(), {"HOME=" + h, "XDG_CONFIG_HOME=" + h + "/config",
+                                           "XDG_RUNTIME_DIR=" + h + "/runtime", "XDG_CACHE_HOME=" + h + "/cache",
+                                           "XDG_DATA_HOME=" + h + "/data",
+                                           std::string("QT_QPA_PLATFORM=offscreen:configfile=") + QUILLON_OFFSCREEN_CONFIG});
+    std::vector<std::string> probed = environment;
+    probed.push_back("QUILLON_QUIT_AFTER_FIRST_PAINT=1");
+
+    if (!json)
+        std::fprintf(stderr, "Computations...\n");
+    const auto logic = benchmarkMedians(BENCH_LOGIC, {"--benchmark_repetitions=10", "--benchmark_min_time=0.05"},
+                                        environment);
+    if (!json)
+        std::fprintf(stderr, "Windows (the three-second waits take a while)...\n");
+    const auto windows = benchmarkMedians(BENCH_WINDOWS, {}, environment);
+
+    if (!json)
+        std::fprintf(stderr, "Start-up and memory, %d rounds...\n", rounds);
+    std::vector<double> programStart, floorStart, textStart, programMemory, floorMemory, textMemory;
+    // The first round warms the caches and writes the program's first-run record; it is not counted.
+    for (int round = 0; round <= rounds; ++round) {
+        const Child real = run(QUILLON_PROGRAM, {}, probed, 60);
+        const Child floor = run(BENCH_FLOOR, {}, probed, 60);
+        const Child text = run(BENCH_FLOOR, {"--text"}, probed, 60);
+        const Child readings = run(BENCH_WINDOWS, {"--memory"}, environment, 60);
+        const auto realPaint = firstPaint(real);
+        const auto floorPaint = firstPaint(floor);
+        const auto textPaint = firstPaint(text);
+        const auto readingsPeak = peakMemory(readings);
+        if (!realPaint)
+            fail("the program did not report its first paint (status " + QString::number(real.status) + ")");
+        if (!floorPaint || !textPaint)
+            fail("the floor program did not report its first paint");
+        if (!readingsPeak)
+            fail("bench_windows --memory did not report its peak memory");
+        if (round == 0)
+            continue;
+        programStart.push_back(double(realPaint->first - real.spawnedNs) / 1e6);
+        floorStart.push_back(double(floorPaint->first - floor.spawnedNs) / 1e6);
+        textStart.push_back(double(textPaint->first - text.spawnedNs) / 1e6);
+        textMemory.push_back(double(textPaint->second));
+        programMemory.push_back(double(*readingsPeak));
+        floorMemory.push_back(double(floorPaint->second));
+    }
+
+    // The computations run on one thread without waiting, so their processor time is their running time
+    // without the share that other processes on a busy machine take.
+    const char* const computation = "cpu_time";
+    const double reading1900 = timeIn(logic, "AstrologyReading_Birth/1900", "us", computation);
+    const double reading1950 = timeIn(logic, "AstrologyReading_Birth/1950", "us", computation);
+    const double reading2000 = timeIn(logic, "AstrologyReading_Birth/2000", "us", computation);
+    const double reading2050 = timeIn(logic, "AstrologyReading_Birth/2050", "us", computation);
+    const double letters10 = timeIn(logic, "LetterSum/10", "us", computation);
+    const double letters1m = timeIn(logic, "LetterSum/1000000", "us", computation);
+    const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
+    const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
+    const double startProgram = median(programStart), startFloor = median(floorStart);
+    const double memProgram = median(programMemory), memFloor = median(floorMemory);
+    const double startText = median(textStart), memText = median(textMemory);
+    const double startupRatio = startProgram / startFloor;
+    const double rssRatio = memProgram / memFloor;
+
+    if (json) {
+        QJsonObject figures;
+        figures.insert("reading_us_1900", reading1900);
+        figures.insert("reading_us_1950", reading1950);
+        figures.insert("reading_us_2000", reading2000);
+        figures.insert("reading_us_2050", reading2050);
+        figures.insert("numerology_us_1m", letters1m);
+        figures.insert("startup_ratio", startupRatio);
+        figures.insert("rss_ratio", rssRatio);
+        figures.insert("wait_cpu_percent", waitCpu);
+        figures.insert("astrology_click_ms", click);
+        std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
+        return 0;
+    }
+
+    struct Row {
+        QString figure, value, goal;
+        int met;  // 1 met, 0 missed, -1 no goal
+    };
+    auto goal = [](bool met) { return met ? 1 : 0; };
+    const std::vector<Row> rows{
+        {"astrology reading, birth in 1900", fixed(reading1900, 2) + " µs", "≤ 2 µs", goal(reading1900 <= 2)},
+        {"astrology reading, birth in 1950", fixed(reading1950, 2) + " µs", "≤ 2 µs", goal(reading1950 <= 2)},
+        {"astrology reading, birth in 2000", fixed(reading2000, 2) + " µs", "≤ 2 µs", goal(reading2000 <= 2)},
+        {"astrology reading, birth in 2050", fixed(reading2050, 2) + " µs", "≤ 2 µs", goal(reading2050 <= 2)},
+        {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
+        {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
+        {"start-up to first paint, program", fixed(startProgram, 1) + " ms", "", -1},
+        {"start-up to first paint, floor", fixed(startFloor, 1) + " ms", "", -1},
+        {"start-up ratio", fixed(startupRatio, 2), "≤ 1.2", goal(startupRatio <= 1.2)},
+        {"  (floor with one menu, for fonts)", fixed(startText, 1) + " ms", "", -1},
+        {"peak memory after 3 readings", fixed(memProgram / 1024, 1) + " MiB", "", -1},
+        {"peak memory, floor", fixed(memFloor / 1024, 1) + " MiB", "", -1},
+        {"peak memory ratio", fixed(rssRatio, 2), "≤ 1.3", goal(rssRatio <= 1.3)},
+        {"  (floor with one menu, for fonts)", fixed(memText / 1024, 1) + " MiB", "", -1},
+        {"processor time in the 3 s wait", fixed(waitCpu, 2) + " % of a core", "≤ 2 %", goal(waitCpu <= 2)},
+        {"click to astrology result painted", fixed(click, 1) + " ms", "", -1},
+    };
+    std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
+    std::printf("%-36s %16s   %-8s %s\n", "figure", "median", "goal", "met");
+    for (const Row& row : rows) {
+        // Pad by characters, not bytes: µ and ≤ take two and three bytes.
+        const QString figure = row.figure.leftJustified(36);
+        const QString value = row.value.rightJustified(16);
+        const QString goalText = row.goal.leftJustified(8);
+        std::printf("%s %s   %s %s\n", qPrintable(figure), qPrintable(value), qPrintable(goalText),
+                    row.met < 0 ? "" : row.met ? "yes" : "NO");
+    }
+    std::printf("\nComputations: processor time per call. Start-up: from the spawn to the end of the first paint.\n"
+                "Memory: peak resident set. All windows on the offscreen platform; the floor is a QMainWindow with\n"
+                "a QMdiArea and draws no text.\n");
+    return 0;
+}
