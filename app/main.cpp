@@ -12,7 +12,7 @@
 #include "PlaceSearch.h"
 #include "ProgramLook.h"
 #include "ProgramSession.h"
-#include "ReadingWindow.h"
+#include "ReadingPrograms.h"
 #include "Services.h"
 #include "SettingsStore.h"
 #include "UniformRandom.h"
@@ -23,36 +23,7 @@
 #include <QScreen>
 #include <memory>
 
-#ifdef QUILLON_WITH_ORACLE
-#include "oracle/frmSabianOracleMain.h"
-#endif
-#ifdef QUILLON_WITH_NUMEROLOGY
-#include "numerology/frmSabianNumerologyMain.h"
-#endif
-#ifdef QUILLON_WITH_ASTROLOGY
-#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
-#endif
-
 namespace {
-// Each program button and caption opens its program's question window.
-void wirePrograms(frmMDI& mainWindow) {
-#ifdef QUILLON_WITH_ORACLE
-    mainWindow.setProgramOpener(Program::Oracle,
-                                [](Workspace& workspace) -> ReadingWindow* { return new frmSabianOracleMain(workspace); });
-#endif
-#ifdef QUILLON_WITH_NUMEROLOGY
-    mainWindow.setProgramOpener(Program::Numerology, [](Workspace& workspace) -> ReadingWindow* {
-        return new frmSabianNumerologyMain(workspace);
-    });
-#endif
-#ifdef QUILLON_WITH_ASTROLOGY
-    mainWindow.setProgramOpener(Program::Astrology, [](Workspace& workspace) -> ReadingWindow* {
-        return new frmSabianSymbolAstrologyMain(workspace);
-    });
-#endif
-    (void)mainWindow;
-}
-
 // Maximised. The geometry is set to the screen's free area first, so the window fills the screen even where
 // no window manager carries out the maximising.
 void showMaximised(frmMDI& mainWindow) {
@@ -83,7 +54,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<frmMDI> mainWindow;
     const bool started = session.start([&] {
         mainWindow = std::make_unique<frmMDI>(services);
-        wirePrograms(*mainWindow);
+        wireReadingPrograms(*mainWindow);
         // Once the main window has unloaded its reading windows, the farewell window takes over.
         mainWindow->setExitHandler([&session] { session.mainWindowClosed(); });
         // The start-up benchmark sets this to have the program report its first paint and end.
