@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "MdiWorkspace.h"
 #include "ProgramLook.h"
+#include "ReadingPrograms.h"
 #include "ReadingWindow.h"
 #include "TestServices.h"
 #include "frmMDI.h"
@@ -101,12 +102,7 @@ struct Running {
     PaintWatch paints;
 
     Running() {
-        window.setProgramOpener(Program::Astrology,
-                                [](Workspace& w) -> ReadingWindow* { return new frmSabianSymbolAstrologyMain(w); });
-        window.setProgramOpener(Program::Numerology,
-                                [](Workspace& w) -> ReadingWindow* { return new frmSabianNumerologyMain(w); });
-        window.setProgramOpener(Program::Oracle,
-                                [](Workspace& w) -> ReadingWindow* { return new frmSabianOracleMain(w); });
+        wireReadingPrograms(window);
         paints.expect([this](QWidget* w) { return w == &window; });
         if (const QScreen* screen = window.screen())
             window.setGeometry(screen->availableGeometry());
