@@ -64,14 +64,17 @@ frmSabianNumerologyMain::frmSabianNumerologyMain(Workspace& workspace)
                        "zodiac. Get your Sabian Symbols Numerology Reading now!"),
         120, 480, 6375, 615, colours::LightYellow, verdana(8.25, true), Qt::AlignHCenter | Qt::AlignTop);
     label2->setObjectName(QStringLiteral("Label2"));
+    label2->setAccessibleDescription(webPageDescription(WebLink::FullBrandPage));
     connect(label2, &LinkLabel::clicked, this, [this] { this->workspace().openWebPage(WebLink::FullBrandPage); });
 
-    makeLabel(frame1, QStringLiteral("Enter Your Problem Or Name Here"), 1815, 1200, 0, 0, colours::White,
-              verdana(8.25, true, true))
-        ->setObjectName(QStringLiteral("Label1"));
+    QLabel* caption = makeLabel(frame1, QStringLiteral("Enter Your Problem Or Name Here"), 1815, 1200, 0, 0,
+                                colours::White, verdana(8.25, true, true));
+    caption->setObjectName(QStringLiteral("Label1"));
 
     txtName = new QPlainTextEdit(frame1);
     txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAccessibleName(QStringLiteral("Your problem or name"));
+    caption->setBuddy(txtName);
     txtName->setGeometry(twipsRect(473, 1440, 5625, 585));
     txtName->setFont(verdana(8.25));
     txtName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -111,6 +114,7 @@ frmSabianNumerologyMain::frmSabianNumerologyMain(Workspace& workspace)
 void frmSabianNumerologyMain::resetForNewQuestion() {
     cmdNext->show();
     picMessage->hide();
+    txtName->setFocus();
 }
 
 bool frmSabianNumerologyMain::eventFilter(QObject* watched, QEvent* event) {
@@ -144,6 +148,7 @@ void frmSabianNumerologyMain::findReading() {
     }
     const SymbolNumber n = NumerologySymbol(text);
 
+    parkFocus();
     cmdNext->hide();
     picMessage->show();
     m_waiting = true;

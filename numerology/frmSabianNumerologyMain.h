@@ -12,7 +12,7 @@ class frmSabianNumerologyMain final : public ReadingWindow {
 public:
     explicit frmSabianNumerologyMain(Workspace& workspace);
 
-    // Back from the result window: the button again instead of "Please Wait"; the text stays.
+    // Back from the result window: the button again instead of "Please Wait"; the text stays, with the focus.
     void resetForNewQuestion() override;
 
     // The reading of cmdNext and File > Find My Sabian Symbol Numerology Reading.

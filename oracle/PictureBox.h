@@ -1,6 +1,8 @@
 #pragma once
 // A picture drawn from a vector source at whatever pixel ratio the screen has, so it stays sharp at any
-// scale. It can act as a button: clicked() on a left-button release inside it.
+// scale. It can act as a button: clicked() on a left-button release inside it, and once made clickable also
+// the focus (Tab), a dotted focus frame and clicked() on Enter or Space. Screen readers see a clickable
+// picture as a button and any other as a graphic, named by its accessible name.
 #include <QString>
 #include <QWidget>
 
@@ -17,14 +19,21 @@ public:
     // True when the source could be read as a picture.
     bool hasPicture() const;
 
+    // A picture to click, for the keyboard and screen readers too. Off by default (a picture to look at).
+    void setClickable(bool clickable);
+    bool isClickable() const { return m_clickable; }
+
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString m_source;
     QSvgRenderer* m_renderer = nullptr;
+    bool m_clickable = false;
 };

@@ -94,6 +94,8 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     // The symbol: its degree label and its text.
     QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.frame3Caption, layout.frame3,
                                 colours::Black, verdana(8.25, true));
+    m_symbolFrame = frame3;
+    frame3->setAccessibleName(QStringLiteral("Sabian symbol"));
     m_name = makeLabel(frame3, QString(), 3120, 360, 0, 0, colours::Grey, verdana(9.75, true));
     m_name->setObjectName(QStringLiteral("lblName"));
     m_meaning = makeLabel(frame3, QString(), 120, 720, 6855, 675, colours::Grey, verdana(8.25, true),
@@ -117,10 +119,12 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
         LinkLabel* heading = makeLinkLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0,
                                            colours::White, verdana(8.25, true));
         heading->setObjectName(QStringLiteral("Label1"));
+        heading->setAccessibleDescription(webPageDescription(WebLink::FullBrandPage));
         connect(heading, &LinkLabel::clicked, this, [this] { this->workspace().openWebPage(WebLink::FullBrandPage); });
     }
     m_description = new InterpretationBox(workspace.services().clipboard, frame4);
     m_description->setObjectName(QStringLiteral("txtDesc"));
+    m_description->setAccessibleName(QStringLiteral("Interpretation"));
     m_description->setGeometry(twipsRect(layout.description.x(), layout.description.y(),
                                          layout.description.width(), layout.description.height()));
     m_description->setFont(verdana(8.25));
@@ -136,6 +140,7 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
                                 verdana(8.25, true));
     m_pictureBox = new PictureBox(frame6);
     m_pictureBox->setObjectName(QStringLiteral("picSabian"));
+    m_pictureBox->setAccessibleName(QStringLiteral("Picture for the symbol"));
     m_pictureBox->setGeometry(twipsRect(layout.picture.x(), layout.picture.y(), PictureWidth, PictureHeight));
 
     // The bottom band: the two branding links and the buttons.
@@ -156,6 +161,9 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { unload(); }); });
     addHelpMenu(QStringLiteral("&Check for Software Update"));
+
+    // The window opens with the focus on the interpretation (Enter and Esc still press Exit).
+    m_description->setFocus();
 }
 
 void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
@@ -169,6 +177,12 @@ void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
     const QString picture = SabianPicturePath(k);
     m_picture = picture.isEmpty() ? PictureIndex(0) : k;
     m_pictureBox->setSource(picture);
+
+    // Screen readers name the symbol: "Sabian symbol: 10º Aries, number 10", with its text as description.
+    const QString symbol = m_name->text() + QStringLiteral(", number ") + m_number->text();
+    m_symbolFrame->setAccessibleName(QStringLiteral("Sabian symbol: ") + symbol);
+    m_symbolFrame->setAccessibleDescription(m_meaning->text());
+    m_description->setAccessibleName(QStringLiteral("Interpretation of ") + symbol);
 }
 
 ReadingSlot SymbolResultWindow::questionSlot() const {

@@ -35,6 +35,7 @@ private:
 
     ResultKind m_kind;
     PictureIndex m_picture = 0;
+    QGroupBox* m_symbolFrame = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_meaning = nullptr;
     InterpretationBox* m_description = nullptr;

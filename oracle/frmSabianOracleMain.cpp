@@ -73,6 +73,11 @@ frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
     m_findPicture->setSource(QStringLiteral(":/quillon/findsymbol.svg"));
     m_findPicture->setGeometry(twipsRect(2400, 1080, 1920, 1665));
     m_findPicture->setCursor(linkPointer());
+    m_findPicture->setClickable(true);
+    m_findPicture->setAccessibleName(QStringLiteral("Find my Sabian symbol"));
+    m_findPicture->setAccessibleDescription(
+        QStringLiteral("Think of your problem, then click this picture or press Enter or Space on it to draw "
+                       "your Sabian symbol"));
     // The reading runs from the event loop rather than inside the picture's mouse handler: the window, and
     // the picture with it, may be unloaded while the reading waits.
     connect(m_findPicture, &PictureBox::clicked, this, [this] {
@@ -110,17 +115,22 @@ frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             [this] { unload(); });
     addHelpMenu();
+
+    // The window opens with the focus on the picture, so Enter or Space asks the oracle at once.
+    m_findPicture->setFocus();
 }
 
 void frmSabianOracleMain::resetForNewQuestion() {
     m_findPicture->show();
     m_message->hide();
+    m_findPicture->setFocus();
 }
 
 void frmSabianOracleMain::findSymbol() {
     if (m_waiting)
         return;
     m_waiting = true;
+    parkFocus();
     m_findPicture->hide();
     m_message->show();
 

@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "Controls.h"
+#include "Keyboard.h"
 #include "LinkLabel.h"
 #include "MdiWorkspace.h"
 #include "ProgramLook.h"
@@ -147,6 +148,8 @@ frmMDI::frmMDI(Services& services, QWidget* parent) : QMainWindow(parent) {
     placeControls();
     layoutBars();
     updateMenuBar();
+    // The window opens with the focus on the first program button, so Enter and Space open a program.
+    m_programButtons[0]->setFocus();
 }
 
 frmMDI::~frmMDI() {
@@ -166,6 +169,7 @@ void frmMDI::buildBars(QWidget* body) {
                              Qt::AlignCenter);
     m_banner->setWordWrap(false);
     m_banner->setObjectName(QStringLiteral("lblVeldtmoorBanner"));
+    m_banner->setAccessibleDescription(webPageDescription(WebLink::HomePage));
     connect(m_banner, &LinkLabel::clicked, this, [this] { m_workspace->openWebPage(WebLink::HomePage); });
 
     // Picture1: the strip of program buttons, each with the program's icon on its left.
@@ -185,14 +189,14 @@ void frmMDI::buildBars(QWidget* body) {
         {Program::Astrology, 3960, "Picture2", QStringLiteral("Sabian Symbols Astrology")},
         {Program::Numerology, 7440, "Picture3", QStringLiteral("Sabian Symbols Numerology")},
     };
-    for (const ProgramButton& b : buttons) {
-        auto* icon = new QLabel(m_buttonContainer);
-        icon->setObjectName(QString::fromLatin1(b.iconName));
-        icon->setGeometry(twipsRect(b.iconLeft, 180, 510, 510));
-        icon->setPixmap(programIcon().pixmap(icon->size(), devicePixelRatioF()));
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const ProgramButton& b = buttons[i];
+        makeIconLabel(m_buttonContainer, b.iconLeft, 180, 510, 510, b.caption + QStringLiteral(" icon"))
+            ->setObjectName(QString::fromLatin1(b.iconName));
 
         QPushButton* button = makeWrappingButton(m_buttonContainer, b.caption, b.iconLeft + 600, 180, 2370, 495);
         button->setObjectName(QStringLiteral("cmdSelectOption%1").arg(static_cast<int>(b.program)));
+        m_programButtons[i] = button;
         const Program program = b.program;
         connect(button, &QPushButton::clicked, this, [this, program] { openProgram(program); });
     }
@@ -203,6 +207,8 @@ void frmMDI::buildBars(QWidget* body) {
     LinkLabel* fullBrand = makeLinkLabel(m_coBrandStrip, FullBrandText, 120, 0, 6975, 615, colours::Black,
                                          verdana(8.25, true, true));
     fullBrand->setObjectName(QStringLiteral("Label7"));
+    fullBrand->setAccessibleDescription(webPageDescription(WebLink::FullBrandPage));
+    m_fullBrand = fullBrand;
     connect(fullBrand, &LinkLabel::clicked, this, [this] { m_workspace->openWebPage(WebLink::FullBrandPage); });
 
     m_exitButton = makeWrappingButton(m_coBrandStrip, QStringLiteral("&Exit"), 0, 120, 1335, 495);
@@ -228,9 +234,11 @@ void frmMDI::buildWelcomePanel(QWidget* body) {
         if (isLinkCaption(i)) {
             caption->setMouseTracking(true);
             caption->installEventFilter(this);
+            caption->setAccessibleDescription(QStringLiteral("Opens the %1 program").arg(look.text));
         } else {
-            // Only the program captions are links; the others take a click but show the ordinary pointer.
-            caption->unsetCursor();
+            // Only the program captions are links; the others take a click but show the ordinary pointer
+            // and are not offered to the keyboard.
+            caption->setActsAsLink(false);
         }
         connect(caption, &LinkLabel::clicked, this, [this, i] { captionClicked(i); });
         m_captions[std::size_t(i)] = caption;
@@ -357,6 +365,8 @@ void frmMDI::updateMenuBar() {
         for (auto it = stack.crbegin(); it != stack.crend() && !active; ++it)
             active = shownReadingWindow(*it);
     }
+    updateExitMnemonic(active);
+    updateTabOrder();
     QList<QAction*> wanted;
     for (QMenu* menu : active ? active->menus() : m_ownMenus)
         wanted.append(menu->menuAction());
@@ -364,6 +374,36 @@ void frmMDI::updateMenuBar() {
         return;
     menuBar()->clear();
     menuBar()->addActions(wanted);
+}
+
+void frmMDI::updateExitMnemonic(ReadingWindow* active) {
+    const QKeySequence exitKey = QKeySequence::mnemonic(m_exitButton->text());
+    bool taken = false;
+    if (active)
+        for (const QAbstractButton* button : active->findChildren<QAbstractButton*>())
+            taken = taken || button->shortcut() == exitKey;
+    const QKeySequence wanted = taken ? QKeySequence() : exitKey;
+    if (m_exitButton->shortcut() != wanted)
+        m_exitButton->setShortcut(wanted);
+}
+
+void frmMDI::updateTabOrder() {
+    QList<QWidget*> order{m_banner};
+    for (QPushButton* button : m_programButtons)
+        order.append(button);
+    // The program captions from the top down: oracle, astrology, numerology.
+    for (int i : {5, 3, 4})
+        order.append(m_captions[std::size_t(i)]);
+    // Each reading window's controls keep their own order, right after the sub-window that holds them.
+    for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        order.append(sub);
+        for (QWidget* w = sub->nextInFocusChain(); w && w != sub; w = w->nextInFocusChain())
+            if (sub->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                order.append(w);
+    }
+    order.append(m_fullBrand);
+    order.append(m_exitButton);
+    chainTabOrder(order);
 }
 
 void frmMDI::showEvent(QShowEvent* event) {

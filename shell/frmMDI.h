@@ -64,6 +64,11 @@ private:
     void showAbout(QWidget* over);
     // Puts the active reading window's menus in the menu bar, or the main window's own.
     void updateMenuBar();
+    // Tab runs in reading order through the whole window: the banner, the program buttons, the program
+    // captions while the welcome panel shows, the shown reading window's controls, then the bottom strip.
+    void updateTabOrder();
+    // The exit button's Alt+E gives way while the active reading window has a button of the same mnemonic.
+    void updateExitMnemonic(ReadingWindow* active);
 
     std::unique_ptr<MdiWorkspace> m_workspace;
     std::array<ProgramOpener, ProgramCount> m_openers;
@@ -75,7 +80,9 @@ private:
     QWidget* m_buttonStrip = nullptr;      // Picture1
     QWidget* m_buttonContainer = nullptr;  // picButtonContainer
     QWidget* m_welcomePanel = nullptr;     // picMain
+    std::array<QPushButton*, ProgramCount> m_programButtons{};  // cmdSelectOption, left to right
     std::array<LinkLabel*, 6> m_captions{};  // lblCaption(0..5)
+    LinkLabel* m_fullBrand = nullptr;      // Label7
     QWidget* m_coBrandStrip = nullptr;     // PicCoBrand
     QPushButton* m_exitButton = nullptr;   // cmdMdiExit
     QMdiArea* m_area = nullptr;

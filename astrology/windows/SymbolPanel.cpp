@@ -1,5 +1,7 @@
 #include "SymbolPanel.h"
 
+#include "AstrologyReading.h"
+
 #include "Controls.h"
 #include "LinkLabel.h"
 #include "ProgramLook.h"
@@ -87,8 +89,8 @@ SymbolPanel::SymbolPanel(QWidget* frame, PanelKind kind, int body)
     m_interpretationHeading = makeLinkLabel(this, QStringLiteral("Interpretation"), layout.interpretationHeading.x(),
                                             layout.interpretationHeading.y(), 0, 0, colours::White, heading);
     m_interpretationHeading->setObjectName(QStringLiteral("lbl%1Interpretation%2").arg(word, index));
-    // Only two headings of the window are links; the others keep the ordinary pointer.
-    m_interpretationHeading->unsetCursor();
+    // Only two headings of the window are links; the others keep the ordinary pointer and take no focus.
+    m_interpretationHeading->setActsAsLink(false);
 
     m_interpretation = new QPlainTextEdit(this);
     m_interpretation->setObjectName(QStringLiteral("txt%1SabianDesc%2").arg(word, index));
@@ -101,6 +103,12 @@ SymbolPanel::SymbolPanel(QWidget* frame, PanelKind kind, int body)
     m_interpretation->setFont(verdana(8.25));
     // The system's text-box colours, not the black and white of the window around it.
     m_interpretation->setPalette(systemPalette(m_interpretation));
+
+    const std::string_view bodyName = ReadingBodyNames[std::size_t(body) % ReadingBodyNames.size()];
+    m_spokenName = QString::fromLatin1(bodyName.data(), qsizetype(bodyName.size())) + QStringLiteral(", ")
+                   + QString::fromLatin1(layout.caption);
+    setAccessibleName(m_spokenName);
+    m_interpretation->setAccessibleName(QStringLiteral("Interpretation, ") + m_spokenName);
 }
 
 void SymbolPanel::centreOnPanel(QLabel* label) {
@@ -116,6 +124,14 @@ void SymbolPanel::Fill_Panel(SymbolNumber n) {
     m_number->setText(QString::number(n));
     centreOnPanel(m_number);
     m_interpretation->setPlainText(utf8(entry.Interpretation));
+
+    // Screen readers name the panel by body, panel and symbol: "Sun, Karmic Condition: 10º Capricorn,
+    // number 280", with the symbol's text as its description.
+    const QString spoken = m_spokenName + QStringLiteral(": ") + m_name->text() + QStringLiteral(", number ")
+                           + m_number->text();
+    setAccessibleName(spoken);
+    setAccessibleDescription(m_meaning->text());
+    m_interpretation->setAccessibleName(QStringLiteral("Interpretation, ") + spoken);
 }
 
 void SymbolPanel::setSymbolColours(const QColor& degreeLabel, const QColor& textAndNumber) {
@@ -126,8 +142,12 @@ void SymbolPanel::setSymbolColours(const QColor& degreeLabel, const QColor& text
 
 LinkLabel* SymbolPanel::makeInterpretationHeadingLink(const QString& objectName) {
     m_interpretationHeading->setObjectName(objectName);
-    m_interpretationHeading->setCursor(linkPointer());
+    m_interpretationHeading->setActsAsLink(true);
     return m_interpretationHeading;
+}
+
+QList<QWidget*> SymbolPanel::tabStops() const {
+    return {m_interpretationHeading, m_interpretation};
 }
 
 void SymbolPanel::paintEvent(QPaintEvent*) {

@@ -31,6 +31,10 @@ public:
     // opens whatever the caller connects.
     LinkLabel* makeInterpretationHeadingLink(const QString& objectName);
 
+    // The controls of the panel the keyboard can reach, in Tab order: the heading (when it is a link) and the
+    // interpretation.
+    QList<QWidget*> tabStops() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,6 +42,8 @@ private:
     // Sizes a label to its text and centres it across the panel at its row.
     void centreOnPanel(QLabel* label);
 
+    // "Sun, Karmic Condition", the start of the names screen readers give the panel and its interpretation.
+    QString m_spokenName;
     PanelKind m_kind;
     QLabel* m_name;
     QLabel* m_meaning;

@@ -1,6 +1,7 @@
 #include "frmSabianSymbolAstrologyDisplay.h"
 
 #include "Controls.h"
+#include "Keyboard.h"
 #include "LinkLabel.h"
 #include "ProgramLook.h"
 #include "SystemPalette.h"
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 QString tabCaption(ReadingBody body) {
@@ -25,7 +27,7 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
 
     QWidget* top = makePanel(this, 0, 0, 10695, 615, colours::Black);
     top->setObjectName(QStringLiteral("Frame2"));
-    addBanner(top, 120, 120, 9960, 585);
+    LinkLabel* banner = addBanner(top, 120, 120, 9960, 585);
 
     // One frame per body, all at the same place; each holds the body's three panels.
     for (int b = 0; b < 7; ++b) {
@@ -39,10 +41,19 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
     // Saturn's Focus panel has its own colours.
     panel(ReadingBody::Saturn, PanelKind::Focus)->setSymbolColours(colours::White, colours::LightGrey);
     // Two of the 21 "Interpretation" headings are links to the maker's branding pages.
-    connect(panel(ReadingBody::Mars, PanelKind::Karmic)->makeInterpretationHeadingLink(QStringLiteral("Label19")),
-            &LinkLabel::clicked, this, [this] { this->workspace().openWebPage(WebLink::CoBrandPage); });
-    connect(panel(ReadingBody::Sun, PanelKind::Focus)->makeInterpretationHeadingLink(QStringLiteral("Label1")),
-            &LinkLabel::clicked, this, [this] { this->workspace().openWebPage(WebLink::FullBrandPage); });
+    const struct {
+        ReadingBody body;
+        PanelKind kind;
+        const char* name;
+        WebLink page;
+    } headingLinks[] = {{ReadingBody::Mars, PanelKind::Karmic, "Label19", WebLink::CoBrandPage},
+                        {ReadingBody::Sun, PanelKind::Focus, "Label1", WebLink::FullBrandPage}};
+    for (const auto& link : headingLinks) {
+        LinkLabel* heading = panel(link.body, link.kind)->makeInterpretationHeadingLink(QString::fromLatin1(link.name));
+        heading->setAccessibleDescription(webPageDescription(link.page));
+        const WebLink page = link.page;
+        connect(heading, &LinkLabel::clicked, this, [this, page] { this->workspace().openWebPage(page); });
+    }
 
     m_tabs = new WrappingTabBar(this);
     m_tabs->setObjectName(QStringLiteral("TabScripts"));
@@ -71,6 +82,35 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);
     addHelpMenu(QStringLiteral("&Check for Software Update"));
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous tab from anywhere in the window, as in
+    // any tabbed dialog; the arrow keys do so on the focused tab strip.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } tabKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}};
+    for (const auto& tabKey : tabKeys) {
+        auto* shortcut = new QShortcut(tabKey.keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        const int step = tabKey.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = m_tabs->count();
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+        });
+    }
+
+    // Tab in reading order: the banner, the tab strip, the panels of the tab in front (left column from the
+    // top, then the tall Quest panel on the right), then the bottom band.
+    QList<QWidget*> order{banner, m_tabs};
+    for (const auto& bodyPanels : m_panels)
+        for (const SymbolPanel* symbolPanel : bodyPanels)
+            order.append(symbolPanel->tabStops());
+    order.append(bottom->findChild<QWidget*>(QStringLiteral("lblCobrand")));
+    order.append(back);
+    order.append(exit);
+    chainTabOrder(order);
 
     bringToFront(0);
 }

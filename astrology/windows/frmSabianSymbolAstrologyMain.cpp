@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace {
 constexpr int ComboHeight = 315;
@@ -155,6 +156,8 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     // The caption is too long for one line of this tall, narrow button.
     auto* browser = new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), input);
     browser->setObjectName(QStringLiteral("cmdBrowser"));
+    browser->setAccessibleDescription(
+        QStringLiteral("Searches a map in your browser for the city, state and country entered"));
     browser->setGeometry(twipsRect(4200, 3360, 1455, 1035));
     QPalette grey = browser->palette();
     grey.setColor(QPalette::Button, colours::Grey);
@@ -193,6 +196,34 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     cmbTimeZone->setCurrentIndex(DefaultZoneRow);
     optLongEast->setChecked(true);
     north->setChecked(true);
+
+    // Names for screen readers: each box and list by what it asks for (the captions beside them cover
+    // several at once), and the captions tied to the controls they label.
+    const std::pair<QWidget*, const char*> spokenNames[] = {
+        {txtName, "Name"},
+        {cboMonth, "Month of birth"},
+        {cboDate, "Day of birth"},
+        {cboYear, "Year of birth"},
+        {cboHH, "Hour of birth"},
+        {cboMM, "Minute of birth"},
+        {cboSS, "Second of birth"},
+        {cmbTimeZone, "Time zone"},
+        {txtLonD, "Longitude degrees"},
+        {txtLonM, "Longitude minutes"},
+        {txtLatD, "Latitude degrees"},
+        {txtLatM, "Latitude minutes"},
+        {txtMCity, "City"},
+        {txtMState, "State"},
+        {txtMCountry, "Country"},
+    };
+    for (const auto& [control, name] : spokenNames)
+        control->setAccessibleName(QString::fromLatin1(name));
+    const std::pair<const char*, QWidget*> captions[] = {
+        {"Label13", txtName}, {"Label5", cboMonth}, {"Label1", cboHH},     {"Label6", txtLonD},
+        {"Label8", txtLonM},  {"Label7", txtLatD},  {"Label9", txtLatM},   {"Label54", txtMCity},
+        {"Label55", txtMState}, {"Label4", txtMCountry}};
+    for (const auto& [caption, control] : captions)
+        findChild<QLabel*>(QString::fromLatin1(caption))->setBuddy(control);
 
     txtName->setFocus();
 }

@@ -34,10 +34,7 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     setFixedSize(twipsSize(6810, 3870));
     setColours(this, colours::White, colours::Black);
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("Picture1"));
-    icon->setGeometry(twipsRect(120, 120, 480, 480));
-    icon->setPixmap(programIcon().pixmap(icon->size(), devicePixelRatioF()));
+    makeIconLabel(this, 120, 120, 480, 480, QStringLiteral("Program icon"))->setObjectName(QStringLiteral("Picture1"));
 
     makeLabel(this, QStringLiteral("Quillon Sabian Symbols v1.25"), 840, 240, 0, 0, colours::White, verdana(9.75, true))
         ->setObjectName(QStringLiteral("Label2"));
@@ -52,6 +49,7 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     LinkLabel* home = makeLinkLabel(this, QStringLiteral("Visit our web site"), 2640, 1920, 0, 0, colours::Cyan,
                                     verdana(8.25, false, true));
     home->setObjectName(QStringLiteral("lblHomePage"));
+    home->setAccessibleDescription(webPageDescription(WebLink::HomePage));
     connect(home, &LinkLabel::clicked, this, [&workspace] { workspace.openWebPage(WebLink::HomePage); });
 
     makeLabel(this,
@@ -63,6 +61,7 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     LinkLabel* coBrand = makeLinkLabel(this, QStringLiteral("Click here for more details."), 4320, 2880, 0, 0,
                                        colours::Cyan, verdana(8.25, false, true));
     coBrand->setObjectName(QStringLiteral("lblCoBrand"));
+    coBrand->setAccessibleDescription(webPageDescription(WebLink::FullBrandPage));
     connect(coBrand, &LinkLabel::clicked, this, [&workspace] { workspace.openWebPage(WebLink::FullBrandPage); });
 
     auto* rule = new Rule(this);
@@ -74,4 +73,6 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The box opens with the focus on OK, so Enter closes it; Tab reaches the two links before it.
+    ok->setFocus();
 }

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 void setColours(QWidget* widget, const QColor& text, const QColor& background) {
@@ -64,6 +65,29 @@ LinkLabel* makeLinkLabel(QWidget* parent, const QString& text, int left, int top
     auto* label = new LinkLabel(text, parent);
     placeLabel(label, left, top, width, height, colour, font, alignment);
     return label;
+}
+
+namespace {
+// The label keeps a pixmap of the icon (screen readers then see a picture), but paints the icon itself, at
+// the pixel ratio of the device it paints on.
+class IconLabel final : public QLabel {
+public:
+    explicit IconLabel(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        programIcon().paint(&painter, contentsRect());
+    }
+};
+}  // namespace
+
+QLabel* makeIconLabel(QWidget* parent, int left, int top, int width, int height, const QString& name) {
+    auto* icon = new IconLabel(parent);
+    icon->setGeometry(twipsRect(left, top, width, height));
+    icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
+    icon->setAccessibleName(name);
+    return icon;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {

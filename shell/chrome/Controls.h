@@ -27,6 +27,10 @@ LinkLabel* makeLinkLabel(QWidget* parent, const QString& text, int left, int top
                          const QColor& colour, const QFont& font,
                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
+// The program's icon in a box: drawn from its vector source at the pixel ratio of the screen it is painted
+// on, so it stays sharp at any scale. Screen readers see a picture named `name`.
+QLabel* makeIconLabel(QWidget* parent, int left, int top, int width, int height, const QString& name);
+
 // The grey command button of every window: #C0C0C0, Verdana 8.25 bold.
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 

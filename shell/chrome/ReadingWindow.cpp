@@ -5,6 +5,7 @@
 #include "ProgramLook.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +103,7 @@ LinkLabel* ReadingWindow::addBanner(QWidget* band, int left, int top, int width,
     LinkLabel* banner = makeLinkLabel(band, BannerText, left, top, width, height, colours::White,
                                       verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
     banner->setObjectName(QStringLiteral("Label61"));
+    banner->setAccessibleDescription(webPageDescription(WebLink::HomePage));
     connect(banner, &LinkLabel::clicked, this, [this] { m_workspace.openWebPage(WebLink::HomePage); });
     return banner;
 }
@@ -110,6 +112,9 @@ void ReadingWindow::addBrandingLinks(QWidget* band, int left, int top, int width
     LinkLabel* fullBrand = makeLinkLabel(band, FullBrandText, left, top, width, height, colours::White,
                                          verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
     fullBrand->setObjectName(QStringLiteral("lblFullBrand"));
+    fullBrand->setAccessibleDescription(webPageDescription(WebLink::FullBrandPage));
+    // It lies wholly under the co-brand link, so the keyboard passes it by as the mouse does.
+    fullBrand->setFocusPolicy(Qt::NoFocus);
     connect(fullBrand, &LinkLabel::clicked, this, [this] { m_workspace.openWebPage(WebLink::FullBrandPage); });
 
     // The co-brand link is opaque (white on the menu-text colour) and lies in front, so the two texts never
@@ -117,6 +122,7 @@ void ReadingWindow::addBrandingLinks(QWidget* band, int left, int top, int width
     LinkLabel* coBrand = makeLinkLabel(band, CoBrandText, left, top, width, height, colours::White,
                                        verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
     coBrand->setObjectName(QStringLiteral("lblCobrand"));
+    coBrand->setAccessibleDescription(webPageDescription(WebLink::CoBrandPage));
     coBrand->setTextFormat(Qt::PlainText);
     setColours(coBrand, colours::White, colours::Black);
     coBrand->raise();
@@ -130,6 +136,39 @@ void ReadingWindow::setDefaultAndCancelButton(QPushButton* button) {
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
+}
+
+void ReadingWindow::parkFocus() {
+    if (isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+bool isTabStop(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled()
+           && widget->isVisibleTo(widget->window()) && !qobject_cast<const QMdiSubWindow*>(widget);
+}
+}  // namespace
+
+bool ReadingWindow::focusNextPrevChild(bool next) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* sub = subWindowOf(this);
+    if (!focus || !isAncestorOf(focus) || !sub)
+        return QWidget::focusNextPrevChild(next);
+    auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    // A further control of this window in that direction: the usual move inside the window.
+    QWidget* w = step(focus);
+    for (; w != focus && isAncestorOf(w); w = step(w))
+        if (isTabStop(w))
+            return QWidget::focusNextPrevChild(next);
+    // Otherwise the next control outside this window, if the window around it has one.
+    for (; w != focus; w = step(w)) {
+        if (!isAncestorOf(w) && w != sub && isTabStop(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ReadingWindow::closeEvent(QCloseEvent* event) {

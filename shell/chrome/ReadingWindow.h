@@ -44,10 +44,16 @@ protected:
     void addBrandingLinks(QWidget* band, int left, int top, int width, int height);
     // Enter and Esc press this button, as a default and cancel button would.
     void setDefaultAndCancelButton(QPushButton* button);
+    // Takes the keyboard focus onto the window itself (if it is inside it) before a focused control is hidden
+    // for a wait, so that further Enter or Space presses land nowhere instead of on the next link.
+    void parkFocus();
     // Called from the unload handler before the window goes; the welcome panel is shown afterwards.
     virtual void unloading() {}
 
     void closeEvent(QCloseEvent* event) override;
+    // Tab past the last control (or Shift+Tab before the first) leaves the window for the next control of
+    // the main window around it, instead of going round inside the child window.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Workspace& m_workspace;

@@ -15,6 +15,20 @@ QUrl webAddress(WebLink link) {
     return {};
 }
 
+QString webPageDescription(WebLink link) {
+    const char* page = "";
+    switch (link) {
+    case WebLink::OnlineHelpPage: page = "the program's help page"; break;
+    case WebLink::HomePage: page = "the forum home page"; break;
+    case WebLink::UpdatePage: page = "the program's download page"; break;
+    case WebLink::FullBrandPage: page = "the page on copies of this program branded for your web site"; break;
+    case WebLink::CoBrandPage: page = "the page on co-branding this program"; break;
+    case WebLink::MoreProgramsPage: page = "the page listing our other programs"; break;
+    case WebLink::ReferFriendPage: page = "the refer-a-friend page"; break;
+    }
+    return QStringLiteral("Opens %1 in your browser").arg(QLatin1String(page));
+}
+
 QUrl programPageAddress() {
     return QUrl(QStringLiteral(QUILLON_PROGRAM_PAGE));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QUrl>
 
 // The pages of the maker's site that the program opens; their addresses are build settings.
@@ -13,6 +14,8 @@ enum class WebLink {
 };
 
 QUrl webAddress(WebLink link);
+// What a link to the page does, for screen readers: "Opens the forum home page in your browser".
+QString webPageDescription(WebLink link);
 // The program's page on the maker's site (sent with a referral).
 QUrl programPageAddress();
 // The map search that helps the user find a place's coordinates.
