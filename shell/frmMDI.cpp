@@ -372,6 +372,11 @@ void frmMDI::updateMenuBar() {
         wanted.append(menu->menuAction());
     if (menuBar()->actions() == wanted)
         return;
+    // A menu left open closes with the menus that leave the bar (a reading's wait lets the user open one and
+    // the result window then takes its window's place): its items would act on a window no longer in front.
+    for (QAction* action : menuBar()->actions())
+        if (QMenu* menu = action->menu(); menu && menu->isVisible() && !wanted.contains(action))
+            menu->hide();
     menuBar()->clear();
     menuBar()->addActions(wanted);
 }

@@ -114,6 +114,7 @@ private slots:
     void programWithoutWindowKeepsTheWelcomePanel();
     void menuBarFollowsTheShownReadingWindow_data();
     void menuBarFollowsTheShownReadingWindow();
+    void menuLeftOpenClosesWhenItsWindowGivesWay();
     void hoverUnderline_data();
     void hoverUnderline();
     void placingFollowsTheScreenWidth_data();
@@ -354,6 +355,24 @@ void TestFrmMdi::menuBarFollowsTheShownReadingWindow() {
     // The result window's own File > Exit unloads it; the hidden question window has no say in the menu bar.
     result->findChild<QAction*>("mnuExit")->trigger();
     QCOMPARE(m_mdi->menuBar()->actions(), own);
+}
+
+void TestFrmMdi::menuLeftOpenClosesWhenItsWindowGivesWay() {
+    // A reading's wait keeps the event loop running: the user may open the question window's File menu and
+    // leave it open while the result window takes the question window's place. Its Exit would then unload
+    // the hidden question window and bring the welcome panel back over the result.
+    click(widget("lblCaption5"));
+    FakeQuestion* oracle = question(Program::Oracle);
+    QMenu* file = oracle->menus().first();
+    QMenuBar* bar = m_mdi->menuBar();
+    click(bar, bar->actionGeometry(file->menuAction()).center());
+    QVERIFY(file->isVisible());
+
+    FakeWindow* result = oracle->showResult();
+    QVERIFY(!file->isVisible());
+    QCOMPARE(bar->actions(), menuActions(result->menus()));
+    QVERIFY(result->isShownWindow());
+    QVERIFY(!m_mdi->welcomePanelVisible());
 }
 
 void TestFrmMdi::hoverUnderline_data() {
