@@ -155,9 +155,7 @@ void frmSabianNumerologyMain::findReading() {
 
     // The wait hands control to the event loop: the user may unload this window (navigation, File > Exit,
     // the close box) meanwhile. Then the reading is abandoned.
-    const QPointer<frmSabianNumerologyMain> self(this);
-    host.services().clock.waitSeconds(WaitSeconds);
-    if (!self || self->isUnloaded())
+    if (!waitForReading(this, WaitSeconds))
         return;
     m_waiting = false;
 

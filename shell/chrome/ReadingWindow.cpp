@@ -1,8 +1,10 @@
 #include "ReadingWindow.h"
 
+#include "Clock.h"
 #include "Controls.h"
 #include "LinkLabel.h"
 #include "ProgramLook.h"
+#include "Services.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -135,6 +138,30 @@ void ReadingWindow::setDefaultAndCancelButton(QPushButton* button) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
+}
+
+bool ReadingWindow::waitForReading(ReadingWindow* window, int seconds) {
+    Clock& clock = window->m_workspace.services().clock;
+    const QPointer<ReadingWindow> self(window);
+    QList<QMenu*> orphans;
+    window->m_menusOrphanedDuringWait = &orphans;
+    clock.waitSeconds(seconds);
+    if (self)
+        self->m_menusOrphanedDuringWait = nullptr;
+    // Menus of a window destroyed during the wait go once the code that started the wait is over.
+    for (QMenu* menu : std::as_const(orphans))
+        menu->deleteLater();
+    return self && !self->isUnloaded();
+}
+
+ReadingWindow::~ReadingWindow() {
+    // During a reading's wait the menus stay for the wait to hand them over (see waitForReading).
+    if (m_menusOrphanedDuringWait) {
+        for (QMenu* menu : std::as_const(m_menus)) {
+            menu->setParent(nullptr, menu->windowFlags());
+            m_menusOrphanedDuringWait->append(menu);
+        }
     }
 }
 

@@ -16,6 +16,7 @@ class ReadingWindow : public QWidget {
 public:
     // Creates the window with its content size in twips and hands it to the workspace (placed, not shown).
     ReadingWindow(Workspace& workspace, ReadingSlot slot, const QString& title, int widthTwips, int heightTwips);
+    ~ReadingWindow() override;
 
     ReadingSlot slot() const { return m_slot; }
     // The menus of this window, in menu-bar order.
@@ -44,6 +45,11 @@ protected:
     void addBrandingLinks(QWidget* band, int left, int top, int width, int height);
     // Enter and Esc press this button, as a default and cancel button would.
     void setDefaultAndCancelButton(QPushButton* button);
+    // The wait of a reading: the event loop keeps running, so the window may be unloaded and destroyed
+    // meanwhile. True when the window is still there and loaded afterwards. Should the window be destroyed
+    // during the wait, its menus outlive the wait: the menu item that started the reading may be one of
+    // theirs, and the menu's own code carries on once the wait returns.
+    static bool waitForReading(ReadingWindow* window, int seconds);
     // Takes the keyboard focus onto the window itself (if it is inside it) before a focused control is hidden
     // for a wait, so that further Enter or Space presses land nowhere instead of on the next link.
     void parkFocus();
@@ -59,5 +65,7 @@ private:
     Workspace& m_workspace;
     ReadingSlot m_slot;
     QList<QMenu*> m_menus;
+    // Set while a reading waits: where the menus go should the window be destroyed meanwhile.
+    QList<QMenu*>* m_menusOrphanedDuringWait = nullptr;
     bool m_unloaded = false;
 };
