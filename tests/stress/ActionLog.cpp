@@ -40,10 +40,9 @@ void onFatalSignal(int signal) {
     const char listIntro[] = "\nactions:\n";
     writeAll(listIntro, sizeof(listIntro) - 1);
     writeAll(g_crashLines->data(), g_crashLines->size());
-    // Hand the signal on to whoever handled it before (the test framework, or the default action).
-    for (std::size_t i = 0; i < sizeof(FatalSignals) / sizeof(FatalSignals[0]); ++i)
-        if (FatalSignals[i] == signal)
-            sigaction(signal, &g_previous[i], nullptr);
+    // Then the default action ends the process. (The test framework's own handler is not called: its stack
+    // trace through a debugger can hang, and the list above is what reproduces the crash.)
+    std::signal(signal, SIG_DFL);
     raise(signal);
 }
 }  // namespace

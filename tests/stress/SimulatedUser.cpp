@@ -1176,37 +1176,69 @@ void SimulatedUser::handleModal(QWidget* modal) {
         }
     }
     if (box && box->isVisible()) {
-        static const char* const ways[] = {"its OK button", "Return", "Esc", "Alt+O", "its close box"};
-        const int way = m_random.below(int(std::size(ways)));
-        describe(QStringLiteral("close it by %1").arg(QLatin1String(ways[way])));
-        switch (way) {
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* button : visibleOf<QAbstractButton>(box))
+            if (button->isEnabled())
+                buttons << button;
+        QString way;
+        switch (m_random.below(5)) {
         case 0:
-            if (auto* ok = box->findChild<QWidget*>(QStringLiteral("cmdOK")))
-                clickWidget(ok);
-            else
-                box->close();
-            break;
+            if (!buttons.isEmpty()) {
+                QAbstractButton* button = m_random.pick(buttons);
+                way = QStringLiteral("a click on ") + nameOf(button) + QStringLiteral(" \"") + button->text()
+                      + QLatin1Char('"');
+                describe(QStringLiteral("close it by ") + way);
+                clickWidget(button);
+                break;
+            }
+            [[fallthrough]];
         case 1: {
             // Return presses the default button, unless the focus is on another control that Return works
-            // (a link): then that control acts, and the user closes the box with Esc instead.
+            // (a link, another button): then that control acts, and if the box is still open the user closes
+            // it with Esc.
+            way = QStringLiteral("Return");
+            describe(QStringLiteral("close it by Return"));
             QWidget* focus = QApplication::focusWidget();
-            const bool focusActs = focus && focus->objectName() != QLatin1String("cmdOK")
-                                   && (focus->inherits("LinkLabel") || qobject_cast<QAbstractButton*>(focus));
+            const bool focusActs = focus && (focus->inherits("LinkLabel") || qobject_cast<QAbstractButton*>(focus));
             key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), box);
+            finishAnimatedClicks();
             if (focusActs && box && box->isVisible()) {
                 note(QStringLiteral("Return went to %1; Esc").arg(nameOf(focus)));
+                way = QStringLiteral("Return on %1, then Esc").arg(nameOf(focus));
                 key(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), box);
             }
             break;
         }
-        case 2: key(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), box); break;
-        case 3: key(Qt::Key_O, Qt::AltModifier, QStringLiteral("o"), box); break;
-        default: box->close(); break;
+        case 3: {
+            QList<QAbstractButton*> withMnemonic;
+            for (QAbstractButton* button : buttons)
+                if (!mnemonicOf(button->text()).isNull())
+                    withMnemonic << button;
+            if (!withMnemonic.isEmpty()) {
+                QAbstractButton* button = m_random.pick(withMnemonic);
+                const QChar letter = mnemonicOf(button->text());
+                way = QStringLiteral("Alt+%1 for \"%2\"").arg(letter.toUpper(), button->text());
+                describe(QStringLiteral("close it by ") + way);
+                key(letterKey(letter), Qt::AltModifier, QString(letter), box);
+                break;
+            }
+            [[fallthrough]];
+        }
+        case 2:
+            way = QStringLiteral("Esc");
+            describe(QStringLiteral("close it by Esc"));
+            key(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), box);
+            break;
+        default:
+            way = QStringLiteral("its close box");
+            describe(QStringLiteral("close it by its close box"));
+            box->close();
+            break;
         }
         finishAnimatedClicks();
         if (box && box->isVisible()) {
             if (failure)
-                failure(QStringLiteral("the modal box %1 stayed open after %2").arg(nameOf(box), QLatin1String(ways[way])));
+                failure(QStringLiteral("the modal box %1 stayed open after %2").arg(nameOf(box), way));
             if (auto* dialog = qobject_cast<QDialog*>(box.data()))
                 dialog->reject();
             else

@@ -1,6 +1,6 @@
 // The GUI stress run: the whole program, wired as the program wires it, with the platform doubles (waits
-// that pass at once, scripted message boxes, a recording browser), driven by thousands of random user
-// actions. After every action the invariants of ProgramInvariants must hold. The seed and the number of
+// that pass at once while the user acts, scripted message boxes of which some are shown for real, a
+// recording browser), driven by thousands of random user actions. After every action the invariants of ProgramInvariants must hold. The seed and the number of
 // actions come from QUILLON_STRESS_SEED and QUILLON_STRESS_ACTIONS (a random seed, printed, and 2,000
 // actions without them); a failure or a crash prints the seed and the list of actions up to it.
 //
@@ -13,6 +13,7 @@
 #include "StressRandom.h"
 
 #include "InstanceLock.h"
+#include "MessageBoxes.h"
 #include "ProgramLook.h"
 #include "ProgramSession.h"
 #include "ReadingPrograms.h"
@@ -130,6 +131,33 @@ private:
     std::thread m_thread;
 };
 
+// The program's message boxes. Most are answered at once, as the scripted boxes answer (a Yes/No question
+// either way); one in four is shown for real, as a modal box that the user answers, so that the program's
+// code also runs with a message box's own event loop under it. Every box is recorded in the script.
+class StressMessageBoxes final : public MessageBoxes {
+public:
+    StressMessageBoxes(ScriptedMessageBoxes& record, StressRandom& random, ActionLog& log)
+        : m_record(record), m_random(random), m_log(log) {}
+
+    MessageAnswer show(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons) override {
+        m_record.show(parent, text, icon, buttons);
+        const bool real = m_random.chance(0.25);
+        QString line = text.left(60);
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        m_log.detail(QStringLiteral("  message box%1: %2").arg(real ? QStringLiteral(", shown") : QString(), line));
+        if (real)
+            return QtMessageBoxes().show(parent, text, icon, buttons);
+        if (buttons == MessageButtons::YesNo)
+            return m_random.chance(0.5) ? MessageAnswer::Yes : MessageAnswer::No;
+        return MessageAnswer::Ok;
+    }
+
+private:
+    ScriptedMessageBoxes& m_record;
+    StressRandom& m_random;
+    ActionLog& m_log;
+};
+
 // One run of the program as main() makes it: the session with its instance lock, and the main window with
 // the reading programs, shown maximised.
 struct ProgramRun {
@@ -170,6 +198,9 @@ private:
     HangGuard m_hangGuard;
     ProgramInvariants m_invariants;
     TestServices m_t;
+    StressMessageBoxes m_messages{m_t.messages, m_random, m_log};
+    Services m_services{m_t.browser,   m_messages,      m_t.settings, m_t.clock,
+                        m_t.clipboard, m_t.placeSearch, m_t.random};
     std::unique_ptr<ProgramRun> m_run;
     QStringList m_faults;
     QString m_failure;
@@ -214,19 +245,17 @@ void StressRun::settle() {
 void StressRun::startProgram() {
     ++m_programRuns;
     m_run = std::make_unique<ProgramRun>();
-    // Days pass between two runs, so the update reminder asks now and then; the user answers either way.
+    // Days pass between two runs, so the update reminder asks now and then.
     m_t.clock.setToday(m_t.clock.today().addDays(m_random.between(0, 40)));
-    if (m_random.chance(0.5))
-        m_t.messages.setNextAnswer(MessageAnswer::Yes);
     ProgramRun* run = m_run.get();
-    run->session = std::make_unique<ProgramSession>(run->lock, m_t.services, [this, run] {
+    run->session = std::make_unique<ProgramSession>(run->lock, m_services, [this, run] {
         run->ended = true;
         // QApplication::quit ends every running event loop, the reading's wait among them.
         for (QEventLoop* loop : m_waitLoops)
             loop->quit();
     });
     const bool started = run->session->start([this, run] {
-        run->mainWindow = std::make_unique<frmMDI>(m_t.services);
+        run->mainWindow = std::make_unique<frmMDI>(m_services);
         wireReadingPrograms(*run->mainWindow);
         ProgramSession* session = run->session.get();
         run->mainWindow->setExitHandler([session] { session->mainWindowClosed(); });
