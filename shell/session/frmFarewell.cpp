@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace {
 namespace ph = referral_placeholders;
@@ -74,10 +75,7 @@ frmFarewell::frmFarewell(Services& services, std::function<void()> endApplicatio
     setFixedSize(twipsSize(11115, 4725));
     setColours(this, colours::Black, colours::White);
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setGeometry(twipsRect(120, 120, 600, 600));
-    icon->setPixmap(programIcon().pixmap(icon->size(), devicePixelRatioF()));
+    makeIconLabel(this, 120, 120, 600, 600, QStringLiteral("Program icon"))->setObjectName(QStringLiteral("picIcon"));
 
     makeLabel(this, ProductTitle, 840, 180, 0, 0, Navy, verdana(15.75, true))
         ->setObjectName(QStringLiteral("lblTitle"));
@@ -92,6 +90,7 @@ frmFarewell::frmFarewell(Services& services, std::function<void()> endApplicatio
     // A check box drawn as a toggle button: a click that ticks it opens the forum and unticks it again.
     m_visit = makeButton(this, QStringLiteral("Click Here To Visit Our Forum Now"), 120, 2040, 7200, 405);
     m_visit->setObjectName(QStringLiteral("chkVisit"));
+    m_visit->setAccessibleDescription(webPageDescription(WebLink::HomePage));
     m_visit->setCheckable(true);
     connect(m_visit, &QPushButton::clicked, this, [this](bool ticked) {
         if (!ticked)
@@ -127,6 +126,7 @@ void frmFarewell::buildSidePanel() {
     LinkLabel* more = makeLinkLabel(panel, QStringLiteral("See all our programs"), 120, 2880, 3315, 300, LinkBlue,
                                     verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
     more->setObjectName(QStringLiteral("lblMorePrograms"));
+    more->setAccessibleDescription(webPageDescription(WebLink::MoreProgramsPage));
     connect(more, &LinkLabel::clicked, this, [this] { m_services.browser.open(webAddress(WebLink::MoreProgramsPage)); });
 }
 
@@ -149,6 +149,15 @@ void frmFarewell::buildReferFriend() {
     m_text->setFont(verdana(8.25));
     setColours(m_text, colours::Black, colours::White);
     m_text->setFocusPolicy(Qt::NoFocus);
+
+    // Names for screen readers: the texts in the boxes are placeholders that give way to what the user types.
+    const std::pair<QWidget*, const char*> spokenNames[] = {{m_name, "Your name"},
+                                                            {m_email, "Your email address"},
+                                                            {m_friendName, "Friend's name"},
+                                                            {m_friendEmail, "Friend's email address"},
+                                                            {m_text, "Your message"}};
+    for (const auto& [box, name] : spokenNames)
+        box->setAccessibleName(QString::fromLatin1(name));
 
     for (QWidget* box : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_email),
                          static_cast<QWidget*>(m_friendName), static_cast<QWidget*>(m_friendEmail),
