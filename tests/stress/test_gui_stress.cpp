@@ -41,6 +41,14 @@
 #include <thread>
 
 namespace {
+// A long run outlasts the test framework's five minutes per test function; a hang is caught by the run's own
+// guard instead (HangGuard), which reports it with the seed and the actions.
+const bool noFunctionTimeout = [] {
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+    return true;
+}();
+
 constexpr int DefaultActions = 2000;
 constexpr int DefaultHangSeconds = 120;
 
