@@ -143,21 +143,22 @@ double Direction_Angle(double y, double x) {
     return -(HalfTurn - std::atan(y / x));
 }
 
-double Geocentric_Longitude(PlanetBody body, double d) {
-    const ElementSet planet = Orbital_Elements(body, d);
+EarthPosition Earth_Position(double d) {
     const ElementSet earth = Orbital_Elements(PlanetBody::Sun, d);
-
     // The Earth in its orbital plane; its inclination and node do not enter.
     const double earthMeanAnomaly = Angle_Reduction(earth.L - earth.Perihelion);
     const double earthTrueAnomaly = Kepler_Solution(earthMeanAnomaly, earth.e);
     const double earthRadius = earth.a * (1 - earth.e * earth.e) / (1 + earth.e * std::cos(earthTrueAnomaly));
-    const double earthX = earthRadius * std::cos(earthTrueAnomaly + earth.Perihelion);
-    const double earthY = earthRadius * std::sin(earthTrueAnomaly + earth.Perihelion);
+    return {earthRadius * std::cos(earthTrueAnomaly + earth.Perihelion),
+            earthRadius * std::sin(earthTrueAnomaly + earth.Perihelion)};
+}
 
-    // The body; the Sun sits at the heliocentric origin.
+double Geocentric_Longitude(PlanetBody body, double d, const EarthPosition& earth) {
+    // The body; the Sun sits at the heliocentric origin, and its own elements are not needed.
     double X = 0;
     double Y = 0;
     if (body != PlanetBody::Sun) {
+        const ElementSet planet = Orbital_Elements(body, d);
         const double meanAnomaly = Angle_Reduction(planet.L - planet.Perihelion);
         const double trueAnomaly = Kepler_Solution(meanAnomaly, planet.e);
         const double radius = planet.a * (1 - planet.e * planet.e) / (1 + planet.e * std::cos(trueAnomaly));
@@ -166,9 +167,13 @@ double Geocentric_Longitude(PlanetBody body, double d) {
         Y = radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i));
     }
 
-    const double x = X - earthX;
-    const double y = Y - earthY;
+    const double x = X - earth.X;
+    const double y = Y - earth.Y;
     return Direction_Degrees(Direction_Angle(y, x));
+}
+
+double Geocentric_Longitude(PlanetBody body, double d) {
+    return Geocentric_Longitude(body, d, Earth_Position(d));
 }
 
 double Direction_Degrees(double direction) {
@@ -198,9 +203,12 @@ double Day_Number(int year, int month, int day, int hour, int minute) {
 PlanetPositions Planet_Calculation(const BirthMoment& birth) {
     const CivilDateTime ut = Birth_Universal_Date_Time(birth);
     const double d = Day_Number(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute);
+    // The Earth and the precession are the same for every body of one moment: computed once.
+    const EarthPosition earth = Earth_Position(d);
+    const double precession = Precession_In_Longitude(d);
     PlanetPositions positions{};
     for (int b = 0; b < PlanetBodyCount; ++b) {
-        const double lambda = Longitude_Of_Date(PlanetBody(b), d);
+        const double lambda = reduceLongitude(Geocentric_Longitude(PlanetBody(b), d, earth) + precession);
         positions[std::size_t(b)] = {lambda, int(std::floor(lambda))};
     }
     return positions;

@@ -96,6 +96,18 @@ double Direction_Degrees(double direction);
 // 0 <= result <= 360 (360 only when a direction a hair below 0 becomes 360.0 on adding a full turn).
 double Geocentric_Longitude(PlanetBody body, double d);
 
+// The Earth's (Earth-Moon barycentre's) heliocentric ecliptic rectangular coordinates X and Y in AU at day
+// number d, J2000 ecliptic and equinox, from its mean elements and Kepler's equation.
+struct EarthPosition {
+    double X;
+    double Y;
+};
+EarthPosition Earth_Position(double d);
+
+// Geocentric_Longitude with the Earth's position of the same day number given, so that the six bodies of
+// one moment share one solution of the Earth's orbit; the result is bit for bit the same.
+double Geocentric_Longitude(PlanetBody body, double d, const EarthPosition& earth);
+
 // The general precession in longitude from J2000 to the equinox of date, in degrees, for day number d:
 // (5028.796195 T + 1.1054348 T^2) / 3600 with T = d / 36525, evaluated in that order.
 double Precession_In_Longitude(double d);
