@@ -76,13 +76,19 @@ double Moon_Longitude(double T) {
     }
     const double sum = ((groupSums[0] + groupSums[1]) + groupSums[2]) + groupSums[3];
 
-    // L' was not reduced, so this takes one step per turn of the mean longitude (strict comparisons: 0 and 360
-    // stay as they are).
+    // Bring lambda into 0..360 by whole turns, with strict comparisons: 0 and 360 stay as they are. L' was not
+    // reduced, so adding or subtracting 360 one turn at a time would take over a thousand steps for births
+    // near 1900. Each of those steps is exact (360 is a whole multiple of the last bit of every value on the
+    // way), so taking the exact remainder at once gives the same bits.
     double lambda = meanLongitude + sum;
-    while (lambda < 0)
-        lambda += 360;
-    while (lambda > 360)
-        lambda -= 360;
+    if (lambda > 360) {
+        lambda = std::fmod(lambda, 360.0);
+        if (lambda == 0)
+            lambda = 360;  // a whole number of turns above 360 stops at 360, not 0
+    } else if (lambda < 0) {
+        lambda = std::fmod(lambda, 360.0);
+        lambda = lambda < 0 ? lambda + 360 : 0.0;  // a whole number of turns below 0 stops at 0 (not -0)
+    }
     return lambda;
 }
 
