@@ -34,6 +34,7 @@ protected:
 
 private:
     QString m_source;
-    QSvgRenderer* m_renderer = nullptr;
+    // m_clickable comes first: creating the renderer as a child sends this widget an event, which reads it.
     bool m_clickable = false;
+    QSvgRenderer* m_renderer = nullptr;
 };
