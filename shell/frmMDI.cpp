@@ -370,7 +370,9 @@ void frmMDI::updateMenuBar() {
     QList<QAction*> wanted;
     for (QMenu* menu : active ? active->menus() : m_ownMenus)
         wanted.append(menu->menuAction());
-    if (menuBar()->actions() == wanted)
+    // Compared element by element: QList's operator== hands memcmp a null pointer for two empty lists.
+    const QList<QAction*> current = menuBar()->actions();
+    if (std::equal(current.cbegin(), current.cend(), wanted.cbegin(), wanted.cend()))
         return;
     // A menu left open closes with the menus that leave the bar (a reading's wait lets the user open one and
     // the result window then takes its window's place): its items would act on a window no longer in front.
