@@ -19,8 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QWindow>
 #include <algorithm>
 
@@ -70,38 +68,6 @@ bool isLinkCaption(int index) {
 // The program a link caption opens: 3 astrology, 4 numerology, 5 oracle.
 Program captionProgram(int index) {
     return static_cast<Program>(index - FirstLinkCaption);
-}
-
-// A command button whose caption wraps onto a second line when one line is too wide for it, as the
-// program's captions are longer than its buttons are wide.
-class WrappingButton final : public QPushButton {
-public:
-    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString caption = option.text;
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        const QRect box = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
-    }
-};
-
-// The grey command button of the main window, in twips.
-QPushButton* makeWrappingButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    auto* button = new WrappingButton(caption, parent);
-    button->setGeometry(twipsRect(left, top, width, height));
-    button->setFont(verdana(8.25, true));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colours::Grey);
-    palette.setColor(QPalette::ButtonText, colours::Black);
-    button->setPalette(palette);
-    return button;
 }
 
 // The reading window of a sub-window that is shown and not unloading, or nullptr.

@@ -6,7 +6,6 @@
 #include "ProgramLook.h"
 #include "Services.h"
 #include "Twips.h"
-#include "WrappingButton.h"
 #include "frmSabianSymbolAstrologyDisplay.h"
 
 #include <QCheckBox>
@@ -154,16 +153,12 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     txtMCountry = makeBox(input, QStringLiteral("txtMCountry"), 2040, 4080, 1935, colours::Black, colours::White);
 
     // The caption is too long for one line of this tall, narrow button.
-    auto* browser = new WrappingButton(QStringLiteral("Click Here To Find Latitude && Longitude"), input);
+    QPushButton* browser = makeWrappingButton(input, QStringLiteral("Click Here To Find Latitude && Longitude"), 4200,
+                                              3360, 1455, 1035);
     browser->setObjectName(QStringLiteral("cmdBrowser"));
     browser->setAccessibleDescription(
         QStringLiteral("Searches a map in your browser for the city, state and country entered"));
-    browser->setGeometry(twipsRect(4200, 3360, 1455, 1035));
-    QPalette grey = browser->palette();
-    grey.setColor(QPalette::Button, colours::Grey);
-    grey.setColor(QPalette::ButtonText, colours::Black);
-    browser->setPalette(grey);
-    browser->setFont(verdana(8.25));
+    browser->setFont(verdana(8.25));  // this caption is not bold
     connect(browser, &QPushButton::clicked, this, &frmSabianSymbolAstrologyMain::LatLong_Search);
 
     QPushButton* find = makeButton(input, QStringLiteral("Find My Sabian Symbol Astrology Reading"), 840, 4440, 4815, 375);

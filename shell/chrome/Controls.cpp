@@ -3,6 +3,7 @@
 #include "LinkLabel.h"
 #include "ProgramLook.h"
 #include "Twips.h"
+#include "WrappingButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -90,8 +91,8 @@ QLabel* makeIconLabel(QWidget* parent, int left, int top, int width, int height,
     return icon;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    auto* button = new QPushButton(caption, parent);
+namespace {
+QPushButton* placeButton(QPushButton* button, int left, int top, int width, int height) {
     button->setGeometry(twipsRect(left, top, width, height));
     button->setFont(verdana(8.25, true));
     QPalette palette = button->palette();
@@ -99,4 +100,13 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int t
     palette.setColor(QPalette::ButtonText, colours::Black);
     button->setPalette(palette);
     return button;
+}
+}  // namespace
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    return placeButton(new QPushButton(caption, parent), left, top, width, height);
+}
+
+QPushButton* makeWrappingButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    return placeButton(new WrappingButton(caption, parent), left, top, width, height);
 }

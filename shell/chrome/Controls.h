@@ -34,5 +34,8 @@ QLabel* makeIconLabel(QWidget* parent, int left, int top, int width, int height,
 // The grey command button of every window: #C0C0C0, Verdana 8.25 bold.
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 
+// The same button with a caption that wraps onto more lines when one line is too wide for the button.
+QPushButton* makeWrappingButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+
 // Gives a widget a text and background colour through its palette.
 void setColours(QWidget* widget, const QColor& text, const QColor& background);
