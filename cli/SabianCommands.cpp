@@ -3,7 +3,9 @@
 #include "AstrologyReading.h"
 #include "NumerologySum.h"
 #include "OracleDraw.h"
+#include "PrintableText.h"
 #include "ReadingOutput.h"
+#include "StreamLetterSum.h"
 #include "UniformRandom.h"
 
 #include <QCommandLineParser>
@@ -11,7 +13,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 
@@ -49,8 +50,18 @@ struct Streams {
 int usageError(const Streams& io, QString problem, const char* usage) {
     while (problem.endsWith('.'))
         problem.chop(1);
-    io.err << "sabian: " << problem.toStdString() << ". Usage: " << usage << "\n";
+    io.err << "sabian: " << printableText(problem.toStdString()) << ". Usage: " << usage << "\n";
     return ExitUsage;
+}
+
+int readFailed(const Streams& io, const std::string& reason) {
+    io.err << "sabian: standard input could not be read: " << printableText(reason) << "\n";
+    return ExitFailure;
+}
+
+// The way an option was written, for messages: -h, --json.
+QString optionAsTyped(const QString& name) {
+    return (name.size() == 1 ? "-" : "--") + name;
 }
 
 int refused(const Streams& io, const std::string& message) {
@@ -72,6 +83,13 @@ bool parse(QCommandLineParser& parser, const QStringList& arguments, const Strea
         status = usageError(io, parser.errorText(), usage);
         return false;
     }
+    // The parser keeps the last of repeated values; a script that gives an option twice has a mistake in it.
+    const QStringList given = parser.optionNames();
+    for (qsizetype i = 0; i < given.size(); ++i)
+        if (given.indexOf(given[i], i + 1) >= 0) {
+            status = usageError(io, optionAsTyped(given[i]) + " is given more than once", usage);
+            return false;
+        }
     return true;
 }
 
@@ -86,7 +104,8 @@ bool wantsHelp(const QCommandLineParser& parser, const Streams& io, const char* 
 
 // A whole number in `text` from `lowest` to `highest` (decimal digits only).
 std::optional<int> numberIn(const QString& text, int lowest, int highest) {
-    static const QRegularExpression digits("^[0-9]{1,9}$");
+    // Anchored to the whole text: "$" would also match before a final line break.
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]{1,9}"));
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     const int value = text.toInt();
@@ -120,7 +139,8 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
 
     // The lists of the window offer nothing outside these ranges; a date the calendar lacks (30 February)
     // is left to the window's own check.
-    static const QRegularExpression datePattern("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$");
+    static const QRegularExpression datePattern(
+        QRegularExpression::anchoredPattern("([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})"));
     const QRegularExpressionMatch date = datePattern.match(parser.value("date"));
     if (!date.hasMatch())
         return usageError(io, "--date must be YYYY-MM-DD", AstrologyUsage);
@@ -133,7 +153,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return usageError(io, "the month must lie from 1 to 12", AstrologyUsage);
     if (!day)
         return usageError(io, "the day must lie from 1 to 31", AstrologyUsage);
-    static const QRegularExpression timePattern("^([0-9]{1,2}):([0-9]{2})$");
+    static const QRegularExpression timePattern(QRegularExpression::anchoredPattern("([0-9]{1,2}):([0-9]{2})"));
     const QRegularExpressionMatch time = timePattern.match(parser.value("time"));
     if (!time.hasMatch())
         return usageError(io, "--time must be HH:MM", AstrologyUsage);
@@ -182,7 +202,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     if (parser.isSet("json")) {
         io.out << readingJson(reading);
     } else {
-        io.out << "Sabian Symbols Astrology reading for " << birth.Name << "\n"
+        io.out << "Sabian Symbols Astrology reading for " << printableText(birth.Name) << "\n"
                << "Born " << date.captured(0).toStdString() << " " << time.captured(0).toStdString()
                << " local time, " << TimeZoneTable[std::size_t(zoneRow)].ListText
                << (birth.IsDST ? ", daylight saving time" : "") << "\n"
@@ -204,15 +224,16 @@ int runNumerology(const QStringList& arguments, const Streams& io) {
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return usageError(io, "the text is missing", NumerologyUsage);
-    std::string text;
+    NumerologyRunningSum sum;
     if (words == QStringList{"-"}) {
-        text.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
+        if (const auto failure = addStreamToSum(io.in, sum))
+            return readFailed(io, *failure);
     } else {
-        text = words.join(' ').toStdString();
+        sum.add(words.join(' ').toStdString());
     }
-    if (!HasCountedLetter(text))
+    if (!sum.hasCountedLetter())
         return refused(io, "Please Enter Your Problem or Name !");
-    const SymbolNumber n = NumerologySymbol(text);
+    const SymbolNumber n = sum.symbol();
     if (parser.isSet("json"))
         io.out << symbolJson(n) << "\n";
     else
@@ -234,7 +255,7 @@ int runOracle(const QStringList& arguments, const Streams& io) {
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", OracleUsage);
     std::uint64_t seed = 0;
     if (parser.isSet("seed")) {
-        static const QRegularExpression digits("^[0-9]{1,20}$");
+        static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]{1,20}"));
         bool ok = false;
         const QString value = parser.value("seed");
         if (digits.match(value).hasMatch())
@@ -256,6 +277,10 @@ int runOracle(const QStringList& arguments, const Streams& io) {
 }
 
 int runSymbol(const QStringList& arguments, const Streams& io) {
+    // A negative number would otherwise be read as an unknown option.
+    for (const QString& argument : arguments)
+        if (argument.size() > 1 && argument[0] == '-' && argument[1].isDigit())
+            return usageError(io, "the symbol number must lie from 1 to 360", SymbolUsage);
     QCommandLineParser parser;
     addCommonOptions(parser);
     int status = ExitUsage;
@@ -317,8 +342,8 @@ void printHelp(std::ostream& out) {
         << "  " << SymbolUsage << "\n"
         << "  " << ZonesUsage << "\n"
         << "  sabian --help | --version\n\n"
-        << "'sabian COMMAND --help' explains a command. Exit status: 0 reading, 2 input refused (the message on\n"
-        << "standard error), 64 usage error.\n";
+        << "'sabian COMMAND --help' explains a command. Exit status: 0 reading, 1 standard input or output\n"
+        << "failed, 2 input refused (the message on standard error), 64 usage error.\n";
 }
 
 }  // namespace
@@ -330,11 +355,18 @@ int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out,
         return usageError(io, "a command is missing", overall);
     const QString command = arguments.first();
     const QStringList rest = arguments.mid(1);
-    if (command == "--help" || command == "-h" || command == "help") {
+    // --help and --version stand alone; --json beside them changes nothing, as after a command's --help.
+    QStringList alone = arguments;
+    alone.removeOne("--json");
+    const QString first = alone.value(0);
+    const bool help = first == "--help" || first == "-h" || first == "help";
+    if ((help || first == "--version") && alone.size() > 1)
+        return usageError(io, "unexpected argument '" + alone[1] + "'", overall);
+    if (help) {
         printHelp(out);
         return ExitReading;
     }
-    if (command == "--version") {
+    if (first == "--version") {
         out << "sabian " << QUILLON_VERSION << "\n";
         return ExitReading;
     }

@@ -7,6 +7,7 @@
 
 // Exit statuses.
 inline constexpr int ExitReading = 0;   // a reading (or the help, the version, the zone list) was printed
+inline constexpr int ExitFailure = 1;   // standard input could not be read or standard output not written
 inline constexpr int ExitRefused = 2;   // the input was refused with a window's message
 inline constexpr int ExitUsage = 64;    // the command line itself was wrong
 

@@ -1,8 +1,9 @@
 // The command line of `sabian`: arguments separated by NUL bytes, then, after a 0xFF byte (which UTF-8
 // never holds), what standard input delivers. Whatever the command line, runSabian returns 0 with a
 // reading on standard output, 2 with the refusal on standard error, or 64 with a usage line on standard
-// error; every JSON object it prints parses; the same command line gives the same output (the oracle
-// without a seed aside).
+// error; every JSON object it prints parses; text output holds no control character but the line break,
+// whatever was typed, and a refusal or usage error is one line; the same command line gives the same
+// output (the oracle without a seed aside).
 #include "FuzzCheck.h"
 #include "SabianCommands.h"
 
@@ -20,6 +21,21 @@ struct Run {
     int status;
     std::string out, err;
 };
+
+// True when `text` holds a C0 control other than the line break, DEL, or a C1 control (U+0080 to U+009F).
+bool hasControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F
+            || (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
+bool isOneLine(const std::string& text) {
+    return !text.empty() && text.find('\n') == text.size() - 1;
+}
 
 Run run(const QStringList& arguments, const std::string& standardInput) {
     std::istringstream in(standardInput);
@@ -61,15 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 2:
         FUZZ_CHECK(first.out.empty());
-        FUZZ_CHECK(!first.err.empty() && first.err.back() == '\n');
+        FUZZ_CHECK(isOneLine(first.err));
         break;
     case 64:
         FUZZ_CHECK(first.out.empty());
-        FUZZ_CHECK(first.err.rfind("sabian: ", 0) == 0 && first.err.back() == '\n');
+        FUZZ_CHECK(first.err.rfind("sabian: ", 0) == 0 && isOneLine(first.err));
         break;
     default:
         FUZZ_CHECK(!"exit status other than 0, 2 and 64");
     }
+    FUZZ_CHECK(!hasControlCharacter(first.out) && !hasControlCharacter(first.err));
     if (first.status == 0 && first.out.front() == '{') {
         QJsonParseError error{};
         const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(first.out), &error);

@@ -24,14 +24,20 @@ bool HasCountedLetter(std::string_view text) {
     return false;
 }
 
-SymbolNumber NumerologySymbol(std::string_view text) {
+void NumerologyRunningSum::add(std::string_view piece) {
     // The running sum stays within 0 to 360: adding at most 9 reaches at most 369, and one subtraction brings
     // it back into 1 to 9. This gives the same number as summing everything and then reducing.
-    int sum = 0;
-    for (char c : text) {
+    int sum = m_sum;
+    for (char c : piece) {
         sum += LetterValue(c);
         if (sum > LastSymbol)
             sum -= LastSymbol;
     }
-    return SymbolNumber(sum);
+    m_sum = sum;
+}
+
+SymbolNumber NumerologySymbol(std::string_view text) {
+    NumerologyRunningSum sum;
+    sum.add(text);
+    return sum.symbol();
 }

@@ -19,3 +19,18 @@ bool HasCountedLetter(std::string_view text);
 // without overflow. A text without counted letters gives 0, the empty catalogue slot; callers refuse such
 // a text instead of showing it. Spaces count 0, so spaces at both ends of the text change nothing.
 SymbolNumber NumerologySymbol(std::string_view text);
+
+// The same letter sum over a text that arrives in pieces (standard input read block by block): adding the
+// pieces in order gives the symbol NumerologySymbol gives for the whole text, while only the running sum is
+// kept, so a text of any length needs no more memory than one piece.
+class NumerologyRunningSum {
+public:
+    void add(std::string_view piece);
+    // True once a character with a value has been added.
+    bool hasCountedLetter() const { return m_sum != 0; }
+    // The symbol number of everything added so far; 0 while nothing counted.
+    SymbolNumber symbol() const { return SymbolNumber(m_sum); }
+
+private:
+    int m_sum = 0;  // 0 until a letter counts, then always 1 to 360
+};

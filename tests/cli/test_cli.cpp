@@ -51,6 +51,17 @@ void checkSymbol(const QJsonObject& symbol, int number) {
     QCOMPARE(symbol["interpretation"].toString(), utf8(CatalogueEntry(SymbolNumber(number)).Interpretation));
 }
 
+// True when `text` holds a control character (C0, DEL, or C1 in UTF-8) other than the line break.
+bool hasControlCharacter(const QByteArray& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F
+            || (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
 QJsonObject onlyObject(const Run& run) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
@@ -206,6 +217,21 @@ private slots:
         QTest::newRow("symbol 361") << QStringList{"symbol", "361"};
         QTest::newRow("symbol twelve") << QStringList{"symbol", "twelve"};
         QTest::newRow("oracle seed not a number") << QStringList{"oracle", "--seed", "-1"};
+        // A value is the whole argument: a line break after it is no part of a valid value.
+        QTest::newRow("date with a line break") << with(a, "--date", "2000-01-01\n");
+        QTest::newRow("time with a line break") << with(a, "--time", "12:00\n");
+        QTest::newRow("zone row with a line break") << with(a, "--zone", "29\n");
+        QTest::newRow("seed with a line break") << QStringList{"oracle", "--seed", "5\n"};
+        QTest::newRow("symbol with a line break") << QStringList{"symbol", "5\n"};
+        QTest::newRow("date given twice") << QStringList(a) + QStringList{"--date", "2000-01-02"};
+        QTest::newRow("flag given twice") << QStringList{"zones", "--json", "--json"};
+        QTest::newRow("seed given twice") << QStringList{"oracle", "--seed", "1", "--seed", "2"};
+        QTest::newRow("help with an argument") << QStringList{"--help", "astrology"};
+        QTest::newRow("version with an argument") << QStringList{"--version", "2"};
+        // Typed text in the message cannot break its one line or reach the terminal as a command.
+        QTest::newRow("unknown command with a line break") << QStringList{"horo\nscope"};
+        QTest::newRow("argument with an escape code") << QStringList{"zones", "\x1b[2J\r"};
+        QTest::newRow("unknown option with a C1 control") << QStringList{"symbol", "5", QString("--a") + QChar(0x9B)};
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -215,6 +241,47 @@ private slots:
         QVERIFY(run.err.startsWith("sabian: "));
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.endsWith('\n'));
+        QVERIFY(!hasControlCharacter(run.err));
+    }
+
+    // A negative number is a number out of range, not an unknown option.
+    void negativeSymbolNumber_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("-1") << QStringList{"symbol", "-1"};
+        QTest::newRow("-400 with --json") << QStringList{"symbol", "--json", "-400"};
+    }
+    void negativeSymbolNumber() {
+        QFETCH(QStringList, arguments);
+        const Run run = sabian(arguments);
+        QCOMPARE(run.status, 64);
+        QVERIFY2(run.err.startsWith("sabian: the symbol number must lie from 1 to 360. "), run.err.constData());
+    }
+
+    // Typed text in the text output shows its control characters as escapes: a name cannot add lines of its
+    // own to the reading or send the terminal a command.
+    void nameIsPrintedSafely_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("forged line") << "Ann\nSabian Symbols Astrology reading for Eve"
+                                     << QByteArray("Ann\\nSabian Symbols Astrology reading for Eve");
+        QTest::newRow("carriage return over the line") << "Ann\rEve" << QByteArray("Ann\\rEve");
+        QTest::newRow("escape code clearing the screen") << "Ann\x1b[2J\x1b[H" << QByteArray("Ann\\x1B[2J\\x1B[H");
+        QTest::newRow("tab, bell and DEL") << "A\tn\an\x7f" << QByteArray("A\\tn\\x07n\\x7F");
+        QTest::newRow("C1 control sequence introducer") << QString("Ann") + QChar(0x9B) + "31m"
+                                                        << QByteArray("Ann\\u009B31m");
+        QTest::newRow("accents kept") << QString::fromUtf8("Ren\xC3\xA9" "e \xC3\x98ster")
+                                      << QByteArray("Ren\xC3\xA9" "e \xC3\x98ster");
+    }
+    void nameIsPrintedSafely() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, shown);
+        QStringList arguments = astrology("2000-01-01", "12:00", "29", "0", "0", "--west", false);
+        arguments.removeAll("--json");
+        arguments[arguments.indexOf("--name") + 1] = name;
+        const Run run = sabian(arguments);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.left(run.out.indexOf('\n')), "Sabian Symbols Astrology reading for " + shown);
+        QVERIFY(!hasControlCharacter(run.out));
     }
 
     void numerology_data() {
@@ -280,6 +347,12 @@ private slots:
         const Run version = sabian({"--version"});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QByteArray("sabian 1.25\n"));
+        // --json beside --help, on either side, still asks for the help.
+        for (const QStringList& arguments : {QStringList{"--help", "--json"}, QStringList{"--json", "--help"}}) {
+            const Run withJson = sabian(arguments);
+            QCOMPARE(withJson.status, 0);
+            QCOMPARE(withJson.out, help.out);
+        }
     }
 };
 

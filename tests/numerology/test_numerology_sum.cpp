@@ -1,5 +1,5 @@
-// The letter sum: the values of the letters, what counts 0, the reduction into 1 to 360, and texts too long
-// for a 16-bit sum.
+// The letter sum: the values of the letters, what counts 0, the reduction into 1 to 360, texts too long
+// for a 16-bit sum, and the same texts summed piece by piece.
 #include "NumerologySum.h"
 
 #include <QTest>
@@ -52,6 +52,14 @@ private slots:
         const std::string_view view(text.constData(), std::size_t(text.size()));
         QCOMPARE(int(NumerologySymbol(view)), symbol);
         QCOMPARE(HasCountedLetter(view), symbol != 0);
+        // The same text added in pieces, as standard input arrives: the running sum carries across them.
+        for (const std::size_t pieceSize : {std::size_t(1), std::size_t(3), std::size_t(4096)}) {
+            NumerologyRunningSum sum;
+            for (std::size_t at = 0; at < view.size(); at += pieceSize)
+                sum.add(view.substr(at, pieceSize));
+            QCOMPARE(int(sum.symbol()), symbol);
+            QCOMPARE(sum.hasCountedLetter(), symbol != 0);
+        }
     }
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+// Typed text (a name, an unknown argument) made safe to print among the lines of the text output. Pure C++.
+#include <string>
+#include <string_view>
+
+// `text` (UTF-8) with every control character shown as a visible escape, so that what someone typed can
+// neither start a line of its own nor send the terminal a command: line break, carriage return and tab
+// become \n, \r and \t; other C0 controls and DEL become \xHH; the C1 controls U+0080 to U+009F, which
+// terminals also obey, become \uHHHH; bytes that are not UTF-8 become \xHH. Everything else is kept.
+std::string printableText(std::string_view text);
