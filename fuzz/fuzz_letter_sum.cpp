@@ -1,6 +1,6 @@
 // The numerology letter sum on any bytes: the same verdict and symbol as the plain definition summed with
 // a wide integer and reduced once at the end, always 1..360 for accepted text, 0 for text without a
-// counted letter, and blind to spaces at both ends.
+// counted letter, blind to spaces at both ends, and the same when summed in two pieces.
 #include "FuzzCheck.h"
 #include "NumerologySum.h"
 
@@ -33,6 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool accepted = HasCountedLetter(text);
     FUZZ_CHECK(accepted == (total > 0));
     const SymbolNumber n = NumerologySymbol(text);
+
+    // The running sum over two pieces, cut where the first byte says, as standard input arrives in blocks.
+    const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
+    NumerologyRunningSum pieces;
+    pieces.add(text.substr(0, cut));
+    pieces.add(text.substr(cut));
+    FUZZ_CHECK(pieces.symbol() == n && pieces.hasCountedLetter() == accepted);
     if (!accepted) {
         FUZZ_CHECK(n == 0);
         return 0;
