@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
+// The birth-data window and the command line offer the years 1900 to 2050: the range of both engines.
+static_assert(PreciseFirstYear == 1900 && PreciseLastYear == 2050, "the precise engine serves the years of the window");
+
 SymbolTriple Symbol_Numbers(int bodyDegree) {
     int k = bodyDegree;
     if (k < 1)
