@@ -13,9 +13,10 @@
 //   velocity (0.01"), the observer's place on the Earth (the positions are geocentric, as a reading uses them).
 // Units: longitudes in degrees at the boundary, radians inside.
 // Valid range: universal dates from 1899-12-31 to 2051-01-01, the moments a reading of 1900-2050 can give.
-// Accuracy, against a JPL-based ephemeris over 1900-2050 (see tests/ephemeris/precise_reference.tsv): a few
-//   arcseconds at most up to 2026 for every body; after that the Moon follows the forecast of Delta T
-//   (0.55" per second of it).
+// Accuracy, against a JPL-based ephemeris at 3,000 random moments of 1900-2050 (tests/ephemeris_precise): largest
+//   error up to 2026 Sun 0.4", Moon 3.0", Mercury 0.7", Venus 1.5", Mars 2.5", Jupiter 1.9", Saturn 2.3"; after
+//   that the Moon follows the forecast of Delta T (0.55" per second of it; 8.8" at most by 2051). The whole
+//   degree agrees in 99.93% (Moon) to 100% of moments, all seven together in 99.9%.
 #include "BirthMoment.h"
 #include "modSabianSymbolAstrologyWesternPlanetPosition.h"
 
