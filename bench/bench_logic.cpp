@@ -1,5 +1,5 @@
 // The pure computations: an astrology reading from the entered values to its 21 symbol numbers, for a birth
-// in each of four years, and the numerology letter sum on a name and on a million characters.
+// in each of four years (with the design's engine and with the precise one), and the numerology letter sum on a name and on a million characters.
 #include "AstrologyReading.h"
 #include "InputValidation.h"
 #include "NumerologySum.h"
@@ -14,13 +14,14 @@ namespace {
 
 // The whole reading as the birth-data window computes it: validation, zone, captured birth data, the seven
 // bodies and their symbol numbers.
-std::array<SymbolNumber, 21> fullReading(const EnteredValues& values, int hour, int minute, int zoneRow, bool dst) {
+std::array<SymbolNumber, 21> fullReading(const EnteredValues& values, int hour, int minute, int zoneRow, bool dst,
+                                         PositionEngine engine = PositionEngine::Design) {
     std::array<SymbolNumber, 21> numbers{};
     if (Input_Validation(values))
         return numbers;
     const ZoneOffset zone = Zone_Calculation(zoneRow).value_or(ZoneOffset{});
     const BirthData birth = Capture_Birth_Data(values, hour, minute, zone, false, false, dst);
-    const AstrologyReading reading = Assemble_Reading(birth, zone);
+    const AstrologyReading reading = Assemble_Reading(birth, zone, engine);
     std::size_t i = 0;
     for (const BodyReading& body : reading.Bodies) {
         numbers[i++] = body.Symbols.Karmic;
@@ -44,6 +45,21 @@ void AstrologyReading_Birth(benchmark::State& state) {
     }
 }
 BENCHMARK(AstrologyReading_Birth)->Arg(1900)->Arg(1950)->Arg(2000)->Arg(2050)->Unit(benchmark::kMicrosecond);
+
+// The same reading with the precise engine's positions (File > Precise Planet Positions).
+void PreciseReading_Birth(benchmark::State& state) {
+    const EnteredValues values{"ANN LEE", "74", "0", "40", "43", 5, 7, int(state.range(0))};
+    if (fullReading(values, 10, 0, 27, true, PositionEngine::Precise)[0] == 0) {
+        state.SkipWithError("the birth was refused");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(values);
+        const auto numbers = fullReading(values, 10, 0, 27, true, PositionEngine::Precise);
+        benchmark::DoNotOptimize(numbers);
+    }
+}
+BENCHMARK(PreciseReading_Birth)->Arg(1900)->Arg(1950)->Arg(2000)->Arg(2050)->Unit(benchmark::kMicrosecond);
 
 void LetterSum(benchmark::State& state) {
     const std::string words = "MARY SMITH will I find my way ";

@@ -261,6 +261,10 @@ int main(int argc, char* argv[]) {
     const double reading1950 = timeIn(logic, "AstrologyReading_Birth/1950", "us", computation);
     const double reading2000 = timeIn(logic, "AstrologyReading_Birth/2000", "us", computation);
     const double reading2050 = timeIn(logic, "AstrologyReading_Birth/2050", "us", computation);
+    const double precise1900 = timeIn(logic, "PreciseReading_Birth/1900", "us", computation);
+    const double precise1950 = timeIn(logic, "PreciseReading_Birth/1950", "us", computation);
+    const double precise2000 = timeIn(logic, "PreciseReading_Birth/2000", "us", computation);
+    const double precise2050 = timeIn(logic, "PreciseReading_Birth/2050", "us", computation);
     const double letters10 = timeIn(logic, "LetterSum/10", "us", computation);
     const double letters1m = timeIn(logic, "LetterSum/1000000", "us", computation);
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
@@ -277,6 +281,10 @@ int main(int argc, char* argv[]) {
         figures.insert("reading_us_1950", reading1950);
         figures.insert("reading_us_2000", reading2000);
         figures.insert("reading_us_2050", reading2050);
+        figures.insert("precise_reading_us_1900", precise1900);
+        figures.insert("precise_reading_us_1950", precise1950);
+        figures.insert("precise_reading_us_2000", precise2000);
+        figures.insert("precise_reading_us_2050", precise2050);
         figures.insert("numerology_us_1m", letters1m);
         figures.insert("startup_ratio", startupRatio);
         figures.insert("rss_ratio", rssRatio);
@@ -296,6 +304,10 @@ int main(int argc, char* argv[]) {
         {"astrology reading, birth in 1950", fixed(reading1950, 2) + " µs", "≤ 2 µs", goal(reading1950 <= 2)},
         {"astrology reading, birth in 2000", fixed(reading2000, 2) + " µs", "≤ 2 µs", goal(reading2000 <= 2)},
         {"astrology reading, birth in 2050", fixed(reading2050, 2) + " µs", "≤ 2 µs", goal(reading2050 <= 2)},
+        {"precise reading, birth in 1900", fixed(precise1900, 2) + " µs", "≤ 25 µs", goal(precise1900 <= 25)},
+        {"precise reading, birth in 1950", fixed(precise1950, 2) + " µs", "≤ 25 µs", goal(precise1950 <= 25)},
+        {"precise reading, birth in 2000", fixed(precise2000, 2) + " µs", "≤ 25 µs", goal(precise2000 <= 25)},
+        {"precise reading, birth in 2050", fixed(precise2050, 2) + " µs", "≤ 25 µs", goal(precise2050 <= 25)},
         {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
         {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
         {"start-up to first paint, program", fixed(startProgram, 1) + " ms", "", -1},

@@ -136,7 +136,8 @@ std::string symbolText(SymbolNumber n, std::string_view indent) {
 }
 
 std::string readingJson(const AstrologyReading& reading) {
-    std::string out = "{\"universal_time\": \"" + universalTime(reading, 'T') + "\", \"bodies\": [";
+    std::string out = "{\"universal_time\": \"" + universalTime(reading, 'T') + "\", \"positions\": "
+                      + jsonString(PositionEngineNames[std::size_t(reading.Engine)]) + ", \"bodies\": [";
     for (std::size_t b = 0; b < reading.Bodies.size(); ++b) {
         const BodyReading& body = reading.Bodies[b];
         if (b > 0)
@@ -159,6 +160,9 @@ std::string readingJson(const AstrologyReading& reading) {
 
 std::string readingText(const AstrologyReading& reading) {
     std::string out = "Universal time of birth: " + universalTime(reading, ' ') + "\n";
+    out += reading.Engine == PositionEngine::Precise
+               ? "Positions: precise (apparent places of the true equinox of date)\n"
+               : "Positions: design (mean orbits)\n";
     for (const BodyReading& body : reading.Bodies) {
         out += '\n';
         out += ReadingBodyNames[std::size_t(body.Body)];

@@ -25,8 +25,10 @@ std::string symbolJson(SymbolNumber n, std::string_view extra = {});
 // wrapped and indented.
 std::string symbolText(SymbolNumber n, std::string_view indent);
 
-// The astrology reading as one JSON object (universal time and the seven bodies in result-window order).
+// The astrology reading as one JSON object (universal time, the engine's positions and the seven bodies in
+// result-window order).
 std::string readingJson(const AstrologyReading& reading);
 
-// The astrology reading as readable text: per body, its longitude and the three panels.
+// The astrology reading as readable text: the engine's positions, then per body its longitude and the three
+// panels.
 std::string readingText(const AstrologyReading& reading);

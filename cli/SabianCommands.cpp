@@ -20,7 +20,8 @@ namespace {
 
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
-    "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--json]";
+    "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
+    "[--json]";
 const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
@@ -39,6 +40,8 @@ const char* const AstrologyHelp =
     "  --east, --west         hemisphere of the longitude; default East\n"
     "  --lat-deg, --lat-min   latitude of the birthplace, 0..89 degrees and 0..59 minutes\n"
     "  --north, --south       hemisphere of the latitude; default North\n"
+    "  --precise              the precise engine's positions (apparent places, as the real sky has them)\n"
+    "                         instead of the design's mean orbits\n"
     "  --json                 print one JSON object\n";
 
 struct Streams {
@@ -120,7 +123,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
-    for (const char* flag : {"dst", "east", "west", "north", "south"})
+    for (const char* flag : {"dst", "east", "west", "north", "south", "precise"})
         parser.addOption({QString::fromLatin1(flag), QString::fromLatin1(flag)});
     int status = ExitUsage;
     if (!parse(parser, arguments, io, AstrologyUsage, status))
@@ -198,7 +201,8 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     const ZoneOffset zone = *Zone_Calculation(zoneRow);
     const BirthData birth = Capture_Birth_Data(values, *hour, *minute, zone, !parser.isSet("west"),
                                                parser.isSet("south"), parser.isSet("dst"));
-    const AstrologyReading reading = Assemble_Reading(birth, zone);
+    const AstrologyReading reading = Assemble_Reading(
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::Design);
     if (parser.isSet("json")) {
         io.out << readingJson(reading);
     } else {

@@ -2,8 +2,13 @@
 
 #include "modSabianSymbolAstrologyWesternEphemeris.h"
 #include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "PreciseEphemeris.h"
 
+#include <cmath>
 #include <cstdlib>
+
+// The birth-data window and the command line offer the years 1900 to 2050: the range of both engines.
+static_assert(PreciseFirstYear == 1900 && PreciseLastYear == 2050, "the precise engine serves the years of the window");
 
 SymbolTriple Symbol_Numbers(int bodyDegree) {
     int k = bodyDegree;
@@ -39,7 +44,7 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
     return birth;
 }
 
-AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone) {
+AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine) {
     // One birth instant for every body: the signed zone correction and the daylight-saving hour. The place
     // (longitude, latitude and their hemispheres) does not enter.
     BirthMoment moment;
@@ -49,8 +54,16 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
     moment.IsDST = birth.IsDST;
 
     const CivilDateTime ut = Birth_Universal_Date_Time(moment);
-    const PlanetPositions planets = Planet_Calculation(moment);
-    const BodyPosition moon = Moon_Calculation(moment);
+    PlanetPositions planets;
+    BodyPosition moon;
+    if (engine == PositionEngine::Precise) {
+        const PrecisePositions precise = Precise_Calculation(moment);
+        planets = precise.Planets;
+        moon = precise.Moon;
+    } else {
+        planets = Planet_Calculation(moment);
+        moon = Moon_Calculation(moment);
+    }
 
     auto planet = [&planets](PlanetBody body) { return planets[std::size_t(body)]; };
     const std::array<BodyPosition, 7> inWindowOrder = {planet(PlanetBody::Sun),  moon,
@@ -59,6 +72,7 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
                                                        planet(PlanetBody::Saturn)};
 
     AstrologyReading reading{};
+    reading.Engine = engine;
     reading.UtYear = ut.Year;
     reading.UtMonth = ut.Month;
     reading.UtDay = ut.Day;
@@ -69,4 +83,21 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
         reading.Bodies[b] = {ReadingBody(b), position.Longitude, position.Degree, Symbol_Numbers(position.Degree)};
     }
     return reading;
+}
+
+std::string Position_Text(const BodyReading& body, PositionEngine engine) {
+    // Whole minutes of arc from 0 Aries; a longitude of exactly 360 is 0 Aries again.
+    const long minutes = long(std::floor(body.Longitude * 60.0)) % (360 * 60);
+    const int sign = int(minutes / (30 * 60));
+    const long inSign = minutes % (30 * 60);
+    const std::string_view signName = CatalogueEntry(SymbolNumber(sign * 30 + 1)).SignName;
+    std::string text(ReadingBodyNames[std::size_t(body.Body)]);
+    const long minute = inSign % 60;
+    text += " at " + std::to_string(inSign / 60) + "\u00b0" + (minute < 10 ? "0" : "") + std::to_string(minute)
+            + "\u2032 ";
+    text += signName;
+    text += ", ";
+    text += PositionEngineNames[std::size_t(engine)];
+    text += " positions";
+    return text;
 }

@@ -6,12 +6,19 @@
 #include "TimeZoneTable.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The bodies in the order of the result window's tabs.
 enum class ReadingBody { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn };
 inline constexpr std::array<std::string_view, 7> ReadingBodyNames = {"Sun",  "Moon",    "Mercury", "Venus",
                                                                      "Mars", "Jupiter", "Saturn"};
+
+// The engine that computes the positions of a reading: the design's mean orbits (the default) or the precise
+// engine's apparent positions of the true equinox of date. Both serve the birth years 1900 to 2050.
+enum class PositionEngine { Design, Precise };
+// The word that names each engine's positions to the user ("design positions", JSON "positions": "precise").
+inline constexpr std::array<std::string_view, 2> PositionEngineNames = {"design", "precise"};
 
 // The numbers of a body's three panels: "Karmic Condition", "Focus" and "Quest".
 struct SymbolTriple {
@@ -30,10 +37,12 @@ struct BodyReading {
     SymbolTriple Symbols;
 };
 
-// A whole reading: the universal date and time of the birth and the seven bodies in result-window order.
+// A whole reading: the universal date and time of the birth, the seven bodies in result-window order and the
+// engine that placed them.
 struct AstrologyReading {
     int UtYear, UtMonth, UtDay, UtHour, UtMinute;
     std::array<BodyReading, 7> Bodies;
+    PositionEngine Engine;
 };
 
 // Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
@@ -42,5 +51,11 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
                              bool isEast, bool isSouth, bool isDST);
 
 // The reading of a birth: one universal instant (local time + zone correction, an hour less with daylight
-// saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter.
-AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone);
+// saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter. The design's
+// engine unless `engine` says otherwise.
+AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone,
+                                  PositionEngine engine = PositionEngine::Design);
+
+// A body's exact place for the user, in UTF-8: its sign, the whole degrees and minutes (rounded down, two digits)
+// within the sign, and the engine's positions, for example "Sun at 10°22′ Capricorn, precise positions".
+std::string Position_Text(const BodyReading& body, PositionEngine engine);

@@ -51,6 +51,16 @@ QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The symbol text, then the body's position as a sentence of its own where there is one.
+QString describedWithPosition(const QString& symbolText, const QString& positionNote) {
+    if (positionNote.isEmpty())
+        return symbolText;
+    if (symbolText.isEmpty())
+        return positionNote + QLatin1Char('.');
+    const bool ended = symbolText.endsWith(QLatin1Char('.'));
+    return symbolText + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + positionNote + QLatin1Char('.');
+}
+
 void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -130,8 +140,14 @@ void SymbolPanel::Fill_Panel(SymbolNumber n) {
     const QString spoken = m_spokenName + QStringLiteral(": ") + m_name->text() + QStringLiteral(", number ")
                            + m_number->text();
     setAccessibleName(spoken);
-    setAccessibleDescription(m_meaning->text());
+    setAccessibleDescription(describedWithPosition(m_meaning->text(), m_positionNote));
     m_interpretation->setAccessibleName(QStringLiteral("Interpretation, ") + spoken);
+}
+
+void SymbolPanel::setPositionNote(const QString& note) {
+    m_positionNote = note;
+    setToolTip(note);
+    setAccessibleDescription(describedWithPosition(m_meaning->text(), note));
 }
 
 void SymbolPanel::setSymbolColours(const QColor& degreeLabel, const QColor& textAndNumber) {

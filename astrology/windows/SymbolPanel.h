@@ -24,6 +24,10 @@ public:
     // Shows symbol n: degree label, symbol text, number and interpretation, in that order.
     void Fill_Panel(SymbolNumber n);
 
+    // The body's exact position and the engine's positions ("Sun at 10°22′ Capricorn, precise positions"): the
+    // panel's tooltip, and added to its accessible description after the symbol text.
+    void setPositionNote(const QString& note);
+
     // Colours of the degree label and of the symbol text and number (silver unless changed).
     void setSymbolColours(const QColor& degreeLabel, const QColor& textAndNumber);
 
@@ -44,6 +48,7 @@ private:
 
     // "Sun, Karmic Condition", the start of the names screen readers give the panel and its interpretation.
     QString m_spokenName;
+    QString m_positionNote;
     PanelKind m_kind;
     QLabel* m_name;
     QLabel* m_meaning;

@@ -5,6 +5,7 @@
 #include "PlaceSearch.h"
 #include "ProgramLook.h"
 #include "Services.h"
+#include "SettingsStore.h"
 #include "Twips.h"
 #include "frmSabianSymbolAstrologyDisplay.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QAction>
 #include <QRadioButton>
 #include <utility>
 
@@ -172,6 +174,17 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("Find My Sabian Symbol Astrology Reading"), QStringLiteral("mnuNext")),
             &QAction::triggered, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
+    file->addSeparator();
+    // The engine choice: off (the design's positions) unless the user ticked it in an earlier run.
+    mnuPrecise = addMenuItem(file, QStringLiteral("&Precise Planet Positions"), QStringLiteral("mnuPrecise"));
+    mnuPrecise->setCheckable(true);
+    mnuPrecise->setChecked(workspace.services().settings.value(PreciseSettingSection, PreciseSettingKey)
+                           == QStringLiteral("1"));
+    connect(mnuPrecise, &QAction::toggled, this, [this](bool on) {
+        this->workspace().services().settings.setValue(PreciseSettingSection, PreciseSettingKey,
+                                                       on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);
     addHelpMenu();
@@ -270,17 +283,24 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
         m_zoneOffset = *zone;
     m_birthData = Capture_Birth_Data(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
                                      optLongEast->isChecked(), optLatSouth->isChecked(), chkDST->isChecked());
-    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset);
+    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine());
 
     auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
     for (const BodyReading& body : reading.Bodies) {
         display->panel(body.Body, PanelKind::Karmic)->Fill_Panel(body.Symbols.Karmic);
         display->panel(body.Body, PanelKind::Focus)->Fill_Panel(body.Symbols.Focus);
         display->panel(body.Body, PanelKind::Quest)->Fill_Panel(body.Symbols.Quest);
+        const QString position = QString::fromStdString(Position_Text(body, reading.Engine));
+        for (PanelKind kind : {PanelKind::Karmic, PanelKind::Focus, PanelKind::Quest})
+            display->panel(body.Body, kind)->setPositionNote(position);
     }
     hideWindow();
     display->showReading();
     workspace().setWelcomePanelVisible(false);
+}
+
+PositionEngine frmSabianSymbolAstrologyMain::positionEngine() const {
+    return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::Design;
 }
 
 void frmSabianSymbolAstrologyMain::LatLong_Search() {

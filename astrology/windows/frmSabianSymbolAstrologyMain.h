@@ -5,6 +5,7 @@
 #include "AstrologyReading.h"
 #include "ReadingWindow.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -23,6 +24,13 @@ public:
     void Reading_Assembly();
     // Asks the place search for the coordinates of the city, state and country entered.
     void LatLong_Search();
+
+    // The engine ticked in File > Precise Planet Positions, which the next reading uses.
+    PositionEngine positionEngine() const;
+
+    // Where the tick of File > Precise Planet Positions is kept between runs ("1" ticked, "0" not).
+    inline static const QString PreciseSettingSection = QStringLiteral("Settings");
+    inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
 
     // The birth data of the last reading (rebuilt whole by each one).
     const BirthData& birthData() const { return m_birthData; }
@@ -51,6 +59,7 @@ private:
     QLineEdit* txtMCity = nullptr;
     QLineEdit* txtMState = nullptr;
     QLineEdit* txtMCountry = nullptr;
+    QAction* mnuPrecise = nullptr;
 
     ZoneOffset m_zoneOffset;
     BirthData m_birthData;

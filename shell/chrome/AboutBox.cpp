@@ -68,6 +68,14 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setGeometry(0, twips(3240), twips(6900), 2);
 
+    // Whose published data the precise planet positions are computed from.
+    QLabel* credits = makeLabel(this,
+                                QStringLiteral("Precise positions: VSOP87 (Bretagnon and Francou) and ELP/MPP02 "
+                                               "(Chapront and Francou), as the astronomia package ships them (MIT)."),
+                                240, 3300, 5040, 480, colours::LightGrey, verdana(6.75));
+    credits->setObjectName(QStringLiteral("lblDataCredits"));
+    credits->setWordWrap(true);
+
     QPushButton* ok = makeButton(this, QStringLiteral("&OK"), 5400, 3360, 1260, 345);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);

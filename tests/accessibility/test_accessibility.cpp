@@ -204,8 +204,12 @@ private slots:
                 QAccessibleInterface* node = QAccessible::queryAccessibleInterface(frame);
                 QCOMPARE(node->text(QAccessible::Name), expected);
                 const SabianEntry& entry = CatalogueEntry(SymbolNumber(n));
-                QCOMPARE(node->text(QAccessible::Description),
-                         QString::fromUtf8(entry.SymbolText.data(), qsizetype(entry.SymbolText.size())));
+                // The symbol text, then the body's exact position and the positions used.
+                const QString description = node->text(QAccessible::Description);
+                const QString symbolText = QString::fromUtf8(entry.SymbolText.data(), qsizetype(entry.SymbolText.size()));
+                QVERIFY2(description.startsWith(symbolText + QStringLiteral(" ") + QLatin1String(bodies[b]) + QStringLiteral(" at "))
+                             && description.endsWith(QStringLiteral(", design positions.")),
+                         qPrintable(description));
                 QCOMPARE(QAccessible::queryAccessibleInterface(interpretation)->text(QAccessible::Name),
                          QStringLiteral("Interpretation, ") + expected);
             }

@@ -1,6 +1,7 @@
 // The astrology reading's logic: the zone table, the checks of the entered values, the key filters, the symbol
 // numbers and whole readings.
 #include "AstrologyReading.h"
+#include "PreciseEphemeris.h"
 
 #include <QTest>
 
@@ -404,6 +405,60 @@ private slots:
         }
         qInfo("largest longitude difference: %.3g degree", largest);
         QVERIFY(largest < 1e-9);
+    }
+
+    // The precise engine is chosen per reading: the same birth instant, the precise engine's positions and the
+    // reading says which engine placed them; without the choice the design's engine serves.
+    void precisePositionsOnRequest() {
+        const EnteredValues values = entered("ANN LEE", "74", "0", "40", "0", 6, 7, 1985);
+        const ZoneOffset zone = *Zone_Calculation(27);
+        const BirthData birth = Capture_Birth_Data(values, 10, 0, zone, false, false, true);
+        const AstrologyReading design = Assemble_Reading(birth, zone);
+        const AstrologyReading precise = Assemble_Reading(birth, zone, PositionEngine::Precise);
+        QCOMPARE(design.Engine, PositionEngine::Design);
+        QCOMPARE(precise.Engine, PositionEngine::Precise);
+        QCOMPARE(universalTimeOf(precise), universalTimeOf(design));
+
+        const PrecisePositions expected = Precise_Positions({1985, 6, 7, 14, 0});
+        const double inWindowOrder[7] = {expected.Planets[std::size_t(PlanetBody::Sun)].Longitude,
+                                         expected.Moon.Longitude,
+                                         expected.Planets[std::size_t(PlanetBody::Mercury)].Longitude,
+                                         expected.Planets[std::size_t(PlanetBody::Venus)].Longitude,
+                                         expected.Planets[std::size_t(PlanetBody::Mars)].Longitude,
+                                         expected.Planets[std::size_t(PlanetBody::Jupiter)].Longitude,
+                                         expected.Planets[std::size_t(PlanetBody::Saturn)].Longitude};
+        for (std::size_t b = 0; b < 7; ++b) {
+            QCOMPARE(precise.Bodies[b].Longitude, inWindowOrder[b]);
+            QCOMPARE(precise.Bodies[b].Degree, int(std::floor(inWindowOrder[b])));
+            QCOMPARE(precise.Bodies[b].Symbols.Karmic, Symbol_Numbers(precise.Bodies[b].Degree).Karmic);
+        }
+        // Jupiter stood at 316.95 degrees; the design's mean orbit puts it past 317.
+        QCOMPARE(precise.Bodies[std::size_t(ReadingBody::Jupiter)].Degree, 316);
+        QCOMPARE(design.Bodies[std::size_t(ReadingBody::Jupiter)].Degree, 317);
+    }
+
+    void positionText_data() {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<bool>("precise");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the worked example's Sun") << 0 << 280.3689257 << true
+                                                  << QString::fromUtf8("Sun at 10\u00b022\u2032 Capricorn, precise positions");
+        QTest::newRow("0 Aries") << 1 << 0.0 << false << QString::fromUtf8("Moon at 0\u00b000\u2032 Aries, design positions");
+        QTest::newRow("minutes round down") << 6 << 359.99999 << true
+                                            << QString::fromUtf8("Saturn at 29\u00b059\u2032 Pisces, precise positions");
+        QTest::newRow("360 is 0 Aries") << 4 << 360.0 << false << QString::fromUtf8("Mars at 0\u00b000\u2032 Aries, design positions");
+        QTest::newRow("a sign's first minute") << 5 << 30.01 << true
+                                               << QString::fromUtf8("Jupiter at 0\u00b000\u2032 Taurus, precise positions");
+    }
+    void positionText() {
+        QFETCH(int, body);
+        QFETCH(double, longitude);
+        QFETCH(bool, precise);
+        QFETCH(QString, text);
+        const BodyReading reading{ReadingBody(body), longitude, int(std::floor(longitude)), {}};
+        QCOMPARE(QString::fromStdString(Position_Text(reading, precise ? PositionEngine::Precise : PositionEngine::Design)),
+                 text);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -464,6 +465,92 @@ private slots:
         QVERIFY(!second);
         QVERIFY(!workspace->loaded(ReadingSlot::AstrologyMain));
         QVERIFY(workspace->welcomePanelVisible());
+    }
+
+    // File > Precise Planet Positions: checkable, off by default, between two separators, before Exit.
+    void preciseMenuItem() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QAction* precise = child<QAction>(main, "mnuPrecise");
+        QCOMPARE(precise->text(), QStringLiteral("&Precise Planet Positions"));
+        QVERIFY(precise->isCheckable());
+        QVERIFY(!precise->isChecked());
+        QCOMPARE(main->positionEngine(), PositionEngine::Design);
+        const QList<QAction*> items = child<QMenu>(main, "mnuFile")->actions();
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[0]->objectName(), QStringLiteral("mnuNext"));
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2], precise);
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4]->objectName(), QStringLiteral("mnuExit"));
+    }
+
+    // The tick is kept in the settings store under its own plain key and read back by the next window.
+    void preciseChoicePersists_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("nothing stored") << QString() << false;
+        QTest::newRow("ticked before") << QStringLiteral("1") << true;
+        QTest::newRow("unticked before") << QStringLiteral("0") << false;
+        QTest::newRow("not a recognised value") << QStringLiteral("yes") << false;
+    }
+    void preciseChoicePersists() {
+        QFETCH(QString, stored);
+        QFETCH(bool, ticked);
+        const QString key = QStringLiteral("Settings/PrecisePositions");
+        if (!stored.isNull())
+            doubles->settings.values.insert(key, stored);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QAction* precise = child<QAction>(main, "mnuPrecise");
+        QCOMPARE(precise->isChecked(), ticked);
+
+        precise->trigger();
+        QCOMPARE(doubles->settings.values.value(key), ticked ? QStringLiteral("0") : QStringLiteral("1"));
+        workspace->unloadReadingWindows();
+        flushDeletes();
+        QCOMPARE(child<QAction>(openMain(), "mnuPrecise")->isChecked(), !ticked);
+    }
+
+    // The engine ticked when Find is pressed places the bodies; every panel names the body's exact position
+    // and the positions used, in its tooltip and after its symbol text for screen readers.
+    void preciseChoiceSwitchesTheEngine_data() {
+        QTest::addColumn<bool>("precise");
+        QTest::addColumn<int>("jupiterKarmic");
+        QTest::addColumn<QString>("jupiterPosition");
+        QTest::newRow("design") << false << 317 << QString::fromUtf8("Jupiter at 17\u00b000\u2032 Aquarius, design positions");
+        QTest::newRow("precise") << true << 316
+                                 << QString::fromUtf8("Jupiter at 16\u00b057\u2032 Aquarius, precise positions");
+    }
+    void preciseChoiceSwitchesTheEngine() {
+        QFETCH(bool, precise);
+        QFETCH(int, jupiterKarmic);
+        QFETCH(QString, jupiterPosition);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        Birth birth;
+        birth.year = 1985;
+        birth.monthIndex = 5;
+        birth.day = 7;
+        birth.hour = 10;
+        birth.zoneRow = 27;
+        birth.dst = true;
+        enter(main, birth);
+        child<QAction>(main, "mnuPrecise")->setChecked(precise);
+        child<QPushButton>(main, "cmdRashi")->click();
+        frmSabianSymbolAstrologyDisplay* display = loadedDisplay();
+        QVERIFY(display);
+        const int jupiter = int(ReadingBody::Jupiter);
+        QCOMPARE(child<QLabel>(display, QStringLiteral("lblKarmicSabianNumber%1").arg(jupiter))->text().toInt(),
+                 jupiterKarmic);
+        for (const char* frame : {"Frame3", "Frame1", "Frame4"}) {
+            auto* panel = child<QGroupBox>(display, QString::fromLatin1(frame) + QString::number(jupiter));
+            QCOMPARE(panel->toolTip(), jupiterPosition);
+            QVERIFY2(panel->accessibleDescription().endsWith(jupiterPosition + '.'), qPrintable(panel->accessibleDescription()));
+        }
+        const QString positions = precise ? QStringLiteral(", precise positions") : QStringLiteral(", design positions");
+        for (int b = 0; b < 7; ++b) {
+            const QString tip = child<QGroupBox>(display, QStringLiteral("Frame3%1").arg(b))->toolTip();
+            QVERIFY2(tip.startsWith(utf8(ReadingBodyNames[std::size_t(b)]) + " at ") && tip.endsWith(positions),
+                     qPrintable(tip));
+        }
     }
 
     // The worked example: 1 January 2000, 12:00 GMT, 0°0'. Each tab's Karmic Condition, Focus and Quest.

@@ -138,6 +138,43 @@ private slots:
             QVERIFY(bodies[b].toObject()["longitude"].toDouble() == reading.Bodies[std::size_t(b)].Longitude);
     }
 
+    // --precise: the precise engine's longitudes and degrees, named in the JSON and in the text; without it the
+    // design's positions, named too.
+    void precisePositions_data() {
+        QTest::addColumn<bool>("precise");
+        QTest::newRow("design") << false;
+        QTest::newRow("precise") << true;
+    }
+    void precisePositions() {
+        QFETCH(bool, precise);
+        QStringList arguments = astrology("1985-06-07", "10:00", "27", "74", "00", "--west", true);
+        if (precise)
+            arguments << "--precise";
+        const Run run = sabian(arguments);
+        QCOMPARE(run.status, 0);
+        const QJsonObject reading = onlyObject(run);
+        QCOMPARE(reading["positions"].toString(), precise ? QStringLiteral("precise") : QStringLiteral("design"));
+
+        BirthData birth;
+        birth.Year = 1985;
+        birth.Month = 6;
+        birth.Day = 7;
+        birth.Hour = 10;
+        birth.IsDST = true;
+        const AstrologyReading expected = Assemble_Reading(
+            birth, *Zone_Calculation(27), precise ? PositionEngine::Precise : PositionEngine::Design);
+        const QJsonArray bodies = reading["bodies"].toArray();
+        for (int b = 0; b < 7; ++b) {
+            QVERIFY(bodies[b].toObject()["longitude"].toDouble() == expected.Bodies[std::size_t(b)].Longitude);
+            QCOMPARE(bodies[b].toObject()["degree"].toInt(), expected.Bodies[std::size_t(b)].Degree);
+        }
+        QCOMPARE(bodies[int(ReadingBody::Jupiter)].toObject()["degree"].toInt(), precise ? 316 : 317);
+
+        arguments.removeAll("--json");
+        const QString text = QString::fromUtf8(sabian(arguments).out);
+        QVERIFY(text.contains(precise ? "\nPositions: precise" : "\nPositions: design"));
+    }
+
     void plainReadingShowsEveryPanel() {
         QStringList arguments = astrology("2000-03-21", "00:00", "29", "0", "0", "--west", false);
         arguments.removeAll("--json");

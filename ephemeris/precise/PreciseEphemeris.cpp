@@ -1,0 +1,106 @@
+#include "PreciseEphemeris.h"
+
+#include "DeltaT.h"
+#include "EquinoxOfDate.h"
+#include "HeliocentricState.h"
+#include "MoonInertialLongitude.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double SecondsPerDay = 86400.0;
+constexpr double DaysPerJulianCentury = 36525.0;
+// The speed of light in AU per Julian millennium (173.1446326846693 AU per day; IAU 2012 astronomical unit).
+constexpr double LightAuPerMillennium = 173.1446326846693 * 365250.0;
+// The Moon's mean light time, seconds (384400 km at 299792.458 km/s); its spread over the orbit moves the
+// longitude by under 0.05".
+constexpr double MoonLightTimeSeconds = 1.2822;
+
+// Whole days from 2000-01-01 to a Gregorian date (proleptic; any year).
+std::int64_t daysFrom2000(std::int64_t y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 730425;
+}
+
+// An angle in radians as degrees in [0, 360).
+double degreesInTurn(double radians) {
+    double degrees = std::fmod(radians * (180.0 / Pi), 360.0);
+    if (degrees < 0.0)
+        degrees += 360.0;
+    if (degrees >= 360.0)  // a hair below 0 that rounds to 360 on adding it
+        degrees = 0.0;
+    return degrees;
+}
+
+BodyPosition position(double longitudeRadians) {
+    const double degrees = degreesInTurn(longitudeRadians);
+    return {degrees, int(std::floor(degrees))};
+}
+
+}  // namespace
+
+double Julian_Day(const CivilDateTime& universal) {
+    const double days = double(daysFrom2000(universal.Year, universal.Month, universal.Day));
+    return 2451544.5 + days + (universal.Hour * 60 + universal.Minute) / 1440.0;
+}
+
+double Decimal_Year(double julianDay) {
+    return 2000.0 + (julianDay - 2451544.5) / 365.2425;
+}
+
+double Dynamical_Centuries(double julianDayUT) {
+    const double deltaT = Delta_T(Decimal_Year(julianDayUT)) / SecondsPerDay;
+    return ((julianDayUT - 2451545.0) + deltaT) / DaysPerJulianCentury;
+}
+
+PrecisePositions Precise_Positions(const CivilDateTime& universal) {
+    const double T = Dynamical_Centuries(Julian_Day(universal));
+    const double tau = T / 10.0;
+    const EclipticPrecession precession = Ecliptic_Precession(T);
+    const double nutation = Nutation_In_Longitude(T);
+
+    const HeliocentricState earth = Heliocentric_State(VsopBody::Earth, tau);
+    // The direction in which a body is seen: its position when the light left it, as seen from where the Earth
+    // was then (light time and annual aberration together, to first order in the light time).
+    auto apparent = [&](const HeliocentricState& body) {
+        std::array<double, 3> geometric;
+        double distanceSquared = 0.0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            geometric[i] = body.Position[i] - earth.Position[i];
+            distanceSquared += geometric[i] * geometric[i];
+        }
+        const double lightTime = std::sqrt(distanceSquared) / LightAuPerMillennium;
+        std::array<double, 3> seen;
+        for (std::size_t i = 0; i < 3; ++i)
+            seen[i] = geometric[i] - lightTime * (body.Velocity[i] - earth.Velocity[i]);
+        return position(Longitude_Of_Date(seen, precession) + nutation);
+    };
+
+    PrecisePositions result{};
+    constexpr VsopBody series[PlanetBodyCount] = {VsopBody::Mercury, VsopBody::Venus,   VsopBody::Earth,
+                                                  VsopBody::Mars,    VsopBody::Jupiter, VsopBody::Saturn};
+    for (int b = 0; b < PlanetBodyCount; ++b) {
+        if (PlanetBody(b) == PlanetBody::Sun) {
+            // The Sun stays at the heliocentric origin.
+            result.Planets[std::size_t(b)] = apparent(HeliocentricState{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}});
+        } else {
+            result.Planets[std::size_t(b)] = apparent(Heliocentric_State(series[b], tau));
+        }
+    }
+    // The Moon travels with the Earth, so the annual aberration and the Sun-ward part of its light time cancel:
+    // what remains is its geocentric motion during the light time.
+    const double moonT = T - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
+    result.Moon = position(Moon_Inertial_Longitude(moonT) + precession.GeneralPrecession + nutation);
+    return result;
+}
+
+PrecisePositions Precise_Calculation(const BirthMoment& birth) {
+    return Precise_Positions(Birth_Universal_Date_Time(birth));
+}

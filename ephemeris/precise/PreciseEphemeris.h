@@ -1,0 +1,49 @@
+#pragma once
+// The precise engine: apparent geocentric ecliptic longitudes of the true equinox of date of the Sun, the Moon,
+// Mercury, Venus, Mars, Jupiter and Saturn, as the real sky shows them at a moment of universal time.
+// Pure C++, double precision, pure functions of their arguments.
+//
+// Time scales: the moment is given in universal time (UT1, to the minute); the series run on dynamical time,
+//   TT = UT1 + Delta T (DeltaT.h). TDB is taken as TT (they differ by under 2 ms).
+// Model: the planets and the Earth from VSOP87B (HeliocentricState.h), the Moon from ELP/MPP02
+//   (MoonInertialLongitude.h); light time and annual aberration to first order (each body's position taken at
+//   t - light time and the Earth's likewise, from their velocities); precession to the ecliptic and equinox of
+//   date (IAU 2006) and nutation in longitude (IAU 1980, EquinoxOfDate.h). Not modelled: the deflection of
+//   light by the Sun (under 0.5" more than a degree from the Sun), the barycentric correction of the Earth's
+//   velocity (0.01"), the observer's place on the Earth (the positions are geocentric, as a reading uses them).
+// Units: longitudes in degrees at the boundary, radians inside.
+// Valid range: universal dates from 1899-12-31 to 2051-01-01, the moments a reading of 1900-2050 can give.
+// Accuracy, against a JPL-based ephemeris at 3,000 random moments of 1900-2050 (tests/ephemeris_precise): largest
+//   error up to 2026 Sun 0.4", Moon 3.0", Mercury 0.7", Venus 1.5", Mars 2.5", Jupiter 1.9", Saturn 2.3"; after
+//   that the Moon follows the forecast of Delta T (0.55" per second of it; 8.8" at most by 2051). The whole
+//   degree agrees in 99.93% (Moon) to 100% of moments, all seven together in 99.9%.
+#include "BirthMoment.h"
+#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+
+// The birth years the engine serves; the same as the design's engine.
+inline constexpr int PreciseFirstYear = 1900;
+inline constexpr int PreciseLastYear = 2050;
+
+// The Julian Day of a universal date and time (Gregorian calendar): 2451545.0 at 2000-01-01 12:00.
+double Julian_Day(const CivilDateTime& universal);
+
+// The decimal year of a Julian Day: 2000.0 at 2000 January 1, 0h; years of 365.2425 days.
+double Decimal_Year(double julianDay);
+
+// Julian centuries of dynamical time from J2000.0 for a Julian Day of universal time: (JD + Delta T - 2451545)
+// / 36525, with Delta T in days.
+double Dynamical_Centuries(double julianDayUT);
+
+// The seven bodies of one moment: the six of the design's engine, indexed by PlanetBody, and the Moon. Each
+// longitude in degrees, 0 <= Longitude < 360, with its whole degree.
+struct PrecisePositions {
+    PlanetPositions Planets;
+    BodyPosition Moon;
+};
+
+// The apparent positions at a moment of universal time.
+PrecisePositions Precise_Positions(const CivilDateTime& universal);
+
+// The apparent positions at the universal time of a birth (Birth_Universal_Date_Time: the local clock time,
+// the zone correction and the daylight-saving hour), the instant the design's engine uses too.
+PrecisePositions Precise_Calculation(const BirthMoment& birth);
