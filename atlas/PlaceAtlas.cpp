@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <unordered_map>
 
 namespace {
@@ -54,7 +53,7 @@ std::uint32_t hashKey(std::string_view key) {
     return hash;
 }
 
-// Splits at `separator` into at most `max` views; the last takes the rest.
+// Splits at `separator` into at most N views; the last takes the rest of the line.
 template <std::size_t N>
 std::size_t splitFields(std::string_view line, char separator, std::array<std::string_view, N>& fields) {
     std::size_t count = 0;
@@ -88,11 +87,32 @@ bool parseNumber(std::string_view text, Number& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-bool parseDegrees(std::string_view text, double limit, std::int32_t& e4) {
-    double degrees = 0;
-    if (!parseNumber(text, degrees) || !(std::fabs(degrees) <= limit))
+// Degrees with up to four decimals ("-3.7026") as whole ten-thousandths, read exactly (and without the
+// floating-point from_chars, which not every standard library has).
+bool parseDegrees(std::string_view text, std::int32_t limit, std::int32_t& e4) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 3 || decimals.size() > 4 || (point != std::string_view::npos && decimals.empty()))
         return false;
-    e4 = static_cast<std::int32_t>(std::lround(degrees * 1e4));
+    std::int32_t value = 0;
+    for (const char ch : whole) {
+        if (ch < '0' || ch > '9')
+            return false;
+        value = value * 10 + (ch - '0');
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char ch = i < decimals.size() ? decimals[i] : '0';
+        if (ch < '0' || ch > '9')
+            return false;
+        value = value * 10 + (ch - '0');
+    }
+    if (value > limit * 10000)
+        return false;
+    e4 = negative ? -value : value;
     return true;
 }
 

@@ -158,11 +158,18 @@ private slots:
                                   + "P\tShort\t\t0\t1.0\t1.0\t0\n"              // a field missing
                                   + "P\tNumbers\t\t0\t1.0\t1.0\t0\tmany\n"      // population not a number
                                   + "R\tXX\t01\tNo country\t\n"                 // country not listed
-                                  + "Q\tstray line\n";
+                                  + "Q\tstray line\n"
+                                  + "P\tFine\t\t0\t1.23456\t1.0\t0\t10\n"      // finer than the table's 1/10,000
+                                  + "P\tPoint\t\t0\t1.\t1.0\t0\t10\n"          // no decimals after the point
+                                  + "P\tEquator\t\t0\t-0.5\t7\t0\t10\n";       // fewer decimals: read
         std::vector<std::size_t> unread;
         const PlaceAtlas atlas({table}, &unread);
-        QCOMPARE(unread, (std::vector<std::size_t>{24, 25, 26, 27, 28, 29}));
-        QCOMPARE(atlas.PlaceCount(), std::size_t(7));
+        QCOMPARE(unread, (std::vector<std::size_t>{24, 25, 26, 27, 28, 29, 30, 31}));
+        QCOMPARE(atlas.PlaceCount(), std::size_t(8));
+        const auto equator = atlas.Find("Equator", "", "");
+        QCOMPARE(equator.size(), std::size_t(1));
+        QCOMPARE(equator.front().Latitude, -0.5);
+        QCOMPARE(equator.front().Longitude, 7.0);
         QVERIFY(atlas.Find("Polaris", "", "").empty());
         QVERIFY(atlas.Find("Nowhere", "", "").empty());
     }
