@@ -205,7 +205,10 @@ private slots:
                                           << "America/Toronto" << 42.98 << -81.23;
         QTest::newRow("quarter-hour zone") << "Kathmandu" << "Kathmandu" << "Bagmati Province" << "NP"
                                            << "Asia/Kathmandu" << 27.70 << 85.32;
-        QTest::newRow("English exonym") << "Munich" << "Munich" << "Bavaria" << "DE" << "Europe/Berlin" << 48.14 << 11.58;
+        QTest::newRow("local name of an English entry") << "München" << "Munich" << "Bavaria" << "DE" << "Europe/Berlin"
+                                                        << 48.14 << 11.58;
+        QTest::newRow("local names of city and region") << "Milano, Lombardia" << "Milan" << "Lombardy" << "IT"
+                                                        << "Europe/Rome" << 45.46 << 9.19;
         QTest::newRow("state that is also a country") << "Atlanta, Georgia" << "Atlanta" << "Georgia" << "US"
                                                       << "America/New_York" << 33.75 << -84.39;
     }
