@@ -318,7 +318,7 @@ int main(int argc, char* argv[]) {
         {"astrology reading, birth in 2050", fixed(reading2050, 2) + " µs", "≤ 2 µs", goal(reading2050 <= 2)},
         {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
         {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
-        {"place search, slowest query", fixed(placeSearch, 1) + " µs", "≤ 1000 µs", goal(placeSearch <= 1000)},
+        {"place search, slowest query", fixed(placeSearch, 1) + " µs", "≤ 1 ms", goal(placeSearch <= 1000)},
         {"atlas first load", fixed(atlasLoad, 0) + " ms", "", -1},
         {"atlas memory (resident)", fixed(atlasMemory, 1) + " MiB", "≤ 8 MiB", goal(atlasMemory <= 8)},
         {"start-up to first paint, program", fixed(startProgram, 1) + " ms", "", -1},
