@@ -68,11 +68,13 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setGeometry(0, twips(3240), twips(6900), 2);
 
-    // Whose published data the precise planet positions are computed from.
+    // Whose published data the precise planet positions are computed from, and the birthplace atlas, which is
+    // GeoNames' data, whose licence asks for this credit where the data is used.
     QLabel* credits = makeLabel(this,
                                 QStringLiteral("Precise positions: VSOP87 (Bretagnon and Francou) and ELP/MPP02 "
-                                               "(Chapront and Francou), as the astronomia package ships them (MIT)."),
-                                240, 3300, 5040, 480, colours::LightGrey, verdana(6.75));
+                                               "(Chapront and Francou), as the astronomia package ships them (MIT).\n"
+                                               "Place atlas: GeoNames (geonames.org), licence CC BY 4.0."),
+                                240, 3285, 5040, 570, colours::LightGrey, verdana(6.75));
     credits->setObjectName(QStringLiteral("lblDataCredits"));
     credits->setWordWrap(true);
 
