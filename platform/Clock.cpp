@@ -30,6 +30,10 @@ void SystemClock::waitSeconds(int seconds) {
     while (elapsed.elapsed() < total) {
         timer.start(int(total - elapsed.elapsed()));
         loop.exec();
+        // The loop ended with the timer still running: the program is ending (QCoreApplication::exit ends
+        // every event loop, and any further exec() returns at once), so the wait ends with it.
+        if (timer.isActive())
+            return;
     }
 }
 

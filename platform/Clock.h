@@ -12,7 +12,8 @@ public:
     virtual QDate today() const = 0;
     // A value that differs from start to start, to seed the program's random generator.
     virtual std::uint64_t seed() const = 0;
-    // Returns after the given number of seconds; windows keep repainting and menus keep working meanwhile.
+    // Returns after the given number of seconds, or sooner when the program ends meanwhile; windows keep
+    // repainting and menus keep working during the wait.
     virtual void waitSeconds(int seconds) = 0;
 };
 

@@ -13,7 +13,9 @@ public:
     virtual bool setValue(const QString& section, const QString& key, const QString& value) = 0;
 };
 
-// The platform's native per-user store through QSettings (registry on Windows, an ini file elsewhere).
+// The platform's native per-user store through QSettings (registry on Windows, an ini file elsewhere). Where
+// the store is a file, it can be neither read nor written without a home folder, or when something other
+// than a plain file stands in its place.
 class QtSettingsStore final : public SettingsStore {
 public:
     explicit QtSettingsStore(QString application);

@@ -311,10 +311,13 @@ void frmMDI::layoutBars() {
         bar->setGeometry(0, top, width, bar->height());
         top += bar->height();
     }
+    // The bottom strip stays inside the window: on a short screen it lies over the lower part of the bars
+    // above it (the welcome panel), which is why it is raised above them.
     const int stripHeight = m_coBrandStrip->height();
-    const int bottom = std::max(top, m_body->height() - stripHeight);
+    const int bottom = std::max(0, m_body->height() - stripHeight);
     m_coBrandStrip->setGeometry(0, bottom, width, stripHeight);
-    m_area->setGeometry(0, top, width, bottom - top);
+    m_coBrandStrip->raise();
+    m_area->setGeometry(0, top, width, std::max(0, bottom - top));
 }
 
 void frmMDI::showAbout(QWidget* over) {

@@ -34,6 +34,8 @@ QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int
     list->setEditable(false);
     list->setGeometry(twipsRect(left, top, width, ComboHeight));
     setColours(list, text, background);
+    // An open list of 151 years or 71 zones shows 20 rows at a time and scrolls.
+    list->setMaxVisibleItems(20);
     return list;
 }
 

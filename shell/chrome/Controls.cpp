@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "CommandButton.h"
 #include "LinkLabel.h"
 #include "ProgramLook.h"
 #include "Twips.h"
@@ -104,7 +105,7 @@ QPushButton* placeButton(QPushButton* button, int left, int top, int width, int 
 }  // namespace
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    return placeButton(new QPushButton(caption, parent), left, top, width, height);
+    return placeButton(new CommandButton(caption, parent), left, top, width, height);
 }
 
 QPushButton* makeWrappingButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {

@@ -31,7 +31,8 @@ LinkLabel* makeLinkLabel(QWidget* parent, const QString& text, int left, int top
 // on, so it stays sharp at any scale. Screen readers see a picture named `name`.
 QLabel* makeIconLabel(QWidget* parent, int left, int top, int width, int height, const QString& name);
 
-// The grey command button of every window: #C0C0C0, Verdana 8.25 bold.
+// The grey command button of every window: #C0C0C0, Verdana 8.25 bold. Enter presses it while it has the
+// focus (a CommandButton).
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 
 // The same button with a caption that wraps onto more lines when one line is too wide for the button.

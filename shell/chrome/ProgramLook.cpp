@@ -1,12 +1,12 @@
 #include "ProgramLook.h"
 
+#include "ProgramStyle.h"
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyleFactory>
 
 QFont verdana(double pointSize, bool bold, bool underline) {
     QFont font(QStringLiteral("Verdana"));
@@ -18,7 +18,7 @@ QFont verdana(double pointSize, bool bold, bool underline) {
 
 void applyProgramLook() {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(verdana(8.25));
 }
 

@@ -9,8 +9,8 @@
 // (DejaVu Sans, of the same wide design) takes its place.
 QFont verdana(double pointSize, bool bold = false, bool underline = false);
 
-// Program-wide look: the Fusion style (so the given colours show the same on every desktop) and the Verdana
-// substitute. Called once by the program and by every GUI test before windows are built.
+// Program-wide look: the program's style (Fusion, so the given colours show the same on every desktop; see
+// ProgramStyle) and the Verdana substitute. Called once by the program and by every GUI test before windows are built.
 void applyProgramLook();
 
 // The program's icon, from its vector source.

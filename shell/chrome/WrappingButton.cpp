@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-WrappingButton::WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+WrappingButton::WrappingButton(const QString& caption, QWidget* parent) : CommandButton(caption, parent) {}
 
 void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -1,9 +1,9 @@
 #pragma once
-#include <QPushButton>
+#include "CommandButton.h"
 
 // A push button whose caption wraps onto several lines to fit a tall, narrow button. The caption keeps the
 // usual button rules ("&&" shows one ampersand).
-class WrappingButton final : public QPushButton {
+class WrappingButton final : public CommandButton {
     Q_OBJECT
 public:
     WrappingButton(const QString& caption, QWidget* parent);

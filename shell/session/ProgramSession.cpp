@@ -45,8 +45,15 @@ ProgramSession::ProgramSession(InstanceLock& lock, Services& services, std::func
     : m_lock(lock), m_services(services), m_quit(std::move(quit)) {}
 
 bool ProgramSession::start(const std::function<void()>& showMainWindow) {
-    if (!m_lock.tryAcquire()) {
+    switch (m_lock.tryAcquire()) {
+    case LockOutcome::Acquired: break;
+    case LockOutcome::HeldElsewhere:
         m_services.messages.show(nullptr, AlreadyRunningMessage, MessageIcon::Information);
+        endApplication();
+        return false;
+    case LockOutcome::Unusable:
+        // Whether another instance runs cannot be told; the user learns why and what to do instead.
+        m_services.messages.show(nullptr, m_lock.problem(), MessageIcon::Error);
         endApplication();
         return false;
     }
@@ -76,4 +83,7 @@ void ProgramSession::mainWindowClosed() {
 
 void ProgramSession::endApplication() {
     EndApplication(m_quit);
+    // The lock goes with the last window: whatever still runs until the process ends (a reading's wait
+    // unwinding) must not refuse the next start.
+    m_lock.release();
 }

@@ -23,7 +23,8 @@ public:
     ProgramSession(InstanceLock& lock, Services& services, std::function<void()> quit);
 
     // The startup sequence. Returns false when another instance holds the lock: "Application is already
-    // running" has been shown, the program is to end and no window was made. Otherwise seeds the random
+    // running" has been shown, the program is to end and no window was made; likewise, with the lock's own
+    // message, when the lock cannot be made at all. Otherwise seeds the random
     // generator from the clock, runs the update reminder and calls showMainWindow; a failure (exception) of
     // the seeding or of the reminder ends that step only. A main window that cannot be shown ends the
     // program (false) rather than leaving it running without a window. The application no longer quits
@@ -34,7 +35,7 @@ public:
     // window of its own. The main window then closes; the program runs on until the farewell window closes.
     void mainWindowClosed();
 
-    // Ends the program (EndApplication with this session's quit).
+    // Ends the program (EndApplication with this session's quit) and releases the single-instance lock.
     void endApplication();
 
     // The farewell window while it is open.

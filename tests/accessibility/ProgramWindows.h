@@ -81,7 +81,7 @@ public:
             return loaded(ReadingSlot::AstrologyMain);
         case ProgramWindow::AstrologyResult: return showAstrologyResult();
         case ProgramWindow::Farewell:
-            farewell = new frmFarewell(doubles.services, [] {});
+            farewell = new frmFarewell(doubles.services, [this] { ++farewellEnds; });
             farewell->show();
             return farewell;
         }
@@ -104,6 +104,7 @@ public:
     std::unique_ptr<frmMDI> mainWindow;
     QPointer<frmAbout> about;
     QPointer<frmFarewell> farewell;
+    int farewellEnds = 0;  // how often the farewell window has asked to end the program
 
 private:
     // The program's question window, and the result of symbol 280 with picture 3 in its place.

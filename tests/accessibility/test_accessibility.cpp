@@ -485,6 +485,76 @@ private slots:
         QVERIFY(!program.loaded(ReadingSlot::OracleDisplay));
     }
 
+    // Enter and keypad Enter press the focused button, as on Windows, although Enter is the result windows'
+    // key for Exit; Esc still closes the window wherever the focus is.
+    void focusedButtonTakesEnter_data() {
+        QTest::addColumn<ProgramWindow>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effect");
+        const int enter = int(Qt::Key_Return);
+        const int keypadEnter = int(Qt::Key_Enter);
+        QTest::newRow("oracle result, Back") << ProgramWindow::OracleResult << "cmdOK" << enter << "back";
+        QTest::newRow("numerology result, Back, keypad") << ProgramWindow::NumerologyResult << "cmdOK" << keypadEnter << "back";
+        QTest::newRow("astrology result, Back") << ProgramWindow::AstrologyResult << "cmdOK" << enter << "back";
+        QTest::newRow("oracle result, Exit") << ProgramWindow::OracleResult << "cmdExit" << enter << "closed";
+        QTest::newRow("oracle result, Esc on Back") << ProgramWindow::OracleResult << "cmdOK" << int(Qt::Key_Escape) << "closed";
+        QTest::newRow("program button, oracle") << ProgramWindow::Main << "cmdSelectOption2" << enter << "oracle";
+        QTest::newRow("program button, numerology, keypad") << ProgramWindow::Main << "cmdSelectOption1" << keypadEnter << "numerology";
+        QTest::newRow("numerology reading") << ProgramWindow::NumerologyQuestion << "cmdNext" << enter << "reading";
+        QTest::newRow("numerology reading, keypad") << ProgramWindow::NumerologyQuestion << "cmdNext" << keypadEnter << "reading";
+        QTest::newRow("astrology reading") << ProgramWindow::AstrologyBirthData << "cmdRashi" << enter << "message";
+        QTest::newRow("place search, keypad") << ProgramWindow::AstrologyBirthData << "cmdBrowser" << keypadEnter << "message";
+        QTest::newRow("farewell, visit the forum") << ProgramWindow::Farewell << "chkVisit" << enter << "forum";
+        QTest::newRow("farewell, refer a friend") << ProgramWindow::Farewell << "cmdSubmit" << keypadEnter << "message";
+        QTest::newRow("farewell, Exit") << ProgramWindow::Farewell << "cmdClose" << enter << "ends";
+    }
+    void focusedButtonTakesEnter() {
+        QFETCH(ProgramWindow, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, effect);
+        ProgramWindows program;
+        QWidget* shown = program.show(window);
+        if (window == ProgramWindow::NumerologyQuestion)
+            QTest::keyClicks(control(shown, QStringLiteral("txtName")), QStringLiteral("MARY"));
+        QWidget* pressed = control(shown, button);
+        // The farewell window shows without taking the focus; the user clicks into it first.
+        shown->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown->window()));
+        pressed->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), pressed);
+        QTest::keyClick(pressed, Qt::Key(key), key == int(Qt::Key_Enter) ? Qt::KeypadModifier : Qt::NoModifier);
+
+        const auto& d = program.doubles;
+        if (effect == QLatin1String("back") || effect == QLatin1String("closed")) {
+            const ReadingSlot result = window == ProgramWindow::OracleResult ? ReadingSlot::OracleDisplay
+                                       : window == ProgramWindow::NumerologyResult ? ReadingSlot::NumerologyDisplay
+                                                                                   : ReadingSlot::AstrologyDisplay;
+            const ReadingSlot question = window == ProgramWindow::OracleResult ? ReadingSlot::OracleMain
+                                         : window == ProgramWindow::NumerologyResult ? ReadingSlot::NumerologyMain
+                                                                                     : ReadingSlot::AstrologyMain;
+            QVERIFY(!program.loaded(result));
+            const bool questionShown = program.loaded(question) && program.loaded(question)->isShownWindow();
+            QCOMPARE(questionShown, effect == QLatin1String("back"));
+        } else if (effect == QLatin1String("oracle") || effect == QLatin1String("numerology")) {
+            ReadingWindow* question = program.loaded(effect == QLatin1String("oracle") ? ReadingSlot::OracleMain
+                                                                                        : ReadingSlot::NumerologyMain);
+            QVERIFY(question && question->isShownWindow());
+        } else if (effect == QLatin1String("reading")) {
+            QCOMPARE(d.clock.waits, QList<int>{3});
+            QVERIFY(program.loaded(ReadingSlot::NumerologyDisplay));
+        } else if (effect == QLatin1String("message")) {
+            QCOMPARE(d.messages.shown.size(), 1);
+        } else if (effect == QLatin1String("forum")) {
+            QCOMPARE(d.browser.opened, QList<QUrl>{webAddress(WebLink::HomePage)});
+        } else if (effect == QLatin1String("ends")) {
+            QCOMPARE(program.farewellEnds, 1);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown effect ") + effect));
+        }
+    }
+
     // The focus shows on the controls that draw themselves: the picture and the links change when Tab
     // brings the focus to them.
     void keyboardFocusIsVisible_data() {

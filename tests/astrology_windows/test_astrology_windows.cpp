@@ -9,6 +9,7 @@
 #include "frmSabianSymbolAstrologyDisplay.h"
 #include "frmSabianSymbolAstrologyMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QUrlQuery>
@@ -197,6 +201,46 @@ private slots:
         QVERIFY(!box->isEditable());
         for (int i = 1; i < count; ++i)  // no gaps, no doubles: every item differs from the one before
             QVERIFY2(box->itemText(i) != box->itemText(i - 1), qPrintable(box->itemText(i)));
+    }
+
+    // An open list shows at most 20 rows, with a scroll bar for the rest, inside the screen and in the
+    // list's own colours.
+    void openListShowsAtMost20Rows_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("month") << "cboMonth" << 12 << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("year") << "cboYear" << 20 << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("zone") << "cmbTimeZone" << 20 << QColor(Qt::white) << QColor(Qt::black);
+    }
+    void openListShowsAtMost20Rows() {
+        QFETCH(QString, list);
+        QFETCH(int, rows);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QComboBox* box = child<QComboBox>(openMain(), list);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        const auto closeList = qScopeGuard([box] { box->hidePopup(); });
+
+        QCOMPARE(view->viewport()->height() / view->sizeHintForRow(0), rows);
+        QCOMPARE(view->verticalScrollBar()->isVisible(), box->count() > rows);
+        QVERIFY(box->screen()->geometry().contains(view->window()->frameGeometry()));
+
+        // A row other than the highlighted one: its background, and its text drawn in the text colour (the
+        // strokes of smoothed text reach it at least nearly).
+        const QImage shot = view->viewport()->grab().toImage();
+        const int current = box->currentIndex();
+        const QRect row = view->visualRect(view->model()->index(current > 0 ? current - 1 : current + 1, 0));
+        QVERIFY(view->viewport()->rect().contains(row));
+        QCOMPARE(shot.pixelColor(row.right() - 2, row.center().y()).rgb(), background.rgb());
+        int nearest = 255;
+        for (int x = row.left(); x < row.right(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                nearest = std::min(nearest, std::abs(qGray(shot.pixel(x, y)) - qGray(text.rgb())));
+        QVERIFY2(nearest < 64, qPrintable(QString::number(nearest)));
     }
 
     void zoneListFollowsTheTable() {

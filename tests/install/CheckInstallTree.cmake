@@ -107,6 +107,20 @@ if(EXISTS "${metainfo}")
   endforeach()
 endif()
 
+# The licence: named in the metainfo, and given in the package's copyright file.
+if(EXISTS "${metainfo}" AND NOT xml MATCHES "<project_license>GPL-3\\.0-or-later</project_license>")
+  list(APPEND failures "the metainfo names no project_license GPL-3.0-or-later")
+endif()
+file(GLOB copyrights "${PREFIX}/share/doc/*/copyright")
+if(NOT copyrights)
+  list(APPEND failures "missing share/doc/<package>/copyright")
+else()
+  file(READ "${copyrights}" copyright)
+  if(NOT copyright MATCHES "\nLicense: GPL-3\\.0-or-later\n")
+    list(APPEND failures "the copyright file does not give the licence GPL-3.0-or-later")
+  endif()
+endif()
+
 # The installed companion runs from the prefix, away from the build tree.
 if(EXISTS "${PREFIX}/bin/sabian")
   execute_process(COMMAND "${PREFIX}/bin/sabian" symbol 280 WORKING_DIRECTORY "${PREFIX}"

@@ -89,7 +89,8 @@ class TestOracleWindows : public QObject {
         m_area->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_area.get()));
         window->showWindow();
-        control<QPushButton>(window, QStringLiteral("cmdOK"))->setFocus();
+        // The interpretation, where the window puts the focus itself (a focused button takes Enter for itself).
+        control<QWidget>(window, QStringLiteral("txtDesc"))->setFocus();
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
     }
 

@@ -5,10 +5,15 @@
 #include "SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -31,6 +36,22 @@ private slots:
         QVERIFY2(waited >= 1000, qPrintable(QString::number(waited)));
     }
 
+    // The program ends during a reading's wait (its last window closed): QCoreApplication::exit ends every
+    // event loop, and the wait must end with them rather than spin until its time is up.
+    void waitEndsWhenTheProgramEnds() {
+        SystemClock clock;
+        QElapsedTimer elapsed;
+        qint64 waited = -1;
+        QTimer::singleShot(0, this, [&] {
+            elapsed.start();
+            clock.waitSeconds(3);
+            waited = elapsed.elapsed();
+        });
+        QTimer::singleShot(200, this, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        QVERIFY2(waited >= 0 && waited < 1500, qPrintable(QString::number(waited)));
+    }
+
     void waitOfNoSecondsReturnsAtOnce() {
         SystemClock clock;
         QElapsedTimer elapsed;
@@ -48,6 +69,65 @@ private slots:
         QtSettingsStore again(QStringLiteral("QuillonPlatformTest"));
         QCOMPARE(again.value(QStringLiteral("Other"), QStringLiteral("Key")), std::optional(QStringLiteral("other")));
         QCOMPARE(again.value(QStringLiteral("Settings"), QStringLiteral("Missing")), std::optional(QString()));
+    }
+
+    // Without a home folder there is no store: nothing is written at the file system's root.
+    void settingsStoreWithoutHomeIsUnusable_data() {
+        QTest::addColumn<QByteArray>("home");  // "-" for an unset HOME
+        QTest::newRow("HOME unset") << QByteArray("-");
+        QTest::newRow("HOME empty") << QByteArray("");
+        QTest::newRow("HOME relative") << QByteArray("home");
+    }
+    void settingsStoreWithoutHomeIsUnusable() {
+        QFETCH(QByteArray, home);
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", savedHome);
+            if (savedConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", savedConfig);
+        });
+        qunsetenv("XDG_CONFIG_HOME");
+        if (home == "-")
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
+        // Where the store would go, as Qt works it out without a usable home.
+        const QString wouldBe = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+
+        QtSettingsStore store(QStringLiteral("QuillonHomelessTest"));
+        QVERIFY(!store.setValue(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("x")));
+        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::nullopt);
+        QVERIFY2(!QFileInfo::exists(wouldBe + QStringLiteral("/QuillonHomelessTest")), qPrintable(wouldBe));
+    }
+
+    // Something other than a plain file where the store's file belongs counts as an unreadable store; a
+    // FIFO there would otherwise block the first read for ever.
+    void settingsRecordThatIsNotAFileIsUnreadable_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("folder") << false;
+    }
+    void settingsRecordThatIsNotAFileIsUnreadable() {
+        QFETCH(bool, fifo);
+        const QString application = QStringLiteral("QuillonOddRecordTest");
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application;
+        const QString record = folder + QLatin1Char('/') + application + QStringLiteral(".conf");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const auto cleanUp = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(record));
+
+        QtSettingsStore store(application);
+        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::nullopt);
+        QVERIFY(!store.setValue(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("x")));
+        QVERIFY(!QFileInfo(record).isFile());  // left as it was
     }
 
     void scriptedAnswersComeInOrderAndDefaultToNo() {

@@ -81,11 +81,14 @@ private slots:
         QCOMPARE(visibleTopLevels(), QList<QWidget*>{session.farewell()});
         QVERIFY(!session.farewell()->parentWidget());
         QCOMPARE(quits, 0);  // the program runs on with the farewell window
+        QVERIFY(lock.held);
 
         QPointer<frmFarewell> farewell = session.farewell();
         QTest::mouseClick(farewell->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
         QCOMPARE(quits, 1);
         QVERIFY(visibleTopLevels().isEmpty());
+        // The lock goes with the last window, before the process ends.
+        QVERIFY(!lock.held);
         QTRY_VERIFY(!farewell);
         QApplication::setQuitOnLastWindowClosed(true);
     }

@@ -13,13 +13,17 @@
 #include "frmFarewell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -267,7 +271,7 @@ private slots:
 
         first.reset();  // the first instance ends
         LockFileInstanceLock third(path);
-        QVERIFY(third.tryAcquire());
+        QCOMPARE(third.tryAcquire(), LockOutcome::Acquired);
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
@@ -281,7 +285,7 @@ private slots:
         QByteArray contents;
         {
             LockFileInstanceLock live(path);
-            QVERIFY(live.tryAcquire());
+            QCOMPARE(live.tryAcquire(), LockOutcome::Acquired);
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             contents = file.readAll();
@@ -299,10 +303,93 @@ private slots:
         }
 
         LockFileInstanceLock next(path);
-        QVERIFY(next.tryAcquire());
+        QCOMPARE(next.tryAcquire(), LockOutcome::Acquired);
         // And it is now really held.
         LockFileInstanceLock another(path);
-        QVERIFY(!another.tryAcquire());
+        QCOMPARE(another.tryAcquire(), LockOutcome::HeldElsewhere);
+    }
+
+    // Only a lock of a running instance of this program counts. Files that name no such process, whatever
+    // state they were left in, are taken over; a live instance's lock is refused whatever host name it gives.
+    void lockFileLeftBehind_data() {
+        // "PID" and "APP" stand for this process and its program, "DEAD" for a process that has ended, "OTHER"
+        // for a running process of another program.
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("takenOver");
+        const QByteArray here = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("random bytes") << QByteArray("\x8f\x03\xff garbage\n\x01\x02\n") << true;
+        QTest::newRow("a number alone") << QByteArray("12") << true;
+        QTest::newRow("dead process, another host") << QByteArray("DEAD\nAPP\nelsewhere.example\n") << true;
+        QTest::newRow("another program's live process, another host")
+            << QByteArray("OTHER\nQuillonFreeSabianSymbols\nelsewhere.example\n") << true;
+        QTest::newRow("this program's live process, another host")
+            << QByteArray("PID\nAPP\nelsewhere.example\n") << false;
+        QTest::newRow("this program's live process, this host") << QByteArray("PID\nAPP\n" + here + "\n") << false;
+    }
+    void lockFileLeftBehind() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, takenOver);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("left.lock"));
+        QProcess gone;
+        gone.start(QStringLiteral("/bin/true"), {});
+        QVERIFY(gone.waitForStarted());
+        const qint64 deadPid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QProcess other;
+        other.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        QVERIFY(other.waitForStarted());
+        const auto stopOther = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished();
+        });
+        contents.replace("DEAD", QByteArray::number(deadPid));
+        contents.replace("OTHER", QByteArray::number(other.processId()));
+        contents.replace("PID", QByteArray::number(QCoreApplication::applicationPid()));
+        contents.replace("APP", QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+
+        TestServices t;
+        LockFileInstanceLock lock(path);
+        int quits = 0;
+        ProgramSession session(lock, t.services, [&] { ++quits; });
+        QCOMPARE(session.start([] {}), takenOver);
+        if (takenOver) {
+            QVERIFY(t.messages.shown.isEmpty());
+            LockFileInstanceLock another(path);  // and it is now really held
+            QCOMPARE(another.tryAcquire(), LockOutcome::HeldElsewhere);
+        } else {
+            QCOMPARE(t.messages.lastText(), AlreadyRunningMessage);
+        }
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    // A lock path that is a folder: the user is told so, not that the program is already running.
+    void lockPathThatIsAFolderIsReported() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("QuillonFreeSabianSymbols.lock"));
+        QVERIFY(QDir().mkdir(path));
+        TestServices t;
+        LockFileInstanceLock lock(path);
+        int quits = 0;
+        bool mainShown = false;
+        ProgramSession session(lock, t.services, [&] { ++quits; });
+        QVERIFY(!session.start([&] { mainShown = true; }));
+        QCOMPARE(t.messages.shown.size(), 1);
+        QVERIFY(t.messages.lastText() != AlreadyRunningMessage);
+        QVERIFY2(t.messages.lastText().contains(QStringLiteral("is a folder")), qPrintable(t.messages.lastText()));
+        QVERIFY(t.messages.lastText().contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(t.messages.shown[0].icon, MessageIcon::Error);
+        QVERIFY(!mainShown);
+        QCOMPARE(quits, 1);
+        QVERIFY(QFileInfo(path).isDir());  // nothing of the user's is removed
     }
 
     // ---- the farewell window ----

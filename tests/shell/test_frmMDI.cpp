@@ -127,6 +127,10 @@ private slots:
     void aboutBoxIsModalAndClosesWithEnterOrEsc();
     void exitUnloadsReadingWindowsThenRunsTheExitHandler_data();
     void exitUnloadsReadingWindowsThenRunsTheExitHandler();
+    void bottomStripStaysInsideTheWindow_data();
+    void bottomStripStaysInsideTheWindow();
+    void aboutBoxIsCentredOnTheScreen_data();
+    void aboutBoxIsCentredOnTheScreen();
 
 private:
     template <typename T = QWidget>
@@ -556,6 +560,72 @@ void TestFrmMdi::exitUnloadsReadingWindowsThenRunsTheExitHandler() {
     QCOMPARE(unloadedBeforeHandler, (QStringList{"numerology", "numerology result"}));
     QVERIFY(!windowsLeft);
     QVERIFY(!m_mdi->isVisible());
+}
+
+void TestFrmMdi::bottomStripStaysInsideTheWindow_data() {
+    QTest::addColumn<int>("height");  // of the window's inside, title bar excluded
+    QTest::addColumn<bool>("readingShown");
+    QTest::newRow("available height 700, welcome panel") << 700 - 30 << false;
+    QTest::newRow("available height 600, welcome panel") << 600 - 30 << false;
+    QTest::newRow("available height 700, reading window") << 700 - 30 << true;
+    QTest::newRow("tall screen, welcome panel") << 1000 << false;
+}
+
+void TestFrmMdi::bottomStripStaysInsideTheWindow() {
+    QFETCH(int, height);
+    QFETCH(bool, readingShown);
+    m_mdi->setGeometry(0, 0, m_mdi->screen()->geometry().width(), height);
+    QTRY_COMPARE(m_mdi->height(), height);
+    if (readingShown)
+        click(widget("cmdSelectOption2"));
+    QCOMPARE(m_mdi->welcomePanelVisible(), !readingShown);
+
+    QWidget* strip = widget("PicCoBrand");
+    const QRect inWindow(strip->mapTo(m_mdi.get(), QPoint(0, 0)), strip->size());
+    QVERIFY2(m_mdi->rect().contains(inWindow), qPrintable(QStringLiteral("strip at %1..%2 in a window %3 high")
+                                                              .arg(inWindow.top()).arg(inWindow.bottom()).arg(height)));
+    // The strip is drawn above the welcome panel it overlaps: its link and its button take the clicks.
+    for (QString name : {"Label7", "cmdMdiExit"}) {
+        QWidget* control = widget(name);
+        const QPoint middle = control->mapTo(m_mdi.get(), control->rect().center());
+        QVERIFY2(m_mdi->childAt(middle) == control, qPrintable(name));
+    }
+    QVERIFY(widget("workspace")->height() >= 0);
+}
+
+void TestFrmMdi::aboutBoxIsCentredOnTheScreen_data() {
+    QTest::addColumn<int>("screenWidth");
+    QTest::newRow("1600 wide") << 1600;
+    QTest::newRow("1024 wide") << 1024;
+}
+
+// Centred on the screen of the window it is asked from, not over that window.
+void TestFrmMdi::aboutBoxIsCentredOnTheScreen() {
+    QFETCH(int, screenWidth);
+    QScreen* target = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().width() == screenWidth)
+            target = screen;
+    if (!target)
+        QSKIP("the platform offers no screen of that width");
+    // A small main window in the screen's top left corner.
+    m_mdi->setScreen(target);
+    m_mdi->setGeometry(QRect(target->availableGeometry().topLeft() + QPoint(20, 20), QSize(700, 500)));
+    QTRY_COMPARE(m_mdi->screen(), target);
+
+    QRect shownAt;
+    QTimer::singleShot(0, this, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shownAt = box->frameGeometry();
+            box->close();
+        }
+    });
+    ownAction("mnuHelp", "mnuAbout")->trigger();
+
+    QVERIFY(shownAt.isValid());
+    const QPoint offCentre = shownAt.center() - target->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 QTEST_MAIN(TestFrmMdi)
