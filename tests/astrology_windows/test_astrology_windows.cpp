@@ -774,7 +774,7 @@ private slots:
         QVERIFY(!loadedDisplay());
     }
 
-    // The map search address: whatever is typed comes back as the same query value, and cannot add query
+    // The web search address: whatever is typed comes back as the same query value, and cannot add query
     // items, a fragment or change the host.
     void placeSearchAddress_data() {
         QTest::addColumn<QString>("searchText");
@@ -788,9 +788,9 @@ private slots:
     }
     void placeSearchAddress() {
         QFETCH(QString, searchText);
-        const QUrl page = mapSearchAddress();
+        const QUrl page = webSearchAddress();
         const QUrl home = webAddress(WebLink::HomePage);
-        const QUrl address = BrowserMapSearch::searchAddress(page, searchText, home);
+        const QUrl address = BrowserWebSearch::searchAddress(page, searchText, home);
         QVERIFY(address.isValid());
         const QUrl reparsed(address.toString(QUrl::FullyEncoded), QUrl::StrictMode);
         QVERIFY(reparsed.isValid());
@@ -804,24 +804,25 @@ private slots:
         QCOMPARE(query.queryItemValue("ref", QUrl::FullyDecoded), home.toString());
     }
 
-    // The window with the real map search: one address opened in the browser, carrying the typed place.
+    // The window with the real web search: one address opened in the browser, carrying the typed place.
     void placeSearchOpensTheMapInTheBrowser() {
-        BrowserMapSearch mapSearch(doubles->browser, mapSearchAddress());
+        BrowserWebSearch webSearch(doubles->browser, webSearchAddress());
         Services services{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
-                          doubles->clipboard, mapSearch,        doubles->random};
+                          doubles->clipboard, webSearch,        doubles->random,
+                          doubles->clockHistory};
         QMdiArea otherArea;
-        MdiWorkspace mapWorkspace(otherArea, services, nullptr, nullptr);
-        auto* main = new frmSabianSymbolAstrologyMain(mapWorkspace);
+        MdiWorkspace searchWorkspace(otherArea, services, nullptr, nullptr);
+        auto* main = new frmSabianSymbolAstrologyMain(searchWorkspace);
         child<QLineEdit>(main, "txtMCity")->setText(QStringLiteral("Rock & Roll"));
         child<QLineEdit>(main, "txtMState")->setText(QStringLiteral("#1"));
         child<QLineEdit>(main, "txtMCountry")->setText(QString::fromUtf8("Espa\u00f1a"));
         child<QPushButton>(main, "cmdBrowser")->click();
         QCOMPARE(doubles->browser.opened.size(), 1);
         const QUrl opened = doubles->browser.opened[0];
-        QCOMPARE(opened.host(), mapSearchAddress().host());
+        QCOMPARE(opened.host(), webSearchAddress().host());
         QCOMPARE(QUrlQuery(opened).queryItemValue("q", QUrl::FullyDecoded),
                  QString::fromUtf8("Rock & Roll #1 Espa\u00f1a Latitude Longitude"));
-        mapWorkspace.unloadReadingWindows();
+        searchWorkspace.unloadReadingWindows();
         flushDeletes();
     }
 };
