@@ -1,6 +1,7 @@
 // Runs every benchmark and prints one table, or with --json one JSON object of the medians:
-//   Google Benchmark runs: bench_logic (reading computation, letter sum) and bench_windows (click to result,
-//   processor time during the wait), each with repetitions, their medians read from their JSON output;
+//   Google Benchmark runs: bench_logic (reading computation, letter sum), bench_atlas (place search, the
+//   atlas's first load) and bench_windows (click to result, processor time during the wait), each with
+//   repetitions, their medians read from their JSON output; bench_atlas --memory for the atlas's memory;
 //   start-up: the program (armed with QUILLON_QUIT_AFTER_FIRST_PAINT) and the minimal Qt program bench_floor,
 //   started alternately, each timed from just before it is spawned to its first paint;
 //   peak memory: bench_windows --memory (one reading of each kind) against bench_floor at its first paint.
@@ -222,6 +223,15 @@ int main(int argc, char* argv[]) {
     const auto logic = benchmarkMedians(BENCH_LOGIC, {"--benchmark_repetitions=10", "--benchmark_min_time=0.05"},
                                         environment);
     if (!json)
+        std::fprintf(stderr, "Atlas...\n");
+    const auto atlas = benchmarkMedians(BENCH_ATLAS, {"--benchmark_repetitions=10", "--benchmark_min_time=0.05"},
+                                        environment);
+    long atlasResidentKiB = 0, atlasHeapKiB = 0;
+    if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
+        memory.status != 0
+        || std::sscanf(memory.out.c_str(), "atlas-memory %ld %ld", &atlasResidentKiB, &atlasHeapKiB) != 2)
+        fail("bench_atlas --memory did not report the atlas's memory");
+    if (!json)
         std::fprintf(stderr, "Windows (the three-second waits take a while)...\n");
     const auto windows = benchmarkMedians(BENCH_WINDOWS, {}, environment);
 
@@ -263,6 +273,13 @@ int main(int argc, char* argv[]) {
     const double reading2050 = timeIn(logic, "AstrologyReading_Birth/2050", "us", computation);
     const double letters10 = timeIn(logic, "LetterSum/10", "us", computation);
     const double letters1m = timeIn(logic, "LetterSum/1000000", "us", computation);
+    // A place search's figure is its slowest query's median (bench_atlas lists queries from one match to none).
+    double placeSearch = 0;
+    for (auto it = atlas.begin(); it != atlas.end(); ++it)
+        if (it.key().startsWith("PlaceSearch/"))
+            placeSearch = std::max(placeSearch, timeIn(atlas, it.key(), "us", computation));
+    const double atlasLoad = timeIn(atlas, "PlaceAtlasLoad", "ms", computation);
+    const double atlasMemory = double(atlasResidentKiB) / 1024;
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
     const double startProgram = median(programStart), startFloor = median(floorStart);
@@ -278,6 +295,9 @@ int main(int argc, char* argv[]) {
         figures.insert("reading_us_2000", reading2000);
         figures.insert("reading_us_2050", reading2050);
         figures.insert("numerology_us_1m", letters1m);
+        figures.insert("place_search_us", placeSearch);
+        figures.insert("atlas_load_ms", atlasLoad);
+        figures.insert("atlas_memory_mib", atlasMemory);
         figures.insert("startup_ratio", startupRatio);
         figures.insert("rss_ratio", rssRatio);
         figures.insert("wait_cpu_percent", waitCpu);
@@ -298,6 +318,9 @@ int main(int argc, char* argv[]) {
         {"astrology reading, birth in 2050", fixed(reading2050, 2) + " µs", "≤ 2 µs", goal(reading2050 <= 2)},
         {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
         {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
+        {"place search, slowest query", fixed(placeSearch, 1) + " µs", "≤ 1000 µs", goal(placeSearch <= 1000)},
+        {"atlas first load", fixed(atlasLoad, 0) + " ms", "", -1},
+        {"atlas memory (resident)", fixed(atlasMemory, 1) + " MiB", "≤ 8 MiB", goal(atlasMemory <= 8)},
         {"start-up to first paint, program", fixed(startProgram, 1) + " ms", "", -1},
         {"start-up to first paint, floor", fixed(startFloor, 1) + " ms", "", -1},
         {"start-up ratio", fixed(startupRatio, 2), "≤ 1.2", goal(startupRatio <= 1.2)},

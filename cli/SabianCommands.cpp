@@ -3,6 +3,7 @@
 #include "AstrologyReading.h"
 #include "NumerologySum.h"
 #include "OracleDraw.h"
+#include "PlacesCommand.h"
 #include "ReadingOutput.h"
 #include "UniformRandom.h"
 
@@ -316,6 +317,7 @@ void printHelp(std::ostream& out) {
         << "  " << OracleUsage << "\n"
         << "  " << SymbolUsage << "\n"
         << "  " << ZonesUsage << "\n"
+        << "  sabian places QUERY [--json]   (the birthplaces the atlas knows by that name)\n"
         << "  sabian --help | --version\n\n"
         << "'sabian COMMAND --help' explains a command. Exit status: 0 reading, 2 input refused (the message on\n"
         << "standard error), 64 usage error.\n";
@@ -325,7 +327,7 @@ void printHelp(std::ostream& out) {
 
 int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
     const Streams io{in, out, err};
-    const char* const overall = "sabian astrology|numerology|oracle|symbol|zones ... (sabian --help for more)";
+    const char* const overall = "sabian astrology|numerology|oracle|symbol|zones|places ... (sabian --help for more)";
     if (arguments.isEmpty())
         return usageError(io, "a command is missing", overall);
     const QString command = arguments.first();
@@ -348,5 +350,7 @@ int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out,
         return runSymbol(rest, io);
     if (command == "zones")
         return runZones(rest, io);
+    if (command == "places")
+        return runPlaces(rest, out, err);
     return usageError(io, "unknown command '" + command + "'", overall);
 }

@@ -68,6 +68,11 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setGeometry(0, twips(3240), twips(6900), 2);
 
+    // The birthplace atlas is GeoNames' data, whose licence asks for this credit where the data is used.
+    makeLabel(this, QStringLiteral("Place atlas: GeoNames (geonames.org), licence CC BY 4.0"), 240, 3420, 0, 0,
+              colours::White, verdana(6.75))
+        ->setObjectName(QStringLiteral("lblAtlasCredit"));
+
     QPushButton* ok = makeButton(this, QStringLiteral("&OK"), 5400, 3360, 1260, 345);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
