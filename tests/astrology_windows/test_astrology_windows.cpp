@@ -730,14 +730,15 @@ private slots:
     }
 
     // The place search: an exactly empty box is refused with its message and gets the focus; otherwise the
-    // search text and the home page go to the place search.
+    // atlas is searched, and for a place it does not know the web search is offered: accepted, it gets the
+    // search text and the home page.
     void placeSearch_data() {
         QTest::addColumn<QStringList>("place");  // city, state, country
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("searchText");
-        QTest::newRow("all filled") << QStringList{"Springfield", "Illinois", "USA"} << "" << ""
-                                    << "Springfield Illinois USA Latitude Longitude";
+        QTest::newRow("all filled") << QStringList{"Springfeld Xq", "Illinois", "USA"} << "" << ""
+                                    << "Springfeld Xq Illinois USA Latitude Longitude";
         QTest::newRow("all empty: city first") << QStringList{"", "", ""} << "Please Enter City" << "txtMCity" << "";
         QTest::newRow("state empty") << QStringList{"Springfield", "", "USA"} << "Please Enter State" << "txtMState" << "";
         QTest::newRow("country empty") << QStringList{"Springfield", "Illinois", ""} << "Please Enter Country"
@@ -757,9 +758,11 @@ private slots:
         child<QLineEdit>(main, "txtMState")->setText(place[1]);
         child<QLineEdit>(main, "txtMCountry")->setText(place[2]);
         child<QLineEdit>(main, "txtName")->setFocus();
+        doubles->messages.setNextAnswer(MessageAnswer::Yes);
         QTest::mouseClick(child<QPushButton>(main, "cmdBrowser"), Qt::LeftButton);
         if (message.isEmpty()) {
-            QVERIFY(doubles->messages.shown.isEmpty());
+            QCOMPARE(doubles->messages.shown.size(), 1);
+            QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::YesNo);
             QCOMPARE(doubles->placeSearch.searches.size(), 1);
             QCOMPARE(doubles->placeSearch.searches[0].first, searchText);
             QCOMPARE(doubles->placeSearch.searches[0].second, webAddress(WebLink::HomePage));
@@ -816,6 +819,7 @@ private slots:
         child<QLineEdit>(main, "txtMCity")->setText(QStringLiteral("Rock & Roll"));
         child<QLineEdit>(main, "txtMState")->setText(QStringLiteral("#1"));
         child<QLineEdit>(main, "txtMCountry")->setText(QString::fromUtf8("Espa\u00f1a"));
+        doubles->messages.setNextAnswer(MessageAnswer::Yes);
         child<QPushButton>(main, "cmdBrowser")->click();
         QCOMPARE(doubles->browser.opened.size(), 1);
         const QUrl opened = doubles->browser.opened[0];
