@@ -53,8 +53,19 @@ QTimeZone::OffsetData steadyClock(const QTimeZone& zone, const QDateTime& at) {
 }
 }  // namespace
 
+bool ZoneClockHistory::keepsHistory() {
+    static const bool keeps = [] {
+        const auto offsetAt = [](const char* zone, QDate date) {
+            return QTimeZone(zone).offsetFromUtc(QDateTime(date, QTime(12, 0), QTimeZone::utc()));
+        };
+        return offsetAt("Europe/London", QDate(1970, 1, 15)) == 3600
+               && offsetAt("America/New_York", QDate(1943, 6, 1)) == -4 * 3600;
+    }();
+    return keeps;
+}
+
 std::optional<LocalClock> ZoneClockHistory::clockAt(std::string_view zone, const LocalDateTime& local) const {
-    if (!isZoneName(zone))
+    if (!isZoneName(zone) || !keepsHistory())
         return std::nullopt;
     const QTimeZone timeZone(QByteArray(zone.data(), qsizetype(zone.size())));
     if (!timeZone.isValid())

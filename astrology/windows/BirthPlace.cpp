@@ -23,7 +23,7 @@ BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QO
     connect(m_controls.dst, &QCheckBox::clicked, this, &BirthPlace::userSetZone);
 }
 
-void BirthPlace::pick(const AtlasPlace& place) {
+bool BirthPlace::pick(const AtlasPlace& place) {
     m_place = place;
     m_following = true;
     m_toldOffsets.clear();
@@ -40,7 +40,12 @@ void BirthPlace::pick(const AtlasPlace& place) {
     m_controls.latDeg->setText(QString::number(latitude.Degrees));
     m_controls.latMin->setText(QString::number(latitude.Minutes));
     (latitude.Negative ? m_controls.south : m_controls.north)->setChecked(true);
+    if (!clockNow()) {
+        m_following = false;
+        return false;
+    }
     follow();
+    return true;
 }
 
 LocalDateTime BirthPlace::enteredLocalTime() const {

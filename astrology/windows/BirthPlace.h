@@ -33,7 +33,9 @@ public:
     };
     BirthPlace(const Controls& controls, const ClockHistory& history, QObject* parent);
 
-    void pick(const AtlasPlace& place);
+    // Fills the window from the place. False when the clock history here does not know the place's zone: zone
+    // and tick are then left as they are, for the user to set.
+    bool pick(const AtlasPlace& place);
     const std::optional<AtlasPlace>& place() const { return m_place; }
     // True while zone and tick follow the picked place (a place is picked and the user has set neither).
     bool isFollowing() const { return m_place && m_following; }

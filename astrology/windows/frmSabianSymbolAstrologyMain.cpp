@@ -311,14 +311,19 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     }
     const std::vector<AtlasPlace> places = BuiltInAtlas().Find(
         txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString());
-    if (places.size() == 1) {
-        m_birthPlace->pick(places.front());
-        return;
-    }
-    if (places.size() > 1) {
-        frmPlaceChooser chooser(places, this);
-        if (chooser.exec() == QDialog::Accepted && chooser.chosenRow() >= 0)
-            m_birthPlace->pick(places[std::size_t(chooser.chosenRow())]);
+    if (!places.empty()) {
+        std::size_t chosen = 0;
+        if (places.size() > 1) {
+            frmPlaceChooser chooser(places, this);
+            if (chooser.exec() != QDialog::Accepted || chooser.chosenRow() < 0)
+                return;
+            chosen = std::size_t(chooser.chosenRow());
+        }
+        if (!m_birthPlace->pick(places[chosen]))
+            refuse(QStringLiteral("This computer does not know the clock history of the place's time zone, %1. "
+                                  "Please choose the zone and the Daylight Saving Time tick yourself.")
+                       .arg(QString::fromStdString(places[chosen].Zone)),
+                   MessageIconKind::Information, cmbTimeZone);
         return;
     }
     const MessageAnswer answer = workspace().services().messages.show(

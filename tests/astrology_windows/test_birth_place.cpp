@@ -328,6 +328,28 @@ private slots:
         QVERIFY(loadedDisplay());
     }
 
+    // Where the clock history lacks the zone (a system that keeps no history), the place and its coordinates
+    // are filled, and the user is asked to set zone and tick.
+    void unknownClockLeavesZoneToTheUser() {
+        Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
+                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory};
+        QMdiArea otherArea;
+        MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
+        auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);
+        setMoment(main, 1985, 7, 20, 14, 0);
+        setPlace(main, "Madrid", "Madrid", "Spain");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(coordinates(main), (QStringList{"3", "42", "40", "25", "W", "N"}));
+        QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
+        QVERIFY(!ticked(main));
+        QVERIFY(!main->birthPlace().isFollowing());
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QVERIFY2(doubles->messages.lastText().contains("Europe/Madrid"), qPrintable(doubles->messages.lastText()));
+        QCOMPARE(main->focusWidget(), child<QWidget>(main, "cmbTimeZone"));
+        otherWorkspace.unloadReadingWindows();
+        flushDeletes();
+    }
+
     void skippedAndRepeatedTimesAreExplained_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
