@@ -97,10 +97,12 @@ std::string universalText(const LocalDateTime& local, int offsetSeconds) {
 // A length of time as the messages write it: "1:00", "0:30", "0:19:32".
 std::string durationText(int seconds) {
     seconds = std::abs(seconds);
-    std::string text = std::to_string(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60);
+    char buffer[32];
     if (seconds % 60 != 0)
-        text += ":" + twoDigits(seconds % 60);
-    return text;
+        std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    else
+        std::snprintf(buffer, sizeof buffer, "%d:%02d", seconds / 3600, seconds / 60 % 60);
+    return buffer;
 }
 
 int roundedMinutes(int seconds) {
