@@ -17,6 +17,7 @@
 #include "SettingsStore.h"
 #include "UniformRandom.h"
 #include "UpdateReminder.h"
+#include "ZoneClockHistory.h"
 #include "WebLinks.h"
 
 #include <QApplication>
@@ -43,9 +44,10 @@ int main(int argc, char* argv[]) {
     QtSettingsStore settings(QStringLiteral("QuillonFreeSabianSymbols"));
     SystemClock clock;
     SystemClipboard clipboard;
-    BrowserMapSearch placeSearch(browser, mapSearchAddress());
+    BrowserWebSearch placeSearch(browser, webSearchAddress());
     UniformRandom random(clock.seed());
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random};
+    ZoneClockHistory clockHistory;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory};
 
     // One instance per user; the startup sequence seeds the generator and runs the update reminder before
     // the main window is made.

@@ -97,7 +97,7 @@ struct Running {
     TestServices doubles;
     MeasuringClock clock;
     Services services{doubles.browser, doubles.messages, doubles.settings, clock,
-                      doubles.clipboard, doubles.placeSearch, doubles.random};
+                      doubles.clipboard, doubles.placeSearch, doubles.random, doubles.clockHistory};
     frmMDI window{services};
     PaintWatch paints;
 

@@ -1,6 +1,7 @@
 #include "PlacesCommand.h"
 
 #include "PlaceAtlas.h"
+#include "PrintableText.h"
 #include "ReadingOutput.h"
 #include "SabianCommands.h"
 
@@ -82,7 +83,7 @@ int runPlaces(const QStringList& arguments, std::ostream& out, std::ostream& err
 
     const std::vector<AtlasPlace> places = BuiltInAtlas().Find(query);
     if (places.empty()) {
-        err << "No place found for " << query << "\n";
+        err << "No place found for " << printableText(query) << "\n";
         return ExitRefused;
     }
     if (parser.isSet("json")) {

@@ -4,10 +4,15 @@
 #include "NumerologySum.h"
 #include "OracleDraw.h"
 #include "PrintableText.h"
+#include "PlaceAtlas.h"
+#include "PlaceCoordinates.h"
+#include "PlaceOutput.h"
+#include "PlaceZone.h"
 #include "PlacesCommand.h"
 #include "ReadingOutput.h"
 #include "StreamLetterSum.h"
 #include "UniformRandom.h"
+#include "ZoneClockHistory.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -22,7 +27,7 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--json]";
+    "[--json]   (or --place QUERY instead of zone, daylight saving and coordinates)";
 const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
@@ -43,6 +48,9 @@ const char* const AstrologyHelp =
     "  --north, --south       hemisphere of the latitude; default North\n"
     "  --precise              the precise engine's positions (apparent places, as the real sky has them)\n"
     "                         instead of the design's mean orbits\n"
+    "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
+    "                         \"City\", \"City, Country\" or \"City, Region, Country\"; the first match is taken,\n"
+    "                         with its clock at the birth date and time (summer time, war time, local mean time)\n"
     "  --json                 print one JSON object\n";
 
 struct Streams {
@@ -118,10 +126,59 @@ std::optional<int> numberIn(const QString& text, int lowest, int highest) {
     return value;
 }
 
+// The reading at a place of the atlas: the first match of the query, its coordinates to the minute, and its
+// clock at the local date and time to the minute. A time the clocks skipped or showed twice is read with the
+// clock before the change, as the birth-data window does.
+int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, const LocalDateTime& local,
+                        const Streams& io) {
+    const std::string query = parser.value("place").toStdString();
+    const std::vector<AtlasPlace> places = BuiltInAtlas().Find(query, 1);
+    if (places.empty())
+        return refused(io, "No place found for " + printableText(query));
+    const AtlasPlace& place = places.front();
+    const std::optional<LocalClock> clock = ZoneClockHistory().clockAt(place.Zone, local);
+    if (!clock)
+        return refused(io, "No clock history for the time zone " + place.Zone + " of " + place.Name);
+
+    const DegreesMinutes longitude = To_Degrees_Minutes(place.Longitude, 179);
+    const DegreesMinutes latitude = To_Degrees_Minutes(place.Latitude, 89);
+    values.LonDeg = std::to_string(longitude.Degrees);
+    values.LonMin = std::to_string(longitude.Minutes);
+    values.LatDeg = std::to_string(latitude.Degrees);
+    values.LatMin = std::to_string(latitude.Minutes);
+    if (const auto failure = Input_Validation(values))
+        return refused(io, failure->Message);
+
+    const ClockPeriod& used = Clock_Used(*clock);
+    const int offsetMinutes = Zone_Setting(used).UtcOffsetMinutes;
+    const ZoneOffset zone = Zone_Correction(offsetMinutes);
+    const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
+                                               latitude.Negative, false);
+    const AstrologyReading reading = Assemble_Reading(
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::Design);
+    if (parser.isSet("json")) {
+        std::string json = readingJson(reading);
+        json.insert(1, "\"place\": " + placeJson(place, offsetMinutes) + ", ");
+        io.out << json;
+        return ExitReading;
+    }
+    char born[32];
+    std::snprintf(born, sizeof born, "%04d-%02d-%02d %02d:%02d", local.Year, local.Month, local.Day, local.Hour,
+                  local.Minute);
+    io.out << "Sabian Symbols Astrology reading for " << printableText(birth.Name) << "\n"
+           << "Born " << born << " local time at " << placeText(place, used) << "\n";
+    if (const std::string change = Clock_Change_Message(place.Name, local, *clock); !change.empty())
+        io.out << wrapText(change, 76, "");
+    if (offsetMinutes * 60 != used.UtcOffsetSeconds)
+        io.out << "The reading uses " << Utc_Offset_Text(offsetMinutes * 60) << ", the offset to the minute.\n";
+    io.out << readingText(reading);
+    return ExitReading;
+}
+
 int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
-    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min"};
+    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
     for (const char* flag : {"dst", "east", "west", "north", "south", "precise"})
@@ -133,7 +190,16 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return ExitReading;
     if (!parser.positionalArguments().isEmpty())
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", AstrologyUsage);
-    for (const QString name : {"name", "date", "time", "lon-deg", "lon-min", "lat-deg", "lat-min"})
+    // A place from the atlas brings its own zone, summer time and coordinates.
+    const bool byPlace = parser.isSet("place");
+    if (byPlace) {
+        for (const QString name : {"zone", "dst", "lon-deg", "lon-min", "lat-deg", "lat-min", "east", "west", "north", "south"})
+            if (parser.isSet(name))
+                return usageError(io, "--place and --" + name + " exclude each other", AstrologyUsage);
+    }
+    const QStringList required = byPlace ? QStringList{"name", "date", "time"}
+                                         : QStringList{"name", "date", "time", "lon-deg", "lon-min", "lat-deg", "lat-min"};
+    for (const QString& name : required)
         if (!parser.isSet(name))
             return usageError(io, "--" + name + " is missing", AstrologyUsage);
     if (parser.isSet("east") && parser.isSet("west"))
@@ -196,6 +262,8 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     values.MonthIndex = *month - 1;
     values.Day = *day;
     values.Year = *year;
+    if (byPlace)
+        return runAstrologyAtPlace(parser, values, {*year, *month, *day, *hour, *minute}, io);
     if (const auto failure = Input_Validation(values))
         return refused(io, failure->Message);
 

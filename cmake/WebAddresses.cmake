@@ -8,4 +8,4 @@ set(QUILLON_CO_BRAND_PAGE      "https://www.example.com/co-brand.html"          
 set(QUILLON_MORE_PROGRAMS_PAGE "https://www.example.com/programs.html"            CACHE STRING "Other programs page")
 set(QUILLON_REFER_FRIEND_PAGE  "https://www.example.com/refer-a-friend"           CACHE STRING "Refer-a-friend service")
 set(QUILLON_PROGRAM_PAGE       "https://www.example.com/sabian-symbols/"          CACHE STRING "Program page sent as the referral's taf6 value")
-set(QUILLON_MAP_SEARCH_PAGE    "https://www.openstreetmap.org/search"             CACHE STRING "Map search used to find a place's coordinates (query key q)")
+set(QUILLON_WEB_SEARCH_PAGE    "https://duckduckgo.com/"                          CACHE STRING "Web search offered when the atlas has no such place (query key q)")

@@ -1,4 +1,4 @@
-// The two addresses built from typed text: the referral sent from the farewell window and the map search of
+// The two addresses built from typed text: the referral sent from the farewell window and the web search of
 // the birth-data window. Whatever the texts, the address sent to the browser keeps its scheme, host and path,
 // has no fragment, and its query, read back with QUrlQuery after a trip through its encoded text, holds
 // exactly the intended items with the texts unchanged.
@@ -92,15 +92,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
 
-    // The map search: the window joins city, state and country with spaces and asks for the coordinates.
+    // The web search: the window joins city, state and country with spaces and asks for the coordinates.
     const QString city = someText(input);
     const QString state = someText(input);
     const QString country = someText(input);
     const QString searchText = city + QLatin1Char(' ') + state + QLatin1Char(' ') + country
                                + QStringLiteral(" Latitude Longitude");
-    const QUrl searchPage = mapSearchAddress();
+    const QUrl searchPage = webSearchAddress();
     const QUrl home = somePage(input, webAddress(WebLink::HomePage));
-    const QUrl search = throughText(BrowserMapSearch::searchAddress(searchPage, searchText, home));
+    const QUrl search = throughText(BrowserWebSearch::searchAddress(searchPage, searchText, home));
     checkSamePlace(search, searchPage);
     const QUrlQuery searchQuery(search);
     FUZZ_CHECK(searchQuery.queryItems().size() == 2);

@@ -4,14 +4,14 @@
 
 #include <QUrlQuery>
 
-BrowserMapSearch::BrowserMapSearch(Browser& browser, QUrl searchPage)
+BrowserWebSearch::BrowserWebSearch(Browser& browser, QUrl searchPage)
     : m_browser(browser), m_searchPage(std::move(searchPage)) {}
 
-void BrowserMapSearch::search(const QString& searchText, const QUrl& homePage) {
+void BrowserWebSearch::search(const QString& searchText, const QUrl& homePage) {
     m_browser.open(searchAddress(m_searchPage, searchText, homePage));
 }
 
-QUrl BrowserMapSearch::searchAddress(const QUrl& searchPage, const QString& searchText, const QUrl& homePage) {
+QUrl BrowserWebSearch::searchAddress(const QUrl& searchPage, const QString& searchText, const QUrl& homePage) {
     QUrlQuery query;
     // Fully encoded values: '&', '=', '+', '#' and spaces inside the text stay part of the value.
     query.addQueryItem(QStringLiteral("q"), QString::fromLatin1(QUrl::toPercentEncoding(searchText)));

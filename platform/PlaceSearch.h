@@ -14,11 +14,11 @@ public:
     virtual void search(const QString& searchText, const QUrl& homePage) = 0;
 };
 
-// Opens a map search for the text in the user's browser. The text travels as one percent-encoded query
+// Opens a web search for the text in the user's browser. The text travels as one percent-encoded query
 // value, so nothing typed can change the address itself.
-class BrowserMapSearch final : public PlaceSearch {
+class BrowserWebSearch final : public PlaceSearch {
 public:
-    BrowserMapSearch(Browser& browser, QUrl searchPage);
+    BrowserWebSearch(Browser& browser, QUrl searchPage);
     void search(const QString& searchText, const QUrl& homePage) override;
     // The address that search() opens: the search page with the text as query value "q" and the home page
     // as "ref".

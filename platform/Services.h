@@ -8,6 +8,7 @@ class Clock;
 class Clipboard;
 class PlaceSearch;
 class UniformRandom;
+class ClockHistory;
 
 struct Services {
     Browser& browser;
@@ -17,4 +18,5 @@ struct Services {
     Clipboard& clipboard;
     PlaceSearch& placeSearch;
     UniformRandom& random;
+    const ClockHistory& clockHistory;  // the clocks of birthplaces, past and present
 };

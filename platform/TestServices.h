@@ -1,6 +1,7 @@
 #pragma once
 // All platform doubles in one place, ready to be handed to windows under test.
 #include "Browser.h"
+#include "ClockHistory.h"
 #include "Clipboard.h"
 #include "Clock.h"
 #include "MessageBoxes.h"
@@ -17,5 +18,6 @@ struct TestServices {
     FakeClipboard clipboard;
     RecordingPlaceSearch placeSearch;
     UniformRandom random{42};
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random};
+    ScriptedClockHistory clockHistory;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory};
 };

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // The amounts that, added to the local clock time, give universal time: the zone's offset from Greenwich with
-// the sign reversed. Hours -13..12; Minutes 0 or 30 with the sign of Hours.
+// the sign reversed. Hours -13..12; Minutes 0 or 30 with the sign of Hours. A place's true offset (PlaceZone.h)
+// may need -14 hours or any number of minutes, again with the sign of Hours.
 struct ZoneOffset {
     std::int16_t Hours = 0;
     std::int16_t Minutes = 0;

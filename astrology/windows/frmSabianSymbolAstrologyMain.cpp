@@ -1,5 +1,6 @@
 #include "frmSabianSymbolAstrologyMain.h"
 
+#include "BirthPlace.h"
 #include "Controls.h"
 #include "KeyFilter.h"
 #include "PlaceSearch.h"
@@ -7,6 +8,7 @@
 #include "Services.h"
 #include "SettingsStore.h"
 #include "Twips.h"
+#include "frmPlaceChooser.h"
 #include "frmSabianSymbolAstrologyDisplay.h"
 
 #include <QCheckBox>
@@ -135,7 +137,7 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     makeCaption(longitude, QStringLiteral("Label6"), QStringLiteral("Deg"), 195, 600, colours::Black);
     makeCaption(longitude, QStringLiteral("Label8"), QStringLiteral("Min"), 825, 600, colours::Black);
     optLongEast = makeOption(longitude, QStringLiteral("optLong0"), QStringLiteral("East"), 1320, 240);
-    makeOption(longitude, QStringLiteral("optLong1"), QStringLiteral("West"), 1320, 480);
+    QRadioButton* west = makeOption(longitude, QStringLiteral("optLong1"), QStringLiteral("West"), 1320, 480);
 
     QGroupBox* latitude =
         makeWhiteFrame(input, QStringLiteral("Frame3"), QStringLiteral("Latitude"), 3240, 2475, 2415, 855);
@@ -161,7 +163,7 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
                                               3360, 1455, 1035);
     browser->setObjectName(QStringLiteral("cmdBrowser"));
     browser->setAccessibleDescription(
-        QStringLiteral("Searches a map in your browser for the city, state and country entered"));
+        QStringLiteral("Finds the city, state and country entered and fills in the coordinates, zone and summer time"));
     browser->setFont(verdana(8.25));  // this caption is not bold
     connect(browser, &QPushButton::clicked, this, &frmSabianSymbolAstrologyMain::LatLong_Search);
 
@@ -206,6 +208,10 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     cmbTimeZone->setCurrentIndex(DefaultZoneRow);
     optLongEast->setChecked(true);
     north->setChecked(true);
+    m_birthPlace = new BirthPlace({txtMCity, txtMState, txtMCountry, txtLonD, txtLonM, txtLatD, txtLatM, optLongEast,
+                                   west, north, optLatSouth, cmbTimeZone, chkDST, cboMonth, cboDate, cboYear, cboHH,
+                                   cboMM},
+                                  workspace.services().clockHistory, this);
 
     // Names for screen readers: each box and list by what it asks for (the captions beside them cover
     // several at once), and the captions tied to the controls they label.
@@ -283,8 +289,16 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     const EnteredValues values = enteredValues();
     if (const std::optional<ZoneOffset> zone = Zone_Calculation(cmbTimeZone->currentIndex()))
         m_zoneOffset = *zone;
+    bool isDST = chkDST->isChecked();
+    // A picked place that zone and tick still follow gives its own clock, to the minute where no row can.
+    if (const std::optional<BirthPlace::ReadingClock> clock = m_birthPlace->readingClock()) {
+        for (const QString& message : clock->Messages)
+            workspace().services().messages.show(this, message, MessageIcon::Information);
+        m_zoneOffset = clock->Zone.Zone;
+        isDST = clock->Zone.IsDST;
+    }
     m_birthData = Capture_Birth_Data(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
-                                     optLongEast->isChecked(), optLatSouth->isChecked(), chkDST->isChecked());
+                                     optLongEast->isChecked(), optLatSouth->isChecked(), isDST);
     const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine());
 
     auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
@@ -317,6 +331,30 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
             return;
         }
     }
+    const std::vector<AtlasPlace> places = BuiltInAtlas().Find(
+        txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString());
+    if (!places.empty()) {
+        std::size_t chosen = 0;
+        if (places.size() > 1) {
+            frmPlaceChooser chooser(places, this);
+            if (chooser.exec() != QDialog::Accepted || chooser.chosenRow() < 0)
+                return;
+            chosen = std::size_t(chooser.chosenRow());
+        }
+        if (!m_birthPlace->pick(places[chosen]))
+            refuse(QStringLiteral("This computer does not know the clock history of the place's time zone, %1. "
+                                  "Please choose the zone and the Daylight Saving Time tick yourself.")
+                       .arg(QString::fromStdString(places[chosen].Zone)),
+                   MessageIconKind::Information, cmbTimeZone);
+        return;
+    }
+    const MessageAnswer answer = workspace().services().messages.show(
+        this,
+        QStringLiteral("The program's atlas has no place matching the city, state and country entered. Search "
+                       "the web for its latitude and longitude?"),
+        MessageIcon::Information, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes)
+        return;
     const QString searchText = txtMCity->text() + QLatin1Char(' ') + txtMState->text() + QLatin1Char(' ')
                                + txtMCountry->text() + QStringLiteral(" Latitude Longitude");
     workspace().services().placeSearch.search(searchText, webAddress(WebLink::HomePage));

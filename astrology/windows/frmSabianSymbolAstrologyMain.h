@@ -5,6 +5,7 @@
 #include "AstrologyReading.h"
 #include "ReadingWindow.h"
 
+class BirthPlace;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -22,8 +23,11 @@ public:
     bool Input_Validation();
     // Validates, computes the reading, fills the result window and shows it in place of this window.
     void Reading_Assembly();
-    // Asks the place search for the coordinates of the city, state and country entered.
+    // Finds the city, state and country entered in the atlas: one place fills the window, several open the
+    // chooser, none offers a web search.
     void LatLong_Search();
+    // The birthplace picked from the atlas, if any, with the zone it gives the reading.
+    const BirthPlace& birthPlace() const { return *m_birthPlace; }
 
     // The engine ticked in File > Precise Planet Positions, which the next reading uses.
     PositionEngine positionEngine() const;
@@ -61,6 +65,7 @@ private:
     QLineEdit* txtMCountry = nullptr;
     QAction* mnuPrecise = nullptr;
 
+    BirthPlace* m_birthPlace = nullptr;
     ZoneOffset m_zoneOffset;
     BirthData m_birthData;
 };

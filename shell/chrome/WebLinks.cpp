@@ -33,6 +33,6 @@ QUrl programPageAddress() {
     return QUrl(QStringLiteral(QUILLON_PROGRAM_PAGE));
 }
 
-QUrl mapSearchAddress() {
-    return QUrl(QStringLiteral(QUILLON_MAP_SEARCH_PAGE));
+QUrl webSearchAddress() {
+    return QUrl(QStringLiteral(QUILLON_WEB_SEARCH_PAGE));
 }

@@ -18,5 +18,5 @@ QUrl webAddress(WebLink link);
 QString webPageDescription(WebLink link);
 // The program's page on the maker's site (sent with a referral).
 QUrl programPageAddress();
-// The map search that helps the user find a place's coordinates.
-QUrl mapSearchAddress();
+// The web search offered when the atlas does not know a place.
+QUrl webSearchAddress();

@@ -861,14 +861,15 @@ private slots:
     }
 
     // The place search: an exactly empty box is refused with its message and gets the focus; otherwise the
-    // search text and the home page go to the place search.
+    // atlas is searched, and for a place it does not know the web search is offered: accepted, it gets the
+    // search text and the home page.
     void placeSearch_data() {
         QTest::addColumn<QStringList>("place");  // city, state, country
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("searchText");
-        QTest::newRow("all filled") << QStringList{"Springfield", "Illinois", "USA"} << "" << ""
-                                    << "Springfield Illinois USA Latitude Longitude";
+        QTest::newRow("all filled") << QStringList{"Springfeld Xq", "Illinois", "USA"} << "" << ""
+                                    << "Springfeld Xq Illinois USA Latitude Longitude";
         QTest::newRow("all empty: city first") << QStringList{"", "", ""} << "Please Enter City" << "txtMCity" << "";
         QTest::newRow("state empty") << QStringList{"Springfield", "", "USA"} << "Please Enter State" << "txtMState" << "";
         QTest::newRow("country empty") << QStringList{"Springfield", "Illinois", ""} << "Please Enter Country"
@@ -888,9 +889,11 @@ private slots:
         child<QLineEdit>(main, "txtMState")->setText(place[1]);
         child<QLineEdit>(main, "txtMCountry")->setText(place[2]);
         child<QLineEdit>(main, "txtName")->setFocus();
+        doubles->messages.setNextAnswer(MessageAnswer::Yes);
         QTest::mouseClick(child<QPushButton>(main, "cmdBrowser"), Qt::LeftButton);
         if (message.isEmpty()) {
-            QVERIFY(doubles->messages.shown.isEmpty());
+            QCOMPARE(doubles->messages.shown.size(), 1);
+            QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::YesNo);
             QCOMPARE(doubles->placeSearch.searches.size(), 1);
             QCOMPARE(doubles->placeSearch.searches[0].first, searchText);
             QCOMPARE(doubles->placeSearch.searches[0].second, webAddress(WebLink::HomePage));
@@ -905,7 +908,7 @@ private slots:
         QVERIFY(!loadedDisplay());
     }
 
-    // The map search address: whatever is typed comes back as the same query value, and cannot add query
+    // The web search address: whatever is typed comes back as the same query value, and cannot add query
     // items, a fragment or change the host.
     void placeSearchAddress_data() {
         QTest::addColumn<QString>("searchText");
@@ -919,9 +922,9 @@ private slots:
     }
     void placeSearchAddress() {
         QFETCH(QString, searchText);
-        const QUrl page = mapSearchAddress();
+        const QUrl page = webSearchAddress();
         const QUrl home = webAddress(WebLink::HomePage);
-        const QUrl address = BrowserMapSearch::searchAddress(page, searchText, home);
+        const QUrl address = BrowserWebSearch::searchAddress(page, searchText, home);
         QVERIFY(address.isValid());
         const QUrl reparsed(address.toString(QUrl::FullyEncoded), QUrl::StrictMode);
         QVERIFY(reparsed.isValid());
@@ -935,24 +938,26 @@ private slots:
         QCOMPARE(query.queryItemValue("ref", QUrl::FullyDecoded), home.toString());
     }
 
-    // The window with the real map search: one address opened in the browser, carrying the typed place.
+    // The window with the real web search: one address opened in the browser, carrying the typed place.
     void placeSearchOpensTheMapInTheBrowser() {
-        BrowserMapSearch mapSearch(doubles->browser, mapSearchAddress());
+        BrowserWebSearch webSearch(doubles->browser, webSearchAddress());
         Services services{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
-                          doubles->clipboard, mapSearch,        doubles->random};
+                          doubles->clipboard, webSearch,        doubles->random,
+                          doubles->clockHistory};
         QMdiArea otherArea;
-        MdiWorkspace mapWorkspace(otherArea, services, nullptr, nullptr);
-        auto* main = new frmSabianSymbolAstrologyMain(mapWorkspace);
+        MdiWorkspace searchWorkspace(otherArea, services, nullptr, nullptr);
+        auto* main = new frmSabianSymbolAstrologyMain(searchWorkspace);
         child<QLineEdit>(main, "txtMCity")->setText(QStringLiteral("Rock & Roll"));
         child<QLineEdit>(main, "txtMState")->setText(QStringLiteral("#1"));
         child<QLineEdit>(main, "txtMCountry")->setText(QString::fromUtf8("Espa\u00f1a"));
+        doubles->messages.setNextAnswer(MessageAnswer::Yes);
         child<QPushButton>(main, "cmdBrowser")->click();
         QCOMPARE(doubles->browser.opened.size(), 1);
         const QUrl opened = doubles->browser.opened[0];
-        QCOMPARE(opened.host(), mapSearchAddress().host());
+        QCOMPARE(opened.host(), webSearchAddress().host());
         QCOMPARE(QUrlQuery(opened).queryItemValue("q", QUrl::FullyDecoded),
                  QString::fromUtf8("Rock & Roll #1 Espa\u00f1a Latitude Longitude"));
-        mapWorkspace.unloadReadingWindows();
+        searchWorkspace.unloadReadingWindows();
         flushDeletes();
     }
 };

@@ -1,0 +1,93 @@
+#include "BirthPlace.h"
+
+#include "PlaceCoordinates.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+QString utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+}  // namespace
+
+BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QObject* parent)
+    : QObject(parent), m_controls(controls), m_history(history) {
+    // The date and time lists move zone and tick along while they follow the place.
+    for (QComboBox* list : {m_controls.month, m_controls.day, m_controls.year, m_controls.hour, m_controls.minute})
+        connect(list, &QComboBox::currentIndexChanged, this, &BirthPlace::follow);
+    // Only the user's own acts stop the following: activated and clicked are not sent for changes made here.
+    connect(m_controls.zone, &QComboBox::activated, this, &BirthPlace::userSetZone);
+    connect(m_controls.dst, &QCheckBox::clicked, this, &BirthPlace::userSetZone);
+}
+
+bool BirthPlace::pick(const AtlasPlace& place) {
+    m_place = place;
+    m_following = true;
+    m_toldOffsets.clear();
+    m_toldChanges.clear();
+
+    m_controls.city->setText(utf8(place.Name));
+    m_controls.state->setText(utf8(place.Region));
+    m_controls.country->setText(utf8(place.Country));
+    const DegreesMinutes longitude = To_Degrees_Minutes(place.Longitude, 179);
+    const DegreesMinutes latitude = To_Degrees_Minutes(place.Latitude, 89);
+    m_controls.lonDeg->setText(QString::number(longitude.Degrees));
+    m_controls.lonMin->setText(QString::number(longitude.Minutes));
+    (longitude.Negative ? m_controls.west : m_controls.east)->setChecked(true);
+    m_controls.latDeg->setText(QString::number(latitude.Degrees));
+    m_controls.latMin->setText(QString::number(latitude.Minutes));
+    (latitude.Negative ? m_controls.south : m_controls.north)->setChecked(true);
+    if (!clockNow()) {
+        m_following = false;
+        return false;
+    }
+    follow();
+    return true;
+}
+
+LocalDateTime BirthPlace::enteredLocalTime() const {
+    return {m_controls.year->currentText().toInt(), m_controls.month->currentIndex() + 1,
+            m_controls.day->currentIndex() + 1, m_controls.hour->currentIndex(), m_controls.minute->currentIndex()};
+}
+
+std::optional<LocalClock> BirthPlace::clockNow() const {
+    if (!m_place)
+        return std::nullopt;
+    return m_history.clockAt(m_place->Zone, enteredLocalTime());
+}
+
+void BirthPlace::follow() {
+    if (!isFollowing())
+        return;
+    const std::optional<LocalClock> clock = clockNow();
+    if (!clock)
+        return;
+    const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
+    m_controls.zone->setCurrentIndex(setting.Row);
+    m_controls.dst->setChecked(setting.IsDST);
+}
+
+void BirthPlace::userSetZone() {
+    m_following = false;
+}
+
+std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() {
+    if (!isFollowing())
+        return std::nullopt;
+    const std::optional<LocalClock> clock = clockNow();
+    if (!clock)
+        return std::nullopt;
+    const LocalDateTime local = enteredLocalTime();
+    const ClockPeriod& used = Clock_Used(*clock);
+    const ZoneSetting setting = Zone_Setting(used);
+    ReadingClock reading{Reading_Zone(setting), {}};
+    const std::string name = m_place->Name;
+    if (clock->Shown != LocalClock::Kind::Single && m_toldChanges.insert(SecondsSince1970(local)).second)
+        reading.Messages << QString::fromStdString(Clock_Change_Message(name, local, *clock));
+    if (!setting.IsExact && m_toldOffsets.insert(used.UtcOffsetSeconds).second)
+        reading.Messages << QString::fromStdString(True_Offset_Message(name, local, used));
+    return reading;
+}

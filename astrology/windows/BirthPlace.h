@@ -1,0 +1,65 @@
+#pragma once
+// The birthplace picked from the atlas in the birth-data window, and what follows from it. A pick fills the
+// city, state and country with the atlas's names, the coordinates to the minute with their hemispheres, and
+// the zone row and summer-time tick from the place's clock at the entered local date and time. Zone and tick
+// then follow the date and time until the user sets either of them; from then on the user's choice stands.
+#include "ClockHistory.h"
+#include "PlaceAtlas.h"
+#include "PlaceZone.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <set>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+class BirthPlace final : public QObject {
+    Q_OBJECT
+public:
+    // The window's controls that a pick fills or reads.
+    struct Controls {
+        QLineEdit *city, *state, *country;
+        QLineEdit *lonDeg, *lonMin, *latDeg, *latMin;
+        QRadioButton *east, *west, *north, *south;
+        QComboBox* zone;
+        QCheckBox* dst;
+        QComboBox *month, *day, *year, *hour, *minute;
+    };
+    BirthPlace(const Controls& controls, const ClockHistory& history, QObject* parent);
+
+    // Fills the window from the place. False when the clock history here does not know the place's zone: zone
+    // and tick are then left as they are, for the user to set.
+    bool pick(const AtlasPlace& place);
+    const std::optional<AtlasPlace>& place() const { return m_place; }
+    // True while zone and tick follow the picked place (a place is picked and the user has set neither).
+    bool isFollowing() const { return m_place && m_following; }
+
+    // What a reading takes from the place, when zone and tick follow it: the zone (the row and tick, or the
+    // true offset where they cannot give it) and the information messages not yet said for this place.
+    struct ReadingClock {
+        ReadingZone Zone;
+        QStringList Messages;
+    };
+    std::optional<ReadingClock> readingClock();
+
+private:
+    LocalDateTime enteredLocalTime() const;
+    std::optional<LocalClock> clockNow() const;
+    // Sets zone row and tick from the place's clock at the entered date and time.
+    void follow();
+    void userSetZone();
+
+    Controls m_controls;
+    const ClockHistory& m_history;
+    std::optional<AtlasPlace> m_place;
+    bool m_following = false;
+    // What has been said for the picked place: true offsets, and local times the clocks skipped or repeated.
+    std::set<int> m_toldOffsets;
+    std::set<std::int64_t> m_toldChanges;
+};

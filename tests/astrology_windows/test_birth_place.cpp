@@ -1,0 +1,381 @@
+// The birth-data window finding the birthplace in the built-in atlas, with the system's clock history: one
+// match fills the window, several open the chooser (by keyboard), none offers the web search; zone row and
+// summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
+// local times reach the reading with their information messages, once; Back keeps the picked place.
+#include "BirthPlace.h"
+#include "MdiWorkspace.h"
+#include "ProgramLook.h"
+#include "TestServices.h"
+#include "ZoneClockHistory.h"
+#include "frmPlaceChooser.h"
+#include "frmSabianSymbolAstrologyDisplay.h"
+#include "frmSabianSymbolAstrologyMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+}  // namespace
+
+class TestBirthPlace : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServices> doubles;
+    std::unique_ptr<ZoneClockHistory> history;
+    std::unique_ptr<Services> services;
+    std::unique_ptr<QMdiArea> area;
+    std::unique_ptr<MdiWorkspace> workspace;
+
+    template <typename T>
+    static T* child(QWidget* window, const QString& name) {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+        return found;
+    }
+
+    frmSabianSymbolAstrologyMain* openMain() {
+        auto* window = new frmSabianSymbolAstrologyMain(*workspace);
+        window->showWindow();
+        workspace->setWelcomePanelVisible(false);
+        return window;
+    }
+
+    frmSabianSymbolAstrologyDisplay* loadedDisplay() const {
+        return qobject_cast<frmSabianSymbolAstrologyDisplay*>(workspace->loaded(ReadingSlot::AstrologyDisplay));
+    }
+
+    static void setPlace(QWidget* main, const QString& city, const QString& state, const QString& country) {
+        child<QLineEdit>(main, "txtMCity")->setText(city);
+        child<QLineEdit>(main, "txtMState")->setText(state);
+        child<QLineEdit>(main, "txtMCountry")->setText(country);
+    }
+
+    static void setMoment(QWidget* main, int year, int month, int day, int hour, int minute) {
+        child<QComboBox>(main, "cboYear")->setCurrentIndex(year - 1900);
+        child<QComboBox>(main, "cboMonth")->setCurrentIndex(month - 1);
+        child<QComboBox>(main, "cboDate")->setCurrentIndex(day - 1);
+        child<QComboBox>(main, "cboHH")->setCurrentIndex(hour);
+        child<QComboBox>(main, "cboMM")->setCurrentIndex(minute);
+    }
+
+    static QString zoneText(QWidget* main) { return child<QComboBox>(main, "cmbTimeZone")->currentText(); }
+    static bool ticked(QWidget* main) { return child<QCheckBox>(main, "chkDST")->isChecked(); }
+
+    static QStringList coordinates(QWidget* main) {
+        QStringList values;
+        for (const char* box : {"txtLonD", "txtLonM", "txtLatD", "txtLatM"})
+            values << child<QLineEdit>(main, box)->text();
+        values << (child<QRadioButton>(main, "optLong1")->isChecked() ? "W" : "E")
+               << (child<QRadioButton>(main, "optLat1")->isChecked() ? "S" : "N");
+        return values;
+    }
+
+    // Runs `act` on the chooser once it is shown (modal); a chooser `act` leaves open is cancelled, so a failing
+    // check cannot hang the test. Keys go to the chooser's focus widget (the offscreen platform does not
+    // activate the dialog).
+    void whenChooserOpens(const std::function<void(frmPlaceChooser*)>& act) {
+        QTimer::singleShot(0, this, [act] {
+            auto* chooser = qobject_cast<frmPlaceChooser*>(QApplication::activeModalWidget());
+            if (!chooser)
+                qFatal("no chooser opened");
+            act(chooser);
+            if (chooser->isVisible())
+                chooser->reject();
+        });
+    }
+
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void initTestCase() { applyProgramLook(); }
+
+    void init() {
+        doubles = std::make_unique<TestServices>();
+        history = std::make_unique<ZoneClockHistory>();
+        services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
+                                                       doubles->clock, doubles->clipboard, doubles->placeSearch,
+                                                       doubles->random, *history});
+        area = std::make_unique<QMdiArea>();
+        area->resize(1600, 900);
+        workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);
+        area->show();
+        area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+    }
+
+    void cleanup() {
+        workspace->unloadReadingWindows();
+        flushDeletes();
+        workspace.reset();
+        area.reset();
+        services.reset();
+        history.reset();
+        doubles.reset();
+    }
+
+    // One match fills the place, the coordinates, the zone row and the tick, and gives the reading of those
+    // values.
+    void madridFillsTheWindowAndGivesItsReading() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1985, 7, 20, 14, 0);
+        setPlace(main, "Madrid", "Madrid", "Spain");
+        QTest::mouseClick(child<QPushButton>(main, "cmdBrowser"), Qt::LeftButton);
+        QVERIFY2(doubles->messages.shown.isEmpty(), qPrintable(doubles->messages.lastText()));
+        QVERIFY(doubles->placeSearch.searches.isEmpty());
+        QCOMPARE(child<QLineEdit>(main, "txtMCity")->text(), "Madrid");
+        QCOMPARE(child<QLineEdit>(main, "txtMCountry")->text(), "Spain");
+        QCOMPARE(coordinates(main), (QStringList{"3", "42", "40", "25", "W", "N"}));
+        QCOMPARE(zoneText(main), "Central European Time,CET,+1.0");
+        QVERIFY(ticked(main));
+
+        child<QPushButton>(main, "cmdRashi")->click();
+        QVERIFY(loadedDisplay());
+        QVERIFY(doubles->messages.shown.isEmpty());
+        const BirthData& birth = main->birthData();
+        QCOMPARE(int(birth.ZoneHours), 1);
+        QCOMPARE(int(birth.ZoneMinutes), 0);
+        QVERIFY(birth.IsDST);
+        QCOMPARE(int(birth.LonDeg), 3);
+        QVERIFY(!birth.IsEast);
+    }
+
+    void severalMatchesOpenTheChooser_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("arrow down, Enter picks the second") << QList<int>{Qt::Key_Down, Qt::Key_Return} << true;
+        QTest::newRow("Esc cancels") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << false;
+        QTest::newRow("Tab to the button, Enter") << QList<int>{Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return} << true;
+    }
+    void severalMatchesOpenTheChooser() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, picked);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setPlace(main, "Springfield", " ", "United States");
+        const QStringList before = coordinates(main);
+        QString secondRow, secondRegion;
+        int rows = 0;
+        bool listHadFocus = false;
+        whenChooserOpens([&](frmPlaceChooser* chooser) {
+            auto* list = child<QTreeWidget>(chooser, "lstPlaces");
+            rows = list->topLevelItemCount();
+            if (rows > 1) {
+                secondRow = list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString();
+                secondRegion = list->topLevelItem(1)->text(1);
+            }
+            listHadFocus = chooser->focusWidget() == list;
+            for (const int key : keys)
+                QTest::keyClick(chooser->focusWidget(), Qt::Key(key));
+            if (picked)
+                QVERIFY(!chooser->isVisible());
+        });
+        QTest::mouseClick(child<QPushButton>(main, "cmdBrowser"), Qt::LeftButton);
+        QVERIFY2(rows > 1, "Springfield in the United States is more than one place");
+        QVERIFY(listHadFocus);
+        QVERIFY(!QApplication::activeModalWidget());
+        // The row is spoken as one sentence: place, region, country, coordinates, zone.
+        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, "), qPrintable(secondRow));
+        QVERIFY2(secondRow.contains(QRegularExpression("\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, America/")), qPrintable(secondRow));
+        if (picked) {
+            QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), secondRegion);
+            QCOMPARE(coordinates(main)[4], "W");
+            QVERIFY(main->birthPlace().isFollowing());
+        } else {
+            QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), " ");
+            QCOMPARE(coordinates(main), before);
+            QVERIFY(!main->birthPlace().place());
+        }
+        QVERIFY(doubles->messages.shown.isEmpty());
+    }
+
+    // None: the window says so and offers the web search; only Yes opens it.
+    void noMatchOffersTheWebSearch_data() {
+        QTest::addColumn<QStringList>("place");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("declined") << QStringList{"Qwxzvy", "Sunken", "Ocean"} << false;
+        QTest::newRow("accepted") << QStringList{"Qwxzvy", "Sunken", "Ocean"} << true;
+        QTest::newRow("a city of spaces") << QStringList{"   ", "X", "Y"} << true;
+        QTest::newRow("a million characters") << QStringList{QString(1000000, u'\u00e9'), "A", "B"} << true;
+        QTest::newRow("control characters and a lone surrogate")
+            << QStringList{QString("Ma\tdr\nid") + QChar(0xD800), QString(QChar(0)), QString(500, ',')} << false;
+    }
+    void noMatchOffersTheWebSearch() {
+        QFETCH(QStringList, place);
+        QFETCH(bool, yes);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setPlace(main, place[0], place[1], place[2]);
+        doubles->messages.setNextAnswer(yes ? MessageAnswer::Yes : MessageAnswer::No);
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(doubles->messages.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(doubles->messages.lastText(), "The program's atlas has no place matching the city, state and country "
+                                               "entered. Search the web for its latitude and longitude?");
+        QCOMPARE(doubles->placeSearch.searches.size(), yes ? 1 : 0);
+        if (yes)
+            QCOMPARE(doubles->placeSearch.searches[0].first,
+                     child<QLineEdit>(main, "txtMCity")->text() + ' ' + place[1] + ' ' + place[2] + " Latitude Longitude");
+        QVERIFY(!main->birthPlace().place());
+        QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
+    }
+
+    // Zone and tick follow the date and time until the user sets the list or the tick.
+    void zoneFollowsTheDateUntilTheUserSetsIt_data() {
+        QTest::addColumn<QString>("override");
+        QTest::newRow("the tick, by mouse") << "tick";
+        QTest::newRow("the list, by keyboard") << "list";
+    }
+    void zoneFollowsTheDateUntilTheUserSetsIt() {
+        QFETCH(QString, override);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setMoment(main, 1985, 7, 20, 14, 0);
+        setPlace(main, "London", "England", "United Kingdom");
+        // London, and the City of London by its other name: Enter takes the first, the most populous.
+        whenChooserOpens([](frmPlaceChooser* chooser) { QTest::keyClick(chooser->focusWidget(), Qt::Key_Return); });
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(child<QLineEdit>(main, "txtMCity")->text(), "London");
+        QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
+        QVERIFY(ticked(main));
+        child<QComboBox>(main, "cboMonth")->setCurrentIndex(0);  // January: winter
+        QVERIFY(!ticked(main));
+        child<QComboBox>(main, "cboYear")->setCurrentIndex(1970 - 1900);  // British Standard Time
+        QCOMPARE(zoneText(main), "British Summer Time,BST,+1.0");
+        QVERIFY(!ticked(main));
+        child<QComboBox>(main, "cboYear")->setCurrentIndex(1985 - 1900);
+        QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
+
+        if (override == "tick") {
+            QTest::mouseClick(child<QCheckBox>(main, "chkDST"), Qt::LeftButton);
+            QVERIFY(ticked(main));
+        } else {
+            QComboBox* zones = child<QComboBox>(main, "cmbTimeZone");
+            zones->setFocus();
+            QTest::keyClick(zones, Qt::Key_Down);
+            QCOMPARE(zoneText(main), "Guam Standard Time,GST,+10.0");
+        }
+        QVERIFY(!main->birthPlace().isFollowing());
+        const QString zone = zoneText(main);
+        const bool tick = ticked(main);
+        child<QComboBox>(main, "cboMonth")->setCurrentIndex(6);
+        child<QComboBox>(main, "cboYear")->setCurrentIndex(1944 - 1900);
+        QCOMPARE(zoneText(main), zone);
+        QCOMPARE(ticked(main), tick);
+        // The reading takes the user's choice, with no message about the place's own clock.
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        child<QPushButton>(main, "cmdRashi")->click();
+        QVERIFY(loadedDisplay());
+        QVERIFY(doubles->messages.shown.isEmpty());
+        QCOMPARE(main->birthData().IsDST, tick);
+        // A new pick follows again.
+        child<QPushButton>(loadedDisplay(), "cmdOK")->click();
+        whenChooserOpens([](frmPlaceChooser* chooser) { QTest::keyClick(chooser->focusWidget(), Qt::Key_Return); });
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(main->birthPlace().isFollowing());
+        QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
+        QVERIFY(ticked(main));  // double summer time, shown as summer time on Greenwich
+    }
+
+    // A clock no row and tick can give: the list shows the nearest row, the reading uses the true offset to the
+    // minute, and says so once; Back keeps the place, and asking again says nothing new.
+    void trueOffsetReachesTheReadingOnce() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1935, 6, 1, 12, 0);
+        setPlace(main, "Amsterdam", " ", "Netherlands");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
+        QVERIFY(ticked(main));
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown[0].icon, MessageIcon::Information);
+        QVERIFY2(doubles->messages.lastText().contains("UTC+1:19:32") && doubles->messages.lastText().contains("uses UTC+1:20"),
+                 qPrintable(doubles->messages.lastText()));
+        // +1:20 east: 1 hour 20 minutes to subtract, and no daylight hour on top.
+        QCOMPARE(int(main->birthData().ZoneHours), 1);
+        QCOMPARE(int(main->birthData().ZoneMinutes), 20);
+        QVERIFY(!main->birthData().IsDST);
+
+        QStringList values;
+        for (auto* box : main->findChildren<QLineEdit*>())
+            values << box->text();
+        child<QPushButton>(loadedDisplay(), "cmdOK")->click();
+        QVERIFY(main->isShownWindow());
+        QStringList after;
+        for (auto* box : main->findChildren<QLineEdit*>())
+            after << box->text();
+        QCOMPARE(after, values);
+        QVERIFY(main->birthPlace().isFollowing());
+        QCOMPARE(utf8(main->birthPlace().place()->Zone), "Europe/Amsterdam");
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QVERIFY(loadedDisplay());
+    }
+
+    // Where the clock history lacks the zone (a system that keeps no history), the place and its coordinates
+    // are filled, and the user is asked to set zone and tick.
+    void unknownClockLeavesZoneToTheUser() {
+        Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
+                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory};
+        QMdiArea otherArea;
+        MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
+        auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);
+        setMoment(main, 1985, 7, 20, 14, 0);
+        setPlace(main, "Madrid", "Madrid", "Spain");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(coordinates(main), (QStringList{"3", "42", "40", "25", "W", "N"}));
+        QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
+        QVERIFY(!ticked(main));
+        QVERIFY(!main->birthPlace().isFollowing());
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QVERIFY2(doubles->messages.lastText().contains("Europe/Madrid"), qPrintable(doubles->messages.lastText()));
+        QCOMPARE(main->focusWidget(), child<QWidget>(main, "cmbTimeZone"));
+        otherWorkspace.unloadReadingWindows();
+        flushDeletes();
+    }
+
+    void skippedAndRepeatedTimesAreExplained_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("tick");
+        QTest::newRow("skipped") << 3 << 31 << "was never shown there" << false;
+        QTest::newRow("repeated") << 9 << 29 << "was shown twice there" << true;
+    }
+    void skippedAndRepeatedTimesAreExplained() {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, words);
+        QFETCH(bool, tick);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1985, month, day, 2, 30);
+        setPlace(main, "Madrid", "Madrid", "Spain");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(ticked(main), tick);
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QVERIFY2(doubles->messages.lastText().contains(words), qPrintable(doubles->messages.lastText()));
+        QCOMPARE(main->birthData().IsDST, tick);
+        QVERIFY(loadedDisplay());
+    }
+};
+
+QTEST_MAIN(TestBirthPlace)
+#include "test_birth_place.moc"
