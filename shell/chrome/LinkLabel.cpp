@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocumentFragment>
+#include <QStyleOption>
+#include <QTextLayout>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 // A link label for screen readers: role Link with a press action, named by its text.
@@ -27,10 +31,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && label()->accessibleName().isEmpty()) {
-            const QString text = label()->text();
-            return Qt::mightBeRichText(text) && label()->textFormat() != Qt::PlainText
-                       ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                       : text;
+            return label()->text();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -53,6 +54,31 @@ private:
     LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
 };
 
+// Lays out `text` line by line as a label's text document does: each line `width` wide (one unbounded line
+// without wrapping when `width` is negative), placed at whole-pixel heights from the top. Returns the height.
+qreal layOutText(QTextLayout& layout, const QString& text, const QFont& font, Qt::Alignment alignment, bool wrap,
+                 Qt::LayoutDirection direction, qreal width) {
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrap && width >= 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(direction);
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (width >= 0)
+            line.setLineWidth(width);
+        else
+            line.setNumColumns(std::numeric_limits<int>::max() / 2);
+        line.setPosition(QPointF(0, top));
+        top += std::ceil(line.ascent() + line.descent() + line.leading());
+    }
+    layout.endLayout();
+    return top;
+}
+
 QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
         return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
@@ -60,7 +86,7 @@ QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* obj
 }
 }  // namespace
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(&linkLabelAccessible);
         return true;
@@ -68,6 +94,41 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     (void)accessibleInstalled;
     setCursor(linkPointer());
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void LinkLabel::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    textChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void LinkLabel::setAlignment(Qt::Alignment alignment) {
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    textChanged();
+}
+
+void LinkLabel::setWordWrap(bool wrap) {
+    if (wrap == m_wordWrap)
+        return;
+    m_wordWrap = wrap;
+    // A wrapping text is as tall as its width makes it.
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+    textChanged();
+}
+
+void LinkLabel::textChanged() {
+    updateGeometry();
+    update();
 }
 
 void LinkLabel::setActsAsLink(bool link) {
@@ -86,10 +147,41 @@ void LinkLabel::activate() {
     emit clicked();
 }
 
+QSize LinkLabel::textSize(int width) const {
+    QTextLayout layout;
+    const qreal height =
+        layOutText(layout, m_text, font(), m_alignment, m_wordWrap, layoutDirection(), m_wordWrap ? width : -1);
+    // Without a width to wrap at, the text is as wide as its longest line.
+    const qreal textWidth = m_wordWrap && width >= 0 ? width : layout.maximumWidth();
+    return {int(std::ceil(textWidth)), int(std::ceil(height))};
+}
+
+QSize LinkLabel::sizeHint() const {
+    return textSize(-1);
+}
+
+QSize LinkLabel::minimumSizeHint() const {
+    return m_wordWrap ? QSize(0, textSize(0).height()) : sizeHint();
+}
+
+bool LinkLabel::hasHeightForWidth() const {
+    return m_wordWrap;
+}
+
+int LinkLabel::heightForWidth(int width) const {
+    return m_wordWrap ? textSize(width).height() : QWidget::heightForWidth(width);
+}
+
 bool LinkLabel::event(QEvent* event) {
     if (m_link && claimActivationKey(event))
         return true;
-    return QLabel::event(event);
+    return QWidget::event(event);
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        textChanged();
+    QWidget::changeEvent(event);
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
@@ -100,19 +192,37 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
             activate();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (m_link && showsFocusFrame(this)) {
-        QPainter painter(this);
+void LinkLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    QTextLayout layout;
+    const qreal height =
+        layOutText(layout, m_text, font(), m_alignment, m_wordWrap, layoutDirection(), qreal(area.width()));
+    // A text shorter than the label sits at its top, middle or bottom; a longer one starts at the top.
+    qreal top = 0;
+    if (m_alignment & Qt::AlignVCenter)
+        top = std::max((area.height() - height) / 2, qreal(0));
+    else if (m_alignment & Qt::AlignBottom)
+        top = std::max(area.height() - height, qreal(0));
+    QStyleOption option;
+    option.initFrom(this);
+    // On whole pixels, as a label places its text document: the text keeps its crispness.
+    const QRect placed = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
+    painter.save();
+    painter.translate(placed.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), placed.size()));
+    painter.setPen(isEnabled() ? option.palette.color(foregroundRole()) : option.palette.color(QPalette::Text));
+    layout.draw(&painter, QPointF(0, 0));
+    painter.restore();
+    if (m_link && showsFocusFrame(this))
         paintFocusFrame(painter, this, rect());
-    }
 }
