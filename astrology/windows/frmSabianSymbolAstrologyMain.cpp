@@ -273,11 +273,7 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset);
 
     auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
-    for (const BodyReading& body : reading.Bodies) {
-        display->panel(body.Body, PanelKind::Karmic)->Fill_Panel(body.Symbols.Karmic);
-        display->panel(body.Body, PanelKind::Focus)->Fill_Panel(body.Symbols.Focus);
-        display->panel(body.Body, PanelKind::Quest)->Fill_Panel(body.Symbols.Quest);
-    }
+    display->setReading(reading);
     hideWindow();
     display->showReading();
     workspace().setWelcomePanelVisible(false);
