@@ -54,31 +54,6 @@ private:
     LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
 };
 
-// Lays out `text` line by line as a label's text document does: each line `width` wide (one unbounded line
-// without wrapping when `width` is negative), placed at whole-pixel heights from the top. Returns the height.
-qreal layOutText(QTextLayout& layout, const QString& text, const QFont& font, Qt::Alignment alignment, bool wrap,
-                 Qt::LayoutDirection direction, qreal width) {
-    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wrap && width >= 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    option.setTextDirection(direction);
-    layout.setText(text);
-    layout.setFont(font);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    qreal top = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        if (width >= 0)
-            line.setLineWidth(width);
-        else
-            line.setNumColumns(std::numeric_limits<int>::max() / 2);
-        line.setPosition(QPointF(0, top));
-        top += std::ceil(line.ascent() + line.descent() + line.leading());
-    }
-    layout.endLayout();
-    return top;
-}
-
 QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
         return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
@@ -96,6 +71,8 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QWidget(parent), m_
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
+
+LinkLabel::~LinkLabel() = default;
 
 void LinkLabel::setText(const QString& text) {
     if (text == m_text)
@@ -127,6 +104,8 @@ void LinkLabel::setWordWrap(bool wrap) {
 }
 
 void LinkLabel::textChanged() {
+    m_layout.reset();
+    m_sizeHint = QSize();
     updateGeometry();
     update();
 }
@@ -147,17 +126,52 @@ void LinkLabel::activate() {
     emit clicked();
 }
 
+// Line by line as a label's text document lays out its text: each line `width` wide (one unbounded line
+// without wrapping), placed at whole-pixel heights from the top.
+qreal LinkLabel::layOut(qreal width) const {
+    if (m_layout && width == m_layoutWidth)
+        return m_layoutHeight;
+    if (!m_layout) {
+        m_layout = std::make_unique<QTextLayout>(m_text, font());
+        m_layout->setCacheEnabled(true);
+    }
+    QTextOption option(m_alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(m_wordWrap && width >= 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(layoutDirection());
+    m_layout->setTextOption(option);
+    qreal top = 0;
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        if (width >= 0)
+            line.setLineWidth(width);
+        else
+            line.setNumColumns(std::numeric_limits<int>::max() / 2);
+        line.setPosition(QPointF(0, top));
+        top += std::ceil(line.ascent() + line.descent() + line.leading());
+    }
+    m_layout->endLayout();
+    m_layoutWidth = width;
+    m_layoutHeight = top;
+    return top;
+}
+
 QSize LinkLabel::textSize(int width) const {
-    QTextLayout layout;
-    const qreal height =
-        layOutText(layout, m_text, font(), m_alignment, m_wordWrap, layoutDirection(), m_wordWrap ? width : -1);
+    // Without wrapping the lines and their widths are the same at any width: the layout at hand will do.
+    const qreal height = layOut(m_wordWrap ? qreal(width) : (m_layout ? m_layoutWidth : -1));
     // Without a width to wrap at, the text is as wide as its longest line.
-    const qreal textWidth = m_wordWrap && width >= 0 ? width : layout.maximumWidth();
+    qreal textWidth = width;
+    if (!m_wordWrap || width < 0) {
+        textWidth = 0;
+        for (int i = 0; i < m_layout->lineCount(); ++i)
+            textWidth = std::max(textWidth, m_layout->lineAt(i).naturalTextWidth());
+    }
     return {int(std::ceil(textWidth)), int(std::ceil(height))};
 }
 
 QSize LinkLabel::sizeHint() const {
-    return textSize(-1);
+    if (!m_sizeHint.isValid())
+        m_sizeHint = textSize(-1);
+    return m_sizeHint;
 }
 
 QSize LinkLabel::minimumSizeHint() const {
@@ -179,7 +193,9 @@ bool LinkLabel::event(QEvent* event) {
 }
 
 void LinkLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+    // (A widget hears of a font change when it is polished too, with the font it already had.)
+    if ((event->type() == QEvent::FontChange && !(m_layout && m_layout->font() == font()))
+        || event->type() == QEvent::LayoutDirectionChange)
         textChanged();
     QWidget::changeEvent(event);
 }
@@ -204,9 +220,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 void LinkLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
-    QTextLayout layout;
-    const qreal height =
-        layOutText(layout, m_text, font(), m_alignment, m_wordWrap, layoutDirection(), qreal(area.width()));
+    const qreal height = layOut(area.width());
     // A text shorter than the label sits at its top, middle or bottom; a longer one starts at the top.
     qreal top = 0;
     if (m_alignment & Qt::AlignVCenter)
@@ -221,7 +235,7 @@ void LinkLabel::paintEvent(QPaintEvent*) {
     painter.translate(placed.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), placed.size()));
     painter.setPen(isEnabled() ? option.palette.color(foregroundRole()) : option.palette.color(QPalette::Text));
-    layout.draw(&painter, QPointF(0, 0));
+    m_layout->draw(&painter, QPointF(0, 0));
     painter.restore();
     if (m_link && showsFocusFrame(this))
         paintFocusFrame(painter, this, rect());

@@ -1,6 +1,10 @@
 #pragma once
 #include <QWidget>
 
+#include <memory>
+
+class QTextLayout;
+
 // A label that acts as a link: the link pointer over it, clicked() on a left-button release inside it, and
 // for the keyboard the focus (Tab), a dotted focus frame and clicked() on Enter or Space. Screen readers see
 // it as a link named by its text, with its accessible description saying where it leads.
@@ -14,6 +18,7 @@ class LinkLabel : public QWidget {
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+    ~LinkLabel() override;
 
     QString text() const { return m_text; }
     void setText(const QString& text);
@@ -50,7 +55,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The size of the laid-out text for a width (a negative width: one line, or the natural wrap).
+    // Lays the text out `width` wide (negative: unbounded) and returns its height.
+    qreal layOut(qreal width) const;
+    // The size of the laid-out text for a width (a negative width: one unbounded line).
     QSize textSize(int width) const;
     void textChanged();
 
@@ -58,4 +65,9 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
     bool m_link = true;
+    // The text shaped once and laid out again only when the width changes: the shaping is the costly part.
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable qreal m_layoutWidth = 0;
+    mutable qreal m_layoutHeight = 0;
+    mutable QSize m_sizeHint;
 };

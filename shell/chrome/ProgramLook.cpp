@@ -56,7 +56,9 @@ QIcon programIcon() {
 QCursor linkPointer() {
     static const QCursor pointer = [] {
         const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
-        QPixmap pixmap = QIcon(QStringLiteral(":/quillon/linkpointer.svg")).pixmap(QSize(32, 32), ratio);
+        // Drawn by the program's own SVG icon engine: no icon-engine plugin is loaded for it.
+        const QIcon drawing(new SvgIconEngine(QStringLiteral(":/quillon/linkpointer.svg")));
+        QPixmap pixmap = drawing.pixmap(QSize(32, 32), ratio);
         if (pixmap.isNull())
             return QCursor(Qt::PointingHandCursor);
         // The hot spot is the tip of the pointing finger, near the top left of the drawing.
