@@ -4,7 +4,7 @@
 //   start-up: the program (armed with QUILLON_QUIT_AFTER_FIRST_PAINT), the minimal Qt program bench_floor and
 //   the fair floor (bench_floor --fair: the least a program that shows text in its own font does), started in
 //   turn, each timed from just before it is spawned to its first paint;
-//   peak memory: bench_windows --memory (one reading of each kind) against both floors at their first paint;
+//   peak memory: bench_memory (one reading of each kind) against both floors at their first paint;
 //   the click to the astrology result over the fair floor's start-up of the same run;
 //   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
 //   turn, each timed from the spawn to its end.
@@ -239,7 +239,7 @@ int main(int argc, char* argv[]) {
         const Child floor = run(BENCH_FLOOR, {}, probed, 60);
         const Child text = run(BENCH_FLOOR, {"--text"}, probed, 60);
         const Child fair = run(BENCH_FLOOR, {"--fair"}, probed, 60);
-        const Child readings = run(BENCH_WINDOWS, {"--memory"}, environment, 60);
+        const Child readings = run(BENCH_MEMORY, {}, environment, 60);
         const auto realPaint = firstPaint(real);
         const auto floorPaint = firstPaint(floor);
         const auto textPaint = firstPaint(text);
@@ -250,7 +250,7 @@ int main(int argc, char* argv[]) {
         if (!floorPaint || !textPaint || !fairPaint)
             fail("the floor program did not report its first paint");
         if (!readingsPeak)
-            fail("bench_windows --memory did not report its peak memory");
+            fail("bench_memory did not report its peak memory");
         if (round == 0)
             continue;
         programStart.push_back(double(realPaint->first - real.spawnedNs) / 1e6);
