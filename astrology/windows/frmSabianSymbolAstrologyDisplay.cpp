@@ -110,21 +110,26 @@ QGroupBox* frmSabianSymbolAstrologyDisplay::frame(int b) {
         const WebLink page = link.page;
         connect(heading, &LinkLabel::clicked, this, [this, page] { this->workspace().openWebPage(page); });
     }
-    const SymbolTriple& symbols = m_symbols[b];
-    if (symbols.Karmic != 0) {
-        panels[int(PanelKind::Karmic)]->Fill_Panel(symbols.Karmic);
-        panels[int(PanelKind::Focus)]->Fill_Panel(symbols.Focus);
-        panels[int(PanelKind::Quest)]->Fill_Panel(symbols.Quest);
-    }
+    fill(b);
     chainTabs();
     return frame;
+}
+
+void frmSabianSymbolAstrologyDisplay::fill(int b) {
+    const SymbolTriple& symbols = m_symbols[b];
+    if (!m_frames[b] || symbols.Karmic == 0)
+        return;
+    m_panels[b][int(PanelKind::Karmic)]->Fill_Panel(symbols.Karmic);
+    m_panels[b][int(PanelKind::Focus)]->Fill_Panel(symbols.Focus);
+    m_panels[b][int(PanelKind::Quest)]->Fill_Panel(symbols.Quest);
 }
 
 void frmSabianSymbolAstrologyDisplay::chainTabs() {
     // Within a frame: the left column from the top, then the tall Quest panel on the right. Only the frame in
     // front is shown, so Tab passes the others by.
-    // Frames built later come last in the focus chain, so each one is placed after the one before; the
-    // headings that are not links take no focus and are left out (Qt ignores an order given with them).
+    // A frame built later starts at the end of the window's focus chain and is placed here after the one
+    // before. The headings that are not links take no focus and are left out: an order given through them
+    // would not join one frame to the next.
     QList<QWidget*> order{m_banner, m_tabs};
     for (const auto& bodyPanels : m_panels)
         for (const SymbolPanel* symbolPanel : bodyPanels)
@@ -138,13 +143,9 @@ void frmSabianSymbolAstrologyDisplay::chainTabs() {
 
 void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading) {
     for (const BodyReading& body : reading.Bodies) {
-        const auto b = static_cast<std::size_t>(body.Body);
+        const int b = static_cast<int>(body.Body);
         m_symbols[b] = body.Symbols;
-        if (m_frames[b]) {
-            m_panels[b][int(PanelKind::Karmic)]->Fill_Panel(body.Symbols.Karmic);
-            m_panels[b][int(PanelKind::Focus)]->Fill_Panel(body.Symbols.Focus);
-            m_panels[b][int(PanelKind::Quest)]->Fill_Panel(body.Symbols.Quest);
-        }
+        fill(b);
     }
 }
 

@@ -35,6 +35,8 @@ private:
     void bringToFront(int index);
     // Builds fraSabian(body) with its three panels, fills them from the reading and hides it.
     QGroupBox* frame(int body);
+    // Fills a built frame's panels from the reading.
+    void fill(int body);
     // Tab in reading order: the banner, the tab strip, the panels of the tab in front, the bottom band.
     void chainTabs();
     // Back: unload this window and show the birth-data window again with its values.

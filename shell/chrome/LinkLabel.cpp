@@ -30,9 +30,8 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && label()->accessibleName().isEmpty()) {
+        if (kind == QAccessible::Name && label()->accessibleName().isEmpty())
             return label()->text();
-        }
         return QAccessibleWidget::text(kind);
     }
 
