@@ -2,9 +2,13 @@
 //   Google Benchmark runs: bench_logic (reading computation, letter sum), bench_atlas (place search, the
 //   atlas's first load) and bench_windows (click to result, processor time during the wait), each with
 //   repetitions, their medians read from their JSON output; bench_atlas --memory for the atlas's memory;
-//   start-up: the program (armed with QUILLON_QUIT_AFTER_FIRST_PAINT) and the minimal Qt program bench_floor,
-//   started alternately, each timed from just before it is spawned to its first paint;
-//   peak memory: bench_windows --memory (one reading of each kind) against bench_floor at its first paint.
+//   start-up: the program (armed with QUILLON_QUIT_AFTER_FIRST_PAINT), the minimal Qt program bench_floor and
+//   the fair floor (bench_floor --fair: the least a program that shows text in its own font does), started in
+//   turn, each timed from just before it is spawned to its first paint;
+//   peak memory: bench_memory (one reading of each kind) against both floors at their first paint;
+//   the click to the astrology result over the fair floor's start-up of the same run;
+//   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
+//   turn, each timed from the spawn to its end.
 // Every child runs on the offscreen platform with a throwaway home, configuration and runtime folder, so the
 // program finds its update-reminder record fresh and no other instance's lock.
 //   quillon_bench [--json] [--rounds N]
@@ -237,31 +241,59 @@ int main(int argc, char* argv[]) {
 
     if (!json)
         std::fprintf(stderr, "Start-up and memory, %d rounds...\n", rounds);
-    std::vector<double> programStart, floorStart, textStart, programMemory, floorMemory, textMemory;
+    std::vector<double> programStart, floorStart, textStart, fairStart, programMemory, floorMemory, textMemory,
+        fairMemory;
     // The first round warms the caches and writes the program's first-run record; it is not counted.
     for (int round = 0; round <= rounds; ++round) {
         const Child real = run(QUILLON_PROGRAM, {}, probed, 60);
         const Child floor = run(BENCH_FLOOR, {}, probed, 60);
         const Child text = run(BENCH_FLOOR, {"--text"}, probed, 60);
-        const Child readings = run(BENCH_WINDOWS, {"--memory"}, environment, 60);
+        const Child fair = run(BENCH_FLOOR, {"--fair"}, probed, 60);
+        const Child readings = run(BENCH_MEMORY, {}, environment, 60);
         const auto realPaint = firstPaint(real);
         const auto floorPaint = firstPaint(floor);
         const auto textPaint = firstPaint(text);
+        const auto fairPaint = firstPaint(fair);
         const auto readingsPeak = peakMemory(readings);
         if (!realPaint)
             fail("the program did not report its first paint (status " + QString::number(real.status) + ")");
-        if (!floorPaint || !textPaint)
+        if (!floorPaint || !textPaint || !fairPaint)
             fail("the floor program did not report its first paint");
         if (!readingsPeak)
-            fail("bench_windows --memory did not report its peak memory");
+            fail("bench_memory did not report its peak memory");
         if (round == 0)
             continue;
         programStart.push_back(double(realPaint->first - real.spawnedNs) / 1e6);
         floorStart.push_back(double(floorPaint->first - floor.spawnedNs) / 1e6);
         textStart.push_back(double(textPaint->first - text.spawnedNs) / 1e6);
         textMemory.push_back(double(textPaint->second));
+        fairStart.push_back(double(fairPaint->first - fair.spawnedNs) / 1e6);
+        fairMemory.push_back(double(fairPaint->second));
         programMemory.push_back(double(*readingsPeak));
         floorMemory.push_back(double(floorPaint->second));
+    }
+
+    // The command line: one astrology reading against the bare Qt Core program, alternated so that both see
+    // the same load; each from the spawn to its end. Ten times the rounds, as each takes a few milliseconds.
+    if (!json)
+        std::fprintf(stderr, "Command line, %d rounds...\n", rounds * 10);
+    const QStringList astrologyArguments{"astrology", "--name", "Ann Lee", "--date", "1985-06-07", "--time",
+                                         "10:00", "--zone", "27", "--dst", "--lon-deg", "74", "--lon-min", "0",
+                                         "--west", "--lat-deg", "40", "--lat-min", "43"};
+    std::vector<double> cliStart, cliFloorStart;
+    for (int round = 0; round <= rounds * 10; ++round) {
+        const Child sabian = run(SABIAN_PROGRAM, astrologyArguments, environment, 60);
+        const long long sabianEnded = monotonicNs();
+        const Child bare = run(BENCH_CLI_FLOOR, {}, environment, 60);
+        const long long bareEnded = monotonicNs();
+        if (sabian.status != 0 || sabian.out.empty())
+            fail("sabian astrology gave no reading (status " + QString::number(sabian.status) + ")");
+        if (bare.status != 0)
+            fail("bench_cli_floor failed");
+        if (round == 0)
+            continue;
+        cliStart.push_back(double(sabianEnded - sabian.spawnedNs) / 1e6);
+        cliFloorStart.push_back(double(bareEnded - bare.spawnedNs) / 1e6);
     }
 
     // The computations run on one thread without waiting, so their processor time is their running time
@@ -291,6 +323,12 @@ int main(int argc, char* argv[]) {
     const double startText = median(textStart), memText = median(textMemory);
     const double startupRatio = startProgram / startFloor;
     const double rssRatio = memProgram / memFloor;
+    const double startFair = median(fairStart), memFair = median(fairMemory);
+    const double startupRatioFair = startProgram / startFair;
+    const double rssRatioFair = memProgram / memFair;
+    const double clickRatio = click / startFair;
+    const double cliProgram = median(cliStart), cliFloor = median(cliFloorStart);
+    const double cliRatio = cliProgram / cliFloor;
 
     if (json) {
         QJsonObject figures;
@@ -310,6 +348,10 @@ int main(int argc, char* argv[]) {
         figures.insert("rss_ratio", rssRatio);
         figures.insert("wait_cpu_percent", waitCpu);
         figures.insert("astrology_click_ms", click);
+        figures.insert("startup_ratio_fair", startupRatioFair);
+        figures.insert("rss_ratio_fair", rssRatioFair);
+        figures.insert("astrology_click_ratio", clickRatio);
+        figures.insert("cli_ratio", cliRatio);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -320,10 +362,10 @@ int main(int argc, char* argv[]) {
     };
     auto goal = [](bool met) { return met ? 1 : 0; };
     const std::vector<Row> rows{
-        {"astrology reading, birth in 1900", fixed(reading1900, 2) + " µs", "≤ 2 µs", goal(reading1900 <= 2)},
-        {"astrology reading, birth in 1950", fixed(reading1950, 2) + " µs", "≤ 2 µs", goal(reading1950 <= 2)},
-        {"astrology reading, birth in 2000", fixed(reading2000, 2) + " µs", "≤ 2 µs", goal(reading2000 <= 2)},
-        {"astrology reading, birth in 2050", fixed(reading2050, 2) + " µs", "≤ 2 µs", goal(reading2050 <= 2)},
+        {"astrology reading, birth in 1900", fixed(reading1900, 2) + " µs", "≤ 1.7 µs", goal(reading1900 <= 1.7)},
+        {"astrology reading, birth in 1950", fixed(reading1950, 2) + " µs", "≤ 1.7 µs", goal(reading1950 <= 1.7)},
+        {"astrology reading, birth in 2000", fixed(reading2000, 2) + " µs", "≤ 1.7 µs", goal(reading2000 <= 1.7)},
+        {"astrology reading, birth in 2050", fixed(reading2050, 2) + " µs", "≤ 1.7 µs", goal(reading2050 <= 1.7)},
         {"precise reading, birth in 1900", fixed(precise1900, 2) + " µs", "≤ 25 µs", goal(precise1900 <= 25)},
         {"precise reading, birth in 1950", fixed(precise1950, 2) + " µs", "≤ 25 µs", goal(precise1950 <= 25)},
         {"precise reading, birth in 2000", fixed(precise2000, 2) + " µs", "≤ 25 µs", goal(precise2000 <= 25)},
@@ -337,12 +379,20 @@ int main(int argc, char* argv[]) {
         {"start-up to first paint, floor", fixed(startFloor, 1) + " ms", "", -1},
         {"start-up ratio", fixed(startupRatio, 2), "≤ 1.2", goal(startupRatio <= 1.2)},
         {"  (floor with one menu, for fonts)", fixed(startText, 1) + " ms", "", -1},
+        {"start-up to first paint, fair floor", fixed(startFair, 1) + " ms", "", -1},
+        {"start-up ratio to the fair floor", fixed(startupRatioFair, 2), "≤ 1.15", goal(startupRatioFair <= 1.15)},
         {"peak memory after 3 readings", fixed(memProgram / 1024, 1) + " MiB", "", -1},
         {"peak memory, floor", fixed(memFloor / 1024, 1) + " MiB", "", -1},
         {"peak memory ratio", fixed(rssRatio, 2), "≤ 1.3", goal(rssRatio <= 1.3)},
         {"  (floor with one menu, for fonts)", fixed(memText / 1024, 1) + " MiB", "", -1},
+        {"peak memory, fair floor", fixed(memFair / 1024, 1) + " MiB", "", -1},
+        {"peak memory ratio to the fair floor", fixed(rssRatioFair, 2), "≤ 1.15", goal(rssRatioFair <= 1.15)},
         {"processor time in the 3 s wait", fixed(waitCpu, 2) + " % of a core", "≤ 2 %", goal(waitCpu <= 2)},
         {"click to astrology result painted", fixed(click, 1) + " ms", "", -1},
+        {"  over the fair floor's start-up", fixed(clickRatio, 2), "≤ 0.5", goal(clickRatio <= 0.5)},
+        {"sabian astrology, whole process", fixed(cliProgram, 2) + " ms", "", -1},
+        {"  bare QCoreApplication program", fixed(cliFloor, 2) + " ms", "", -1},
+        {"command-line ratio", fixed(cliRatio, 2), "≤ 1.1", goal(cliRatio <= 1.1)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
     std::printf("%-36s %16s   %-8s %s\n", "figure", "median", "goal", "met");
@@ -356,6 +406,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf("\nComputations: processor time per call. Start-up: from the spawn to the end of the first paint.\n"
                 "Memory: peak resident set. All windows on the offscreen platform; the floor is a QMainWindow with\n"
-                "a QMdiArea and draws no text.\n");
+                "a QMdiArea and draws no text; the fair floor adds the Fusion style, the substitute font, one menu and\n"
+                "one line of text. Command line: from the spawn to the end of the process.\n");
     return 0;
 }

@@ -15,8 +15,8 @@
 #include "ZoneClockHistory.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <random>
@@ -114,11 +114,36 @@ bool wantsHelp(const QCommandLineParser& parser, const Streams& io, const char* 
     return true;
 }
 
+// The checks below read plain digits by hand rather than with regular expressions, whose compiling would be
+// a good part of a one-reading run. Each covers the whole text: a final line break is refused like any other
+// character that is not a digit.
+
+// `text` is `fewest` to `most` decimal digits.
+bool isDigits(QStringView text, qsizetype fewest, qsizetype most) {
+    if (text.size() < fewest || text.size() > most)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The fields of `text` between `separator`s when there are as many as `widths` gives, each of its number of
+// digits (fewest, most); otherwise nothing.
+std::optional<QList<QStringView>> digitFields(QStringView text, QChar separator,
+                                              std::initializer_list<std::pair<int, int>> widths) {
+    const QList<QStringView> fields = text.split(separator);
+    if (fields.size() != qsizetype(widths.size()))
+        return std::nullopt;
+    auto width = widths.begin();
+    for (const QStringView field : fields) {
+        if (!isDigits(field, width->first, width->second))
+            return std::nullopt;
+        ++width;
+    }
+    return fields;
+}
+
 // A whole number in `text` from `lowest` to `highest` (decimal digits only).
-std::optional<int> numberIn(const QString& text, int lowest, int highest) {
-    // Anchored to the whole text: "$" would also match before a final line break.
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]{1,9}"));
-    if (!digits.match(text).hasMatch())
+std::optional<int> numberIn(QStringView text, int lowest, int highest) {
+    if (!isDigits(text, 1, 9))
         return std::nullopt;
     const int value = text.toInt();
     if (value < lowest || value > highest)
@@ -209,26 +234,25 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
 
     // The lists of the window offer nothing outside these ranges; a date the calendar lacks (30 February)
     // is left to the window's own check.
-    static const QRegularExpression datePattern(
-        QRegularExpression::anchoredPattern("([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})"));
-    const QRegularExpressionMatch date = datePattern.match(parser.value("date"));
-    if (!date.hasMatch())
+    const QString dateText = parser.value("date");
+    const auto date = digitFields(dateText, u'-', {{4, 4}, {1, 2}, {1, 2}});
+    if (!date)
         return usageError(io, "--date must be YYYY-MM-DD", AstrologyUsage);
-    const auto year = numberIn(date.captured(1), 1900, 2050);
-    const auto month = numberIn(date.captured(2), 1, 12);
-    const auto day = numberIn(date.captured(3), 1, 31);
+    const auto year = numberIn(date->at(0), 1900, 2050);
+    const auto month = numberIn(date->at(1), 1, 12);
+    const auto day = numberIn(date->at(2), 1, 31);
     if (!year)
         return usageError(io, "the year must lie from 1900 to 2050", AstrologyUsage);
     if (!month)
         return usageError(io, "the month must lie from 1 to 12", AstrologyUsage);
     if (!day)
         return usageError(io, "the day must lie from 1 to 31", AstrologyUsage);
-    static const QRegularExpression timePattern(QRegularExpression::anchoredPattern("([0-9]{1,2}):([0-9]{2})"));
-    const QRegularExpressionMatch time = timePattern.match(parser.value("time"));
-    if (!time.hasMatch())
+    const QString timeText = parser.value("time");
+    const auto time = digitFields(timeText, u':', {{1, 2}, {2, 2}});
+    if (!time)
         return usageError(io, "--time must be HH:MM", AstrologyUsage);
-    const auto hour = numberIn(time.captured(1), 0, 23);
-    const auto minute = numberIn(time.captured(2), 0, 59);
+    const auto hour = numberIn(time->at(0), 0, 23);
+    const auto minute = numberIn(time->at(1), 0, 59);
     if (!hour)
         return usageError(io, "the hour must lie from 0 to 23", AstrologyUsage);
     if (!minute)
@@ -276,7 +300,8 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         io.out << readingJson(reading);
     } else {
         io.out << "Sabian Symbols Astrology reading for " << printableText(birth.Name) << "\n"
-               << "Born " << date.captured(0).toStdString() << " " << time.captured(0).toStdString()
+               << "Born " << dateText.toStdString() << " "
+               << timeText.toStdString()
                << " local time, " << TimeZoneTable[std::size_t(zoneRow)].ListText
                << (birth.IsDST ? ", daylight saving time" : "") << "\n"
                << readingText(reading);
@@ -328,10 +353,9 @@ int runOracle(const QStringList& arguments, const Streams& io) {
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", OracleUsage);
     std::uint64_t seed = 0;
     if (parser.isSet("seed")) {
-        static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]{1,20}"));
         bool ok = false;
         const QString value = parser.value("seed");
-        if (digits.match(value).hasMatch())
+        if (isDigits(value, 1, 20))
             seed = value.toULongLong(&ok);
         if (!ok)
             return usageError(io, "--seed takes a whole number from 0 to 18446744073709551615", OracleUsage);

@@ -204,11 +204,69 @@ PlanetPositions Planet_Calculation(const BirthMoment& birth) {
     const CivilDateTime ut = Birth_Universal_Date_Time(birth);
     const double d = Day_Number(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute);
     // The Earth and the precession are the same for every body of one moment: computed once.
-    const EarthPosition earth = Earth_Position(d);
     const double precession = Precession_In_Longitude(d);
+
+    // The six orbits (the Sun's row is the Earth's) and their Kepler equations, solved side by side: each
+    // equation takes exactly the steps and the arithmetic of Kepler_Iteration, but the independent steps of
+    // different bodies overlap in the processor instead of waiting on one another. The longitudes are the
+    // same bits as Longitude_Of_Date gives, body by body.
+    std::array<ElementSet, PlanetBodyCount> elements{};
+    std::array<double, PlanetBodyCount> meanAnomaly{}, eccentricAnomaly{};
+    for (int b = 0; b < PlanetBodyCount; ++b) {
+        elements[b] = Orbital_Elements(PlanetBody(b), d);
+        meanAnomaly[b] = Angle_Reduction(elements[b].L - elements[b].Perihelion);
+    }
+    for (int b = 0; b < PlanetBodyCount; ++b) {
+        const double M = meanAnomaly[b];
+        const double e = elements[b].e;
+        eccentricAnomaly[b] = M + (e * std::sin(M)) * (1 + e * std::cos(M));
+    }
+    std::array<bool, PlanetBodyCount> solved{};
+    for (int open = PlanetBodyCount; open > 0;) {
+        for (int b = 0; b < PlanetBodyCount; ++b) {
+            if (solved[b])
+                continue;
+            const double M = meanAnomaly[b];
+            const double e = elements[b].e;
+            const double previous = eccentricAnomaly[b];
+            const double E = previous - ((previous - e * std::sin(previous)) - M) / (1 - e * std::cos(previous));
+            eccentricAnomaly[b] = E;
+            if (std::fabs(E - previous) <= KeplerTolerance) {
+                solved[b] = true;
+                --open;
+            }
+        }
+    }
+    std::array<double, PlanetBodyCount> trueAnomaly{};
+    for (int b = 0; b < PlanetBodyCount; ++b) {
+        const double e = elements[b].e;
+        double nu = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(eccentricAnomaly[b] * 0.5));
+        if (nu < 0)
+            nu = nu + FullTurn;
+        trueAnomaly[b] = nu;
+    }
+
+    // As Earth_Position and Geocentric_Longitude go on from the true anomalies.
+    const std::size_t sun = std::size_t(PlanetBody::Sun);
+    const ElementSet& earth = elements[sun];
+    const double earthRadius = earth.a * (1 - earth.e * earth.e) / (1 + earth.e * std::cos(trueAnomaly[sun]));
+    const EarthPosition earthAt{earthRadius * std::cos(trueAnomaly[sun] + earth.Perihelion),
+                                earthRadius * std::sin(trueAnomaly[sun] + earth.Perihelion)};
     PlanetPositions positions{};
     for (int b = 0; b < PlanetBodyCount; ++b) {
-        const double lambda = reduceLongitude(Geocentric_Longitude(PlanetBody(b), d, earth) + precession);
+        double X = 0;
+        double Y = 0;
+        if (PlanetBody(b) != PlanetBody::Sun) {
+            const ElementSet& planet = elements[b];
+            const double nu = trueAnomaly[b];
+            const double radius = planet.a * (1 - planet.e * planet.e) / (1 + planet.e * std::cos(nu));
+            const double u = (nu + planet.Perihelion) - planet.Node;
+            X = radius * (std::cos(planet.Node) * std::cos(u) - std::sin(u) * std::sin(planet.Node) * std::cos(planet.i));
+            Y = radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i));
+        }
+        const double x = X - earthAt.X;
+        const double y = Y - earthAt.Y;
+        const double lambda = reduceLongitude(Direction_Degrees(Direction_Angle(y, x)) + precession);
         positions[std::size_t(b)] = {lambda, int(std::floor(lambda))};
     }
     return positions;

@@ -1,17 +1,22 @@
 #include "InputValidation.h"
 
 #include <climits>
+#include <string_view>
 
-std::string Trim_Spaces(const std::string& text) {
+namespace {
+
+// The text without the spaces at either end, as a view into it: a reading checks four boxes and the name,
+// and none of them needs a trimmed copy.
+std::string_view trimmedView(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
 }
 
-std::optional<int> Whole_Number(const std::string& text) {
-    const std::string trimmed = Trim_Spaces(text);
+std::optional<int> wholeNumber(std::string_view text) {
+    const std::string_view trimmed = trimmedView(text);
     if (trimmed.empty())
         return std::nullopt;
     long long value = 0;
@@ -25,6 +30,16 @@ std::optional<int> Whole_Number(const std::string& text) {
     return value > INT_MAX ? INT_MAX : int(value);
 }
 
+}  // namespace
+
+std::string Trim_Spaces(const std::string& text) {
+    return std::string(trimmedView(text));
+}
+
+std::optional<int> Whole_Number(const std::string& text) {
+    return wholeNumber(text);
+}
+
 bool Is_Leap_Year(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -32,7 +47,7 @@ bool Is_Leap_Year(int year) {
 namespace {
 
 bool wholeNumberWithin(const std::string& text, int highest) {
-    const auto value = Whole_Number(text);
+    const auto value = wholeNumber(text);
     return value && *value >= 0 && *value <= highest;
 }
 
@@ -43,7 +58,7 @@ ValidationFailure critical(const char* message, InputBox focus) {
 }  // namespace
 
 std::optional<ValidationFailure> Input_Validation(const EnteredValues& values) {
-    if (Trim_Spaces(values.Name).empty())
+    if (trimmedView(values.Name).empty())
         return critical("Please Enter Name", InputBox::Name);
     if (!wholeNumberWithin(values.LonDeg, 179))
         return critical("Please Enter Value Between 0 And 179 in the Degree of Longitude", InputBox::LonDeg);

@@ -27,33 +27,7 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
 
     QWidget* top = makePanel(this, 0, 0, 10695, 615, colours::Black);
     top->setObjectName(QStringLiteral("Frame2"));
-    LinkLabel* banner = addBanner(top, 120, 120, 9960, 585);
-
-    // One frame per body, all at the same place; each holds the body's three panels.
-    for (int b = 0; b < 7; ++b) {
-        QGroupBox* frame = makeFrame(this, tabCaption(ReadingBody(b)), 0, 1440, 10695, 5655, colours::Black,
-                                     colours::LightGreen, verdana(8.25, true));
-        frame->setObjectName(QStringLiteral("fraSabian%1").arg(b));
-        m_frames[b] = frame;
-        for (int k = 0; k < 3; ++k)
-            m_panels[b][k] = new SymbolPanel(frame, PanelKind(k), b);
-    }
-    // Saturn's Focus panel has its own colours.
-    panel(ReadingBody::Saturn, PanelKind::Focus)->setSymbolColours(colours::White, colours::LightGrey);
-    // Two of the 21 "Interpretation" headings are links to the maker's branding pages.
-    const struct {
-        ReadingBody body;
-        PanelKind kind;
-        const char* name;
-        WebLink page;
-    } headingLinks[] = {{ReadingBody::Mars, PanelKind::Karmic, "Label19", WebLink::CoBrandPage},
-                        {ReadingBody::Sun, PanelKind::Focus, "Label1", WebLink::FullBrandPage}};
-    for (const auto& link : headingLinks) {
-        LinkLabel* heading = panel(link.body, link.kind)->makeInterpretationHeadingLink(QString::fromLatin1(link.name));
-        heading->setAccessibleDescription(webPageDescription(link.page));
-        const WebLink page = link.page;
-        connect(heading, &LinkLabel::clicked, this, [this, page] { this->workspace().openWebPage(page); });
-    }
+    m_banner = addBanner(top, 120, 120, 9960, 585);
 
     m_tabs = new WrappingTabBar(this);
     m_tabs->setObjectName(QStringLiteral("TabScripts"));
@@ -101,21 +75,85 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
         });
     }
 
-    // Tab in reading order: the banner, the tab strip, the panels of the tab in front (left column from the
-    // top, then the tall Quest panel on the right), then the bottom band.
-    QList<QWidget*> order{banner, m_tabs};
-    for (const auto& bodyPanels : m_panels)
-        for (const SymbolPanel* symbolPanel : bodyPanels)
-            order.append(symbolPanel->tabStops());
-    order.append(bottom->findChild<QWidget*>(QStringLiteral("lblCobrand")));
-    order.append(back);
-    order.append(exit);
-    chainTabOrder(order);
-
-    bringToFront(0);
+    m_bottomStops = {bottom->findChild<QWidget*>(QStringLiteral("lblCobrand")), back, exit};
+    chainTabs();
 }
 
-SymbolPanel* frmSabianSymbolAstrologyDisplay::panel(ReadingBody body, PanelKind kind) const {
+QGroupBox* frmSabianSymbolAstrologyDisplay::frame(int b) {
+    if (m_frames[b])
+        return m_frames[b];
+    QGroupBox* frame = makeFrame(this, tabCaption(ReadingBody(b)), 0, 1440, 10695, 5655, colours::Black,
+                                 colours::LightGreen, verdana(8.25, true));
+    frame->setObjectName(QStringLiteral("fraSabian%1").arg(b));
+    // Hidden until its tab is shown, with every panel filled by then.
+    frame->hide();
+    m_frames[b] = frame;
+    auto& panels = m_panels[b];
+    for (int k = 0; k < 3; ++k)
+        panels[k] = new SymbolPanel(frame, PanelKind(k), b);
+    // Saturn's Focus panel has its own colours.
+    if (ReadingBody(b) == ReadingBody::Saturn)
+        panels[int(PanelKind::Focus)]->setSymbolColours(colours::White, colours::LightGrey);
+    // Two of the 21 "Interpretation" headings are links to the maker's branding pages.
+    const struct {
+        ReadingBody body;
+        PanelKind kind;
+        const char* name;
+        WebLink page;
+    } headingLinks[] = {{ReadingBody::Mars, PanelKind::Karmic, "Label19", WebLink::CoBrandPage},
+                        {ReadingBody::Sun, PanelKind::Focus, "Label1", WebLink::FullBrandPage}};
+    for (const auto& link : headingLinks) {
+        if (int(link.body) != b)
+            continue;
+        LinkLabel* heading = panels[int(link.kind)]->makeInterpretationHeadingLink(QString::fromLatin1(link.name));
+        heading->setAccessibleDescription(webPageDescription(link.page));
+        const WebLink page = link.page;
+        connect(heading, &LinkLabel::clicked, this, [this, page] { this->workspace().openWebPage(page); });
+    }
+    fill(b);
+    chainTabs();
+    return frame;
+}
+
+void frmSabianSymbolAstrologyDisplay::fill(int b) {
+    const SymbolTriple& symbols = m_symbols[b];
+    if (!m_frames[b] || symbols.Karmic == 0)
+        return;
+    m_panels[b][int(PanelKind::Karmic)]->Fill_Panel(symbols.Karmic);
+    m_panels[b][int(PanelKind::Focus)]->Fill_Panel(symbols.Focus);
+    m_panels[b][int(PanelKind::Quest)]->Fill_Panel(symbols.Quest);
+    for (SymbolPanel* symbolPanel : m_panels[b])
+        symbolPanel->setPositionNote(m_positionNotes[b]);
+}
+
+void frmSabianSymbolAstrologyDisplay::chainTabs() {
+    // Within a frame: the left column from the top, then the tall Quest panel on the right. Only the frame in
+    // front is shown, so Tab passes the others by.
+    // A frame built later starts at the end of the window's focus chain and is placed here after the one
+    // before. The headings that are not links take no focus and are left out: an order given through them
+    // would not join one frame to the next.
+    QList<QWidget*> order{m_banner, m_tabs};
+    for (const auto& bodyPanels : m_panels)
+        for (const SymbolPanel* symbolPanel : bodyPanels)
+            if (symbolPanel)
+                for (QWidget* stop : symbolPanel->tabStops())
+                    if (stop->focusPolicy() != Qt::NoFocus)
+                        order.append(stop);
+    order.append(m_bottomStops);
+    chainTabOrder(order);
+}
+
+void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading) {
+    for (const BodyReading& body : reading.Bodies) {
+        const int b = static_cast<int>(body.Body);
+        m_symbols[b] = body.Symbols;
+        m_positionNotes[b] = QString::fromStdString(Position_Text(body, reading.Engine));
+        fill(b);
+    }
+}
+
+SymbolPanel* frmSabianSymbolAstrologyDisplay::panel(ReadingBody body, PanelKind kind) {
+    frame(static_cast<int>(body));
     return m_panels[static_cast<std::size_t>(body)][static_cast<std::size_t>(kind)];
 }
 
@@ -130,9 +168,12 @@ void frmSabianSymbolAstrologyDisplay::bringToFront(int index) {
     if (index < 0 || index >= int(m_frames.size()))
         return;
     m_front = index;
-    for (int b = 0; b < int(m_frames.size()); ++b)
-        m_frames[b]->setVisible(b == index);
-    m_frames[index]->raise();
+    QGroupBox* front = frame(index);
+    for (QGroupBox* other : m_frames)
+        if (other && other != front)
+            other->hide();
+    front->show();
+    front->raise();
 }
 
 void frmSabianSymbolAstrologyDisplay::goBack() {

@@ -1,6 +1,8 @@
 #pragma once
 // The astrology result window: a tab for each of the seven bodies, and on each tab the body's three symbol
-// panels. The birth-data window fills the panels and shows it; Back returns to the birth data.
+// panels. The birth-data window hands it the reading and shows it; Back returns to the birth data.
+// A body's frame and panels are built and filled when its tab is first shown (the Sun's with the window):
+// most readings look at a tab or two of the seven.
 #include "AstrologyReading.h"
 #include "ReadingWindow.h"
 #include "SymbolPanel.h"
@@ -16,8 +18,11 @@ class frmSabianSymbolAstrologyDisplay final : public ReadingWindow {
 public:
     explicit frmSabianSymbolAstrologyDisplay(Workspace& workspace);
 
-    // The panel of one kind on a body's tab.
-    SymbolPanel* panel(ReadingBody body, PanelKind kind) const;
+    // The reading the panels show.
+    void setReading(const AstrologyReading& reading);
+
+    // The panel of one kind on a body's tab; the body's frame is built and filled first if it is not yet.
+    SymbolPanel* panel(ReadingBody body, PanelKind kind);
 
     // Shows the window with the Sun's tab selected and its frame in front.
     void showReading();
@@ -26,13 +31,23 @@ public:
     int frontBody() const { return m_front; }
 
 private:
-    // Brings fraSabian(index) to the front; the other frames are hidden behind it.
+    // Brings fraSabian(index) to the front, built and filled first if need be; the other frames are hidden.
     void bringToFront(int index);
+    // Builds fraSabian(body) with its three panels, fills them from the reading and hides it.
+    QGroupBox* frame(int body);
+    // Fills a built frame's panels from the reading.
+    void fill(int body);
+    // Tab in reading order: the banner, the tab strip, the panels of the tab in front, the bottom band.
+    void chainTabs();
     // Back: unload this window and show the birth-data window again with its values.
     void goBack();
 
     QTabBar* m_tabs = nullptr;
+    QWidget* m_banner = nullptr;
+    QList<QWidget*> m_bottomStops;  // the co-brand link, Back and Exit
     std::array<QGroupBox*, 7> m_frames{};
     std::array<std::array<SymbolPanel*, 3>, 7> m_panels{};
+    std::array<SymbolTriple, 7> m_symbols{};  // zero until a reading is set
+    std::array<QString, 7> m_positionNotes;   // each body's exact position and the engine that gave it
     int m_front = 0;
 };

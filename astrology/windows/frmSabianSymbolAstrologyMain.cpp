@@ -302,14 +302,7 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine());
 
     auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
-    for (const BodyReading& body : reading.Bodies) {
-        display->panel(body.Body, PanelKind::Karmic)->Fill_Panel(body.Symbols.Karmic);
-        display->panel(body.Body, PanelKind::Focus)->Fill_Panel(body.Symbols.Focus);
-        display->panel(body.Body, PanelKind::Quest)->Fill_Panel(body.Symbols.Quest);
-        const QString position = QString::fromStdString(Position_Text(body, reading.Engine));
-        for (PanelKind kind : {PanelKind::Karmic, PanelKind::Focus, PanelKind::Quest})
-            display->panel(body.Body, kind)->setPositionNote(position);
-    }
+    display->setReading(reading);
     hideWindow();
     display->showReading();
     workspace().setWelcomePanelVisible(false);

@@ -38,7 +38,9 @@ QGroupBox* makeFrame(QWidget* parent, const QString& caption, int left, int top,
 }
 
 namespace {
-void placeLabel(QLabel* label, int left, int top, int width, int height, const QColor& colour, const QFont& font,
+// For QLabel and LinkLabel alike.
+template <typename Label>
+void placeLabel(Label* label, int left, int top, int width, int height, const QColor& colour, const QFont& font,
                 Qt::Alignment alignment) {
     label->setFont(font);
     QPalette palette = label->palette();

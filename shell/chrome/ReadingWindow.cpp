@@ -126,7 +126,6 @@ void ReadingWindow::addBrandingLinks(QWidget* band, int left, int top, int width
                                        verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
     coBrand->setObjectName(QStringLiteral("lblCobrand"));
     coBrand->setAccessibleDescription(webPageDescription(WebLink::CoBrandPage));
-    coBrand->setTextFormat(Qt::PlainText);
     setColours(coBrand, colours::White, colours::Black);
     coBrand->raise();
     connect(coBrand, &LinkLabel::clicked, this, [this] { m_workspace.openWebPage(WebLink::CoBrandPage); });

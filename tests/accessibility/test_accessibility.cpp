@@ -175,6 +175,8 @@ private slots:
         QWidget* display = program.loaded(ReadingSlot::AstrologyDisplay);
         QCOMPARE(QAccessible::queryAccessibleInterface(control(display, QStringLiteral("lblQuestInterpretation0")))->role(),
                  QAccessible::StaticText);
+        // Mars's tab holds the other heading link.
+        control<QTabBar>(display, QStringLiteral("TabScripts"))->setCurrentIndex(4);
         QCOMPARE(QAccessible::queryAccessibleInterface(control(display, QStringLiteral("Label19")))->role(),
                  QAccessible::Link);
     }
@@ -189,6 +191,8 @@ private slots:
             const char* caption;
         } panels[] = {{"Karmic", "Karmic Condition"}, {"Focus", "Focus"}, {"Quest", "Quest"}};
         for (int b = 0; b < 7; ++b) {
+            // A tab's panels are there once it is turned to.
+            control<QTabBar>(display, QStringLiteral("TabScripts"))->setCurrentIndex(b);
             for (const auto& panel : panels) {
                 const int n = control<QLabel>(display, QStringLiteral("lbl%1SabianNumber%2").arg(QLatin1String(panel.word)).arg(b))
                                   ->text()
@@ -298,6 +302,14 @@ private slots:
                                 "lblCobrand",           "cmdOK",  "cmdExit"};
         QCOMPARE(tabThrough(int(stops.size())), stops);
         QVERIFY(display->isAncestorOf(focused()));
+
+        // A tab turned to later runs the same way through its own panels (Mars: its Karmic heading is a link).
+        auto* tabs = control<QTabBar>(display, QStringLiteral("TabScripts"));
+        tabs->setCurrentIndex(4);
+        tabs->setFocus(Qt::TabFocusReason);
+        const QStringList marsStops{"Label19",    "txtKarmicSabianDesc4", "txtFocusSabianDesc4", "txtQuestSabianDesc4",
+                                    "lblCobrand", "cmdOK",                "cmdExit"};
+        QCOMPARE(tabThrough(int(marsStops.size())), marsStops);
     }
 
     // Mnemonics of the captions: Alt and the underlined letter.

@@ -79,6 +79,10 @@ QStringList clippedTexts(const QWidget* root) {
             const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
             const QRect box = label->contentsRect();
             checkText(problems, label, box, textArea(label, label->font(), box, flags, label->text()), label->text());
+        } else if (const auto* link = qobject_cast<const LinkLabel*>(widget)) {
+            const int flags = int(link->alignment()) | (link->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect box = link->contentsRect();
+            checkText(problems, link, box, textArea(link, link->font(), box, flags, link->text()), link->text());
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             QStyleOptionButton option;
             option.initFrom(button);

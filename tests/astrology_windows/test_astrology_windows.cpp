@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QUrlQuery>
@@ -113,13 +114,23 @@ class TestAstrologyWindows : public QObject {
         return values;
     }
 
-    // What the 21 panels show, in tab and panel order.
+    // Turns to a body's tab, as a click on it does; its panels are there from then on.
+    static void showTab(QWidget* display, int body) {
+        child<QTabBar>(display, "TabScripts")->setCurrentIndex(body);
+    }
+
+    // What the 21 panels show, in tab and panel order; each tab is turned to in turn, and the tab in front
+    // before stays in front.
     static QStringList panelTexts(QWidget* display) {
+        const int front = child<QTabBar>(display, "TabScripts")->currentIndex();
         QStringList texts;
-        for (int b = 0; b < 7; ++b)
+        for (int b = 0; b < 7; ++b) {
+            showTab(display, b);
             for (const char* word : PanelWords)
                 for (const char* part : {"Name", "Meaning", "Number"})
                     texts << child<QLabel>(display, QStringLiteral("lbl%1Sabian%2%3").arg(word).arg(part).arg(b))->text();
+        }
+        showTab(display, front);
         return texts;
     }
 
@@ -582,6 +593,7 @@ private slots:
         frmSabianSymbolAstrologyDisplay* display = loadedDisplay();
         QVERIFY(display);
         const int jupiter = int(ReadingBody::Jupiter);
+        showTab(display, jupiter);
         QCOMPARE(child<QLabel>(display, QStringLiteral("lblKarmicSabianNumber%1").arg(jupiter))->text().toInt(),
                  jupiterKarmic);
         for (const char* frame : {"Frame3", "Frame1", "Frame4"}) {
@@ -591,6 +603,7 @@ private slots:
         }
         const QString positions = precise ? QStringLiteral(", precise positions") : QStringLiteral(", design positions");
         for (int b = 0; b < 7; ++b) {
+            showTab(display, b);
             const QString tip = child<QGroupBox>(display, QStringLiteral("Frame3%1").arg(b))->toolTip();
             QVERIFY2(tip.startsWith(utf8(ReadingBodyNames[std::size_t(b)]) + " at ") && tip.endsWith(positions),
                      qPrintable(tip));
@@ -604,8 +617,16 @@ private slots:
                                        "1\u00BA Sagittarius", "27\u00BA Aquarius", "25\u00BA Aries", "10\u00BA Taurus"};
         frmSabianSymbolAstrologyDisplay* display = readWorkedExample();
         QVERIFY(doubles->messages.shown.isEmpty());
+        // Shown in place of the birth-data window, at the Sun, with the welcome panel hidden.
+        QVERIFY(display->isShownWindow());
+        QVERIFY(!loadedMain()->isShownWindow());
+        QVERIFY(!workspace->welcomePanelVisible());
+        QCOMPARE(child<QTabBar>(display, "TabScripts")->currentIndex(), 0);
+        QCOMPARE(display->frontBody(), 0);
 
         for (int b = 0; b < 7; ++b) {
+            showTab(display, b);
+            QVERIFY(child<QGroupBox>(display, QStringLiteral("fraSabian%1").arg(b))->isVisible());
             QCOMPARE(child<QLabel>(display, QStringLiteral("lblKarmicSabianName%1").arg(b))->text(),
                      QString::fromUtf8(karmicLabels[b]));
             for (int k = 0; k < 3; ++k) {
@@ -626,12 +647,38 @@ private slots:
                 QVERIFY(desc->isReadOnly());
             }
         }
-        // Shown in place of the birth-data window, at the Sun, with the welcome panel hidden.
-        QVERIFY(display->isShownWindow());
-        QVERIFY(!loadedMain()->isShownWindow());
-        QVERIFY(!workspace->welcomePanelVisible());
-        QCOMPARE(child<QTabBar>(display, "TabScripts")->currentIndex(), 0);
-        QCOMPARE(display->frontBody(), 0);
+    }
+
+    // A tab's frame shows only with its three panels filled, to the eye and to a screen reader: the frame
+    // of each tab, at the moment it is shown, already holds its symbols and their spoken names.
+    void eachTabIsFilledBeforeItShows() {
+        struct ShowWatch final : QObject {
+            QStringList problems;
+            QSet<QString> shown;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() != QEvent::Show || !watched->objectName().startsWith("fraSabian"))
+                    return false;
+                const QString body = watched->objectName().mid(9);
+                shown.insert(body);
+                for (const char* word : PanelWords) {
+                    auto* number = watched->findChild<QLabel*>(QStringLiteral("lbl%1SabianNumber%2").arg(word, body));
+                    auto* desc = watched->findChild<QPlainTextEdit*>(QStringLiteral("txt%1SabianDesc%2").arg(word, body));
+                    // (Some symbols have no interpretation: the box may be empty, but not its name.)
+                    if (!number || number->text().isEmpty() || !desc
+                        || !desc->accessibleName().contains(QStringLiteral(", number ") + number->text())
+                        || !desc->parentWidget()->accessibleName().contains(QStringLiteral(", number ")))
+                        problems << QStringLiteral("%1 of body %2").arg(word, body);
+                }
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        frmSabianSymbolAstrologyDisplay* display = readWorkedExample();
+        for (int b : {3, 6, 0, 1, 2, 4, 5})
+            showTab(display, b);
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.shown.size(), 7);
+        QVERIFY2(watch.problems.isEmpty(), qPrintable(watch.problems.join(QStringLiteral(", "))));
     }
 
     // Date, time, zone row and daylight saving travel from the lists into the reading: the Karmic Condition
@@ -665,8 +712,10 @@ private slots:
         frmSabianSymbolAstrologyDisplay* display = loadedDisplay();
         QVERIFY(display);
         QList<int> shown;
-        for (int b = 0; b < 7; ++b)
+        for (int b = 0; b < 7; ++b) {
+            showTab(display, b);
             shown << child<QLabel>(display, QStringLiteral("lblKarmicSabianNumber%1").arg(b))->text().toInt();
+        }
         QCOMPARE(shown, karmic);
     }
 
@@ -719,6 +768,8 @@ private slots:
         auto colourOf = [&](const QString& name) {
             return child<QLabel>(display, name)->palette().color(QPalette::WindowText);
         };
+        for (int b = 0; b < 7; ++b)
+            showTab(display, b);
         QCOMPARE(colourOf("lblFocusSabianName6"), colours::White);
         QCOMPARE(colourOf("lblFocusSabianMeaning6"), colours::LightGrey);
         QCOMPARE(colourOf("lblFocusSabianNumber6"), colours::LightGrey);
@@ -733,24 +784,25 @@ private slots:
 
     // Of the 21 "Interpretation" headings, Mars's Karmic Condition and the Sun's Focus are links.
     void interpretationHeadings_data() {
+        QTest::addColumn<int>("body");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("Mars Karmic Condition") << "Label19" << webAddress(WebLink::CoBrandPage).toString();
-        QTest::newRow("Sun Focus") << "Label1" << webAddress(WebLink::FullBrandPage).toString();
-        QTest::newRow("Sun Karmic Condition") << "lblKarmicInterpretation0" << "";
-        QTest::newRow("Mars Focus") << "lblFocusInterpretation4" << "";
-        QTest::newRow("Saturn Quest") << "lblQuestInterpretation6" << "";
+        QTest::newRow("Mars Karmic Condition") << 4 << "Label19" << webAddress(WebLink::CoBrandPage).toString();
+        QTest::newRow("Sun Focus") << 0 << "Label1" << webAddress(WebLink::FullBrandPage).toString();
+        QTest::newRow("Sun Karmic Condition") << 0 << "lblKarmicInterpretation0" << "";
+        QTest::newRow("Mars Focus") << 4 << "lblFocusInterpretation4" << "";
+        QTest::newRow("Saturn Quest") << 6 << "lblQuestInterpretation6" << "";
     }
     void interpretationHeadings() {
+        QFETCH(int, body);
         QFETCH(QString, heading);
         QFETCH(QString, opened);
         frmSabianSymbolAstrologyDisplay* display = readWorkedExample();
+        // Show its frame, as a click on its tab does, so the heading can be clicked.
+        showTab(display, body);
         auto* label = child<LinkLabel>(display, heading);
+        QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("Interpretation"));
-        // Show its frame, as a click on its tab would, so the heading can be clicked.
-        for (QWidget* up = label; up; up = up->parentWidget())
-            if (up->objectName().startsWith("fraSabian"))
-                child<QTabBar>(display, "TabScripts")->setCurrentIndex(up->objectName().mid(9).toInt());
         QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
         QStringList addresses;
         for (const QUrl& url : doubles->browser.opened)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 Q_DECLARE_METATYPE(BirthMoment)
 
@@ -191,6 +192,31 @@ private slots:
         qInfo("longitudes over 1899-12-31..2051-01-01 lie in [%.9f, %.9f]", lowest, highest);
         QVERIFY(lowest >= 0);
         QVERIFY(highest <= 360);
+    }
+
+    // A reading solves its six orbits side by side; each longitude must be the very bits the body-by-body
+    // route gives, at every moment (a last-bit difference moves a body into the next degree at a boundary).
+    void readingLongitudesAreTheBodyByBodyBits() {
+        int moments = 0;
+        QStringList differences;
+        for (int year = 1900; year <= 2050; ++year)
+            for (int month = 1; month <= 12; ++month)
+                for (int day = 1; day <= 28; ++day) {
+                    const int hour = (day * 7 + month) % 24;
+                    const int minute = (day * 13 + year) % 60;
+                    const PlanetPositions positions = Planet_Calculation(birth(year, month, day, hour, minute));
+                    const double d = Day_Number(year, month, day, hour, minute);
+                    for (int body = 0; body < PlanetBodyCount; ++body) {
+                        const double expected = Longitude_Of_Date(PlanetBody(body), d);
+                        const double got = positions[std::size_t(body)].Longitude;
+                        if (std::memcmp(&expected, &got, sizeof got) != 0 && differences.size() < 10)
+                            differences << QString::asprintf("%04d-%02d-%02d %02d:%02d body %d: %.17g, not %.17g", year,
+                                                             month, day, hour, minute, body, got, expected);
+                    }
+                    ++moments;
+                }
+        QCOMPARE(moments, 151 * 12 * 28);
+        QCOMPARE(differences, QStringList());
     }
 
     void precession() {

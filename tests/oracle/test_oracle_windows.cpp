@@ -515,9 +515,10 @@ private slots:
         QCOMPARE(control<QWidget>(window, QStringLiteral("picSabian"))->pos(), picture);
         QCOMPARE(control(window, QStringLiteral("Label12"))->text(), QStringLiteral("Number"));
         QCOMPARE(control(window, QStringLiteral("Label12"))->font().underline(), underlined);
-        QLabel* heading = control(window, interpretationHeading);
+        // A plain label or a link, as the window makes it.
+        QWidget* heading = control<QWidget>(window, interpretationHeading);
         QVERIFY(heading);
-        QCOMPARE(heading->text(), QStringLiteral("Interpretation"));
+        QCOMPARE(heading->property("text").toString(), QStringLiteral("Interpretation"));
         QCOMPARE(heading->font().underline(), underlined);
         const QPalette colours = control<QWidget>(window, QStringLiteral("txtDesc"))->palette();
         QCOMPARE(colours.color(QPalette::Text), descriptionText);

@@ -460,7 +460,7 @@ private slots:
         QTest::mouseClick(visit, Qt::LeftButton);
         QCOMPARE(t.browser.opened.size(), 2);
 
-        QTest::mouseClick(farewell.findChild<QLabel*>(QStringLiteral("lblMorePrograms")), Qt::LeftButton);
+        QTest::mouseClick(farewell.findChild<QWidget*>(QStringLiteral("lblMorePrograms")), Qt::LeftButton);
         QCOMPARE(t.browser.opened.last(), webAddress(WebLink::MoreProgramsPage));
     }
 

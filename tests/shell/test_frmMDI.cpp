@@ -207,7 +207,7 @@ void TestFrmMdi::buttonOrCaptionOpensItsProgram() {
     QFETCH(Program, program);
     QWidget* clicked = widget(control);
     const auto* button = qobject_cast<QPushButton*>(clicked);
-    QCOMPARE(button ? button->text() : static_cast<QLabel*>(clicked)->text(), text);
+    QCOMPARE(button ? button->text() : clicked->property("text").toString(), text);
 
     click(clicked);
 

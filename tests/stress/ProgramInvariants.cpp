@@ -89,7 +89,13 @@ void checkResultWindow(const ReadingWindow* window, QStringList& failures) {
         checkSymbol(window, QStringLiteral("lblNumber"), QStringLiteral("lblName"),
                     QStringLiteral("lblSabianSymbolMeaning"), QStringLiteral("txtDesc"), failures);
     } else if (name == QLatin1String("frmSabianSymbolAstrologyDisplay")) {
-        for (int body = 0; body < 7; ++body)
+        // A tab's frame is built, with its panels filled, when the tab is first shown; one frame is in front.
+        bool oneInFront = false;
+        for (int body = 0; body < 7; ++body) {
+            const QWidget* frame = control<QWidget>(window, QStringLiteral("fraSabian%1").arg(body));
+            if (!frame)
+                continue;
+            oneInFront = oneInFront || frame->isVisibleTo(window);
             for (const char* word : {"Karmic", "Focus", "Quest"}) {
                 const QString w = QString::fromLatin1(word);
                 const QString b = QString::number(body);
@@ -98,6 +104,9 @@ void checkResultWindow(const ReadingWindow* window, QStringList& failures) {
                             QStringLiteral("lbl%1SabianMeaning%2").arg(w, b),
                             QStringLiteral("txt%1SabianDesc%2").arg(w, b), failures);
             }
+        }
+        if (!oneInFront)
+            failures << nameOf(window) + QStringLiteral(" shows no tab's frame");
     }
 }
 
