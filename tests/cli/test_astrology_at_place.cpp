@@ -1,28 +1,12 @@
 // `sabian astrology --place`: births at places of the atlas read with the place's own clock history, the
 // "place" object of the JSON, the text output, and the refusals and usage errors of the option.
+#include "SabianRun.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run sabian(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(SABIAN_PATH), arguments);
-    if (!process.waitForStarted())
-        qFatal("sabian did not start");
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
 
 QStringList atPlace(const QString& place, const QString& date, const QString& time, bool json = true) {
     QStringList a = {"astrology", "--name", "Test Person", "--date", date, "--time", time, "--place", place};
@@ -68,7 +52,7 @@ private slots:
         QFETCH(QString, zone);
         QFETCH(int, offset);
         QFETCH(QString, universal);
-        const Run run = sabian(atPlace(place, date, time));
+        const SabianRun run = runSabian(atPlace(place, date, time));
         QVERIFY2(run.status == 0, run.err.constData());
         const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
         const QJsonObject where = reading["place"].toObject();
@@ -79,7 +63,7 @@ private slots:
 
     // The place object, and the same reading as the window's numbers give for the same place and clock.
     void placeObjectAndTheSameReadingAsByNumbers() {
-        const Run byPlace = sabian(atPlace("Madrid, Madrid, Spain", "1985-07-20", "14:00"));
+        const SabianRun byPlace = runSabian(atPlace("Madrid, Madrid, Spain", "1985-07-20", "14:00"));
         QVERIFY2(byPlace.status == 0, byPlace.err.constData());
         const QJsonObject reading = QJsonDocument::fromJson(byPlace.out).object();
         const QJsonObject where = reading["place"].toObject();
@@ -91,7 +75,7 @@ private slots:
         QVERIFY(qAbs(where["longitude"].toDouble() + 3.70) < 0.05);
         QCOMPARE(where["utc_offset_minutes"].toInt(), 120);
         // Central European Time with daylight saving, row 20.
-        const Run byNumbers = sabian({"astrology", "--name", "Test Person", "--date", "1985-07-20", "--time", "14:00",
+        const SabianRun byNumbers = runSabian({"astrology", "--name", "Test Person", "--date", "1985-07-20", "--time", "14:00",
                                       "--zone", "20", "--dst", "--lon-deg", "3", "--lon-min", "42", "--west",
                                       "--lat-deg", "40", "--lat-min", "25", "--json"});
         QCOMPARE(byNumbers.status, 0);
@@ -101,14 +85,14 @@ private slots:
     }
 
     void textNamesThePlaceAndTheOffset() {
-        const Run run = sabian(atPlace("Amsterdam, Netherlands", "1935-06-01", "12:00", false));
+        const SabianRun run = runSabian(atPlace("Amsterdam, Netherlands", "1935-06-01", "12:00", false));
         QCOMPARE(run.status, 0);
         const QString text = QString::fromUtf8(run.out);
         QVERIFY2(text.contains("Born 1935-06-01 12:00 local time at Amsterdam, "), qPrintable(text));
         QVERIFY2(text.contains("zone Europe/Amsterdam: UTC+1:19:32, summer time"), qPrintable(text));
         QVERIFY2(text.contains("The reading uses UTC+1:20"), qPrintable(text));
         QVERIFY2(text.contains("Universal time of birth: 1935-06-01 10:40"), qPrintable(text));
-        const Run skipped = sabian(atPlace("Madrid, Spain", "1985-03-31", "02:30", false));
+        const SabianRun skipped = runSabian(atPlace("Madrid, Spain", "1985-03-31", "02:30", false));
         QVERIFY2(QString::fromUtf8(skipped.out).contains("was never shown there"), skipped.out.constData());
     }
 
@@ -135,7 +119,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, error);
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, status);
         QVERIFY(run.out.isEmpty());
         if (!error.isEmpty())

@@ -2,32 +2,14 @@
 // exit statuses scripts rely on.
 #include "AstrologyReading.h"
 #include "SabianCatalogue.h"
+#include "SabianRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run sabian(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(QStringLiteral(SABIAN_PATH), arguments);
-    if (!process.waitForStarted())
-        qFatal("sabian did not start");
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
 
 QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -62,7 +44,7 @@ bool hasControlCharacter(const QByteArray& text) {
     return false;
 }
 
-QJsonObject onlyObject(const Run& run) {
+QJsonObject onlyObject(const SabianRun& run) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -103,7 +85,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, universal);
         QFETCH(QList<int>, degrees);
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 0);
         QVERIFY(run.err.isEmpty());
         const QJsonObject reading = onlyObject(run);
@@ -129,7 +111,7 @@ private slots:
 
     // 17 significant digits carry the longitude without loss.
     void longitudeRoundTrips() {
-        const Run run = sabian(astrology("1900-01-01", "00:00", "29", "0", "0", "--west", false));
+        const SabianRun run = runSabian(astrology("1900-01-01", "00:00", "29", "0", "0", "--west", false));
         const QJsonArray bodies = onlyObject(run)["bodies"].toArray();
         BirthData birth;
         birth.Year = 1900;
@@ -150,7 +132,7 @@ private slots:
         QStringList arguments = astrology("1985-06-07", "10:00", "27", "74", "00", "--west", true);
         if (precise)
             arguments << "--precise";
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 0);
         const QJsonObject reading = onlyObject(run);
         QCOMPARE(reading["positions"].toString(), precise ? QStringLiteral("precise") : QStringLiteral("design"));
@@ -171,14 +153,14 @@ private slots:
         QCOMPARE(bodies[int(ReadingBody::Jupiter)].toObject()["degree"].toInt(), precise ? 316 : 317);
 
         arguments.removeAll("--json");
-        const QString text = QString::fromUtf8(sabian(arguments).out);
+        const QString text = QString::fromUtf8(runSabian(arguments).out);
         QVERIFY(text.contains(precise ? "\nPositions: precise" : "\nPositions: design"));
     }
 
     void plainReadingShowsEveryPanel() {
         QStringList arguments = astrology("2000-03-21", "00:00", "29", "0", "0", "--west", false);
         arguments.removeAll("--json");
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 0);
         const QString text = QString::fromUtf8(run.out);
         for (const std::string_view body : ReadingBodyNames)
@@ -220,7 +202,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
         QFETCH(QString, message);
-        const Run run = sabian(arguments, input);
+        const SabianRun run = runSabian(arguments, input);
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());
         QCOMPARE(QString::fromUtf8(run.err), message + "\n");
@@ -272,7 +254,7 @@ private slots:
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 64);
         QVERIFY(run.out.isEmpty());
         QVERIFY(run.err.startsWith("sabian: "));
@@ -289,7 +271,7 @@ private slots:
     }
     void negativeSymbolNumber() {
         QFETCH(QStringList, arguments);
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 64);
         QVERIFY2(run.err.startsWith("sabian: the symbol number must lie from 1 to 360. "), run.err.constData());
     }
@@ -315,7 +297,7 @@ private slots:
         QStringList arguments = astrology("2000-01-01", "12:00", "29", "0", "0", "--west", false);
         arguments.removeAll("--json");
         arguments[arguments.indexOf("--name") + 1] = name;
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out.left(run.out.indexOf('\n')), "Sabian Symbols Astrology reading for " + shown);
         QVERIFY(!hasControlCharacter(run.out));
@@ -335,7 +317,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
         QFETCH(int, number);
-        const Run run = sabian(arguments, input);
+        const SabianRun run = runSabian(arguments, input);
         QCOMPARE(run.status, 0);
         const QJsonObject symbol = onlyObject(run);
         checkSymbol(symbol, number);
@@ -343,8 +325,8 @@ private slots:
     }
 
     void oracleDrawIsRepeatableWithASeed() {
-        const Run first = sabian({"oracle", "--seed", "12345", "--json"});
-        const Run second = sabian({"oracle", "--seed", "12345", "--json"});
+        const SabianRun first = runSabian({"oracle", "--seed", "12345", "--json"});
+        const SabianRun second = runSabian({"oracle", "--seed", "12345", "--json"});
         QCOMPARE(first.status, 0);
         QCOMPARE(first.out, second.out);
         const QJsonObject drawing = onlyObject(first);
@@ -356,14 +338,14 @@ private slots:
     }
 
     void symbolWithEmptyInterpretation() {
-        const Run run = sabian({"symbol", "57", "--json"});
+        const SabianRun run = runSabian({"symbol", "57", "--json"});
         QCOMPARE(run.status, 0);
         checkSymbol(onlyObject(run), 57);
         QVERIFY(onlyObject(run)["interpretation"].toString().isEmpty());
     }
 
     void zones() {
-        const Run run = sabian({"zones", "--json"});
+        const SabianRun run = runSabian({"zones", "--json"});
         QCOMPARE(run.status, 0);
         const QJsonArray rows = onlyObject(run)["zones"].toArray();
         QCOMPARE(rows.size(), 71);
@@ -374,19 +356,19 @@ private slots:
     }
 
     void helpAndVersion() {
-        const Run help = sabian({"--help"});
+        const SabianRun help = runSabian({"--help"});
         QCOMPARE(help.status, 0);
         for (const char* command : {"astrology", "numerology", "oracle", "symbol", "zones"})
             QVERIFY(help.out.contains(QByteArray("sabian ") + command));
-        const Run astrologyHelp = sabian({"astrology", "--help"});
+        const SabianRun astrologyHelp = runSabian({"astrology", "--help"});
         QCOMPARE(astrologyHelp.status, 0);
         QVERIFY(astrologyHelp.out.contains("--lon-deg"));
-        const Run version = sabian({"--version"});
+        const SabianRun version = runSabian({"--version"});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QByteArray("sabian 1.25\n"));
         // --json beside --help, on either side, still asks for the help.
         for (const QStringList& arguments : {QStringList{"--help", "--json"}, QStringList{"--json", "--help"}}) {
-            const Run withJson = sabian(arguments);
+            const SabianRun withJson = runSabian(arguments);
             QCOMPARE(withJson.status, 0);
             QCOMPARE(withJson.out, help.out);
         }

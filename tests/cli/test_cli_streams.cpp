@@ -1,6 +1,7 @@
 // sabian against broken standard streams: output that cannot be written, input that cannot be read, and
 // standard input far longer than memory should hold.
-#include <QProcess>
+#include "SabianRun.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,29 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs sabian after `prepare` has set up the process; `childSetup` runs in the child just before sabian starts
-// (only calls that are safe after fork: close, dup2, pipe, signal).
-Run sabian(const QStringList& arguments, const std::function<void(QProcess&)>& prepare,
-           const std::function<void()>& childSetup = {}) {
-    QProcess process;
-    prepare(process);
-    if (childSetup)
-        process.setChildProcessModifier(childSetup);
-    process.start(QStringLiteral(SABIAN_PATH), arguments);
-    if (!process.waitForStarted())
-        qFatal("sabian did not start");
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
 
 void closeStandardOutput() {
     ::close(STDOUT_FILENO);
@@ -100,7 +78,7 @@ private slots:
             childSetup = closeStandardOutput;
         else if (breakage == Breakage::ClosedPipe)
             childSetup = closedPipeWithoutSigpipe;
-        const Run run = sabian(arguments, prepare, childSetup);
+        const SabianRun run = runSabian(arguments, {}, prepare, childSetup);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, "sabian: standard output could not be written: " + reason + "\n");
     }
@@ -121,7 +99,7 @@ private slots:
             if (!closed)
                 process.setStandardInputFile(folder.path());
         };
-        const Run run = sabian({"numerology", "-"}, prepare, closed ? closeStandardInput : std::function<void()>());
+        const SabianRun run = runSabian({"numerology", "-"}, {}, prepare, closed ? closeStandardInput : std::function<void()>());
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err, "sabian: standard input could not be read: " + reason + "\n");

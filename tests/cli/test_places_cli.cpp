@@ -1,28 +1,12 @@
 // `sabian places`: the atlas's matches as text and JSON, the refusal when nothing matches, usage errors.
+#include "SabianRun.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run sabian(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(SABIAN_PATH), arguments);
-    if (!process.waitForStarted())
-        qFatal("sabian did not start");
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
 
 }  // namespace
 
@@ -45,14 +29,14 @@ private slots:
     void listsMatchesAsText() {
         QFETCH(QStringList, query);
         QFETCH(QString, firstLine);
-        const Run run = sabian(QStringList{"places"} + query);
+        const SabianRun run = runSabian(QStringList{"places"} + query);
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(QString::fromUtf8(run.out).split('\n').first(), firstLine);
     }
 
     void listsMatchesAsJson() {
-        const Run run = sabian({"places", "--json", "Springfield, USA"});
+        const SabianRun run = runSabian({"places", "--json", "Springfield, USA"});
         QCOMPARE(run.status, 0);
         QJsonParseError error{};
         const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
@@ -91,7 +75,7 @@ private slots:
     void refusesWhatNamesNoPlace() {
         QFETCH(QString, query);
         for (const QStringList& options : {QStringList{}, QStringList{"--json"}}) {
-            const Run run = sabian(QStringList{"places"} + options + QStringList{query});
+            const SabianRun run = runSabian(QStringList{"places"} + options + QStringList{query});
             QCOMPARE(run.status, 2);
             QCOMPARE(run.out, QByteArray());
             QCOMPARE(QString::fromUtf8(run.err), "No place found for " + query.trimmed() + "\n");
@@ -106,7 +90,7 @@ private slots:
     }
     void rejectsBadCommandLines() {
         QFETCH(QStringList, arguments);
-        const Run run = sabian(arguments);
+        const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 64);
         QCOMPARE(run.out, QByteArray());
         QVERIFY(run.err.startsWith("sabian: "));
