@@ -5,13 +5,9 @@
 #include "ReadingOutput.h"
 #include "SabianCommands.h"
 
-#include <QCommandLineParser>
-
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-
-namespace {
 
 const char* const PlacesUsage = "sabian places QUERY [--json]   (QUERY: \"City\", \"City, Country\", "
                                 "\"City, State\" or \"City, State, Country\")";
@@ -25,12 +21,7 @@ const char* const PlacesHelp =
     "                         \"country_code\", \"latitude\", \"longitude\", \"zone\", \"population\"}]},\n"
     "                         north and east positive\n";
 
-int usageError(std::ostream& err, QString problem) {
-    while (problem.endsWith('.'))
-        problem.chop(1);
-    err << "sabian: " << problem.toStdString() << ". Usage: " << PlacesUsage << "\n";
-    return ExitUsage;
-}
+namespace {
 
 // Degrees and minutes, rounded to the minute, with the hemisphere's letter: 40.4165 -> 40°25'N.
 std::string degreesAndMinutes(double degrees, char positive, char negative) {
@@ -65,28 +56,13 @@ std::string placeJson(const AtlasPlace& place) {
 
 }  // namespace
 
-int runPlaces(const QStringList& arguments, std::ostream& out, std::ostream& err) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption({{"h", "help"}, "Shows this help."});
-    parser.addOption({"json", "Prints one JSON object."});
-    if (!parser.parse(QStringList{"sabian"} + arguments))
-        return usageError(err, parser.errorText());
-    if (parser.isSet("help")) {
-        out << "Usage: " << PlacesUsage << "\n\n" << PlacesHelp;
-        return ExitReading;
-    }
-    // The words of an unquoted query arrive one by one: `sabian places New York, NY`.
-    const std::string query = parser.positionalArguments().join(' ').trimmed().toStdString();
-    if (query.empty())
-        return usageError(err, "the query is missing");
-
+int printPlaces(const std::string& query, bool json, std::ostream& out, std::ostream& err) {
     const std::vector<AtlasPlace> places = BuiltInAtlas().Find(query);
     if (places.empty()) {
         err << "No place found for " << printableText(query) << "\n";
         return ExitRefused;
     }
-    if (parser.isSet("json")) {
+    if (json) {
         out << "{\"query\": " << jsonString(query) << ", \"places\": [";
         for (std::size_t i = 0; i < places.size(); ++i)
             out << (i ? ", " : "") << placeJson(places[i]);

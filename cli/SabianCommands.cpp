@@ -444,6 +444,21 @@ void printHelp(std::ostream& out) {
         << "failed, 2 input refused (the message on standard error), 64 usage error.\n";
 }
 
+int runPlaces(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, PlacesUsage, status))
+        return status;
+    if (wantsHelp(parser, io, PlacesUsage, PlacesHelp))
+        return ExitReading;
+    // The words of an unquoted query arrive one by one: `sabian places New York, NY`.
+    const std::string query = parser.positionalArguments().join(' ').trimmed().toStdString();
+    if (query.empty())
+        return usageError(io, "the query is missing", PlacesUsage);
+    return printPlaces(query, parser.isSet("json"), io.out, io.err);
+}
+
 }  // namespace
 
 int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -479,6 +494,6 @@ int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out,
     if (command == "zones")
         return runZones(rest, io);
     if (command == "places")
-        return runPlaces(rest, out, err);
+        return runPlaces(rest, io);
     return usageError(io, "unknown command '" + command + "'", overall);
 }

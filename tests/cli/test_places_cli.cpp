@@ -87,6 +87,9 @@ private slots:
         QTest::newRow("no query") << QStringList{"places"};
         QTest::newRow("blank query") << QStringList{"places", "  "};
         QTest::newRow("unknown option") << QStringList{"places", "--zone", "Madrid"};
+        QTest::newRow("repeated option") << QStringList{"places", "--json", "--json", "Madrid"};
+        QTest::newRow("control character in an option") << QStringList{"places", "--\x1e\x1b[2J", "Madrid"};
+        QTest::newRow("help with a query") << QStringList{"places", "--help", "--help"};
     }
     void rejectsBadCommandLines() {
         QFETCH(QStringList, arguments);
@@ -95,6 +98,11 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QVERIFY(run.err.startsWith("sabian: "));
         QVERIFY(run.err.contains("Usage: sabian places QUERY"));
+        // One line, whatever was typed: no control character reaches the terminal.
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(run.err.endsWith('\n'));
+        for (const char c : run.err.chopped(1))
+            QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, run.err.constData());
     }
 };
 
