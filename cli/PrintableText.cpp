@@ -10,10 +10,9 @@ void appendEscape(std::string& out, const char* format, unsigned value) {
     out += buffer;
 }
 
-// The length of the UTF-8 sequence starting at `at`, or 0 when no well-formed sequence starts there
-// (a stray continuation byte, a lead byte without its continuations, an over-long form, a surrogate, or a
-// code point beyond U+10FFFF).
-std::size_t sequenceLength(std::string_view text, std::size_t at) {
+}  // namespace
+
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     std::size_t length = 0;
     if (lead < 0x80)
@@ -39,15 +38,13 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-}  // namespace
-
 std::string printableText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        const std::size_t length = sequenceLength(text, at);
+        const std::size_t length = utf8SequenceLength(text, at);
         if (length == 0) {
             appendEscape(out, "\\x%02X", byte);
             ++at;

@@ -8,3 +8,8 @@
 // become \n, \r and \t; other C0 controls and DEL become \xHH; the C1 controls U+0080 to U+009F, which
 // terminals also obey, become \uHHHH; bytes that are not UTF-8 become \xHH. Everything else is kept.
 std::string printableText(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence starting at byte `at` of `text`, or 0 when none starts there (a
+// stray continuation byte, a lead byte without its continuations, an over-long form, a surrogate, or a code
+// point beyond U+10FFFF).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at);

@@ -1,5 +1,7 @@
 #include "ReadingOutput.h"
 
+#include "PrintableText.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -43,22 +45,38 @@ std::string universalTime(const AstrologyReading& r, char separator) {
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned char>(c));
-                out += buffer;
-            } else {
-                out += c;
-            }
+    auto appendCodePoint = [&out](unsigned value) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\u%04x", value);
+        out += buffer;
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::size_t length = utf8SequenceLength(text, at);
+        if (length == 0) {
+            // Not UTF-8: JSON text must be, so the byte stands as the replacement character.
+            appendCodePoint(0xFFFD);
+            ++at;
+            continue;
         }
+        if (byte == '"')
+            out += "\\\"";
+        else if (byte == '\\')
+            out += "\\\\";
+        else if (byte == '\n')
+            out += "\\n";
+        else if (byte == '\r')
+            out += "\\r";
+        else if (byte == '\t')
+            out += "\\t";
+        else if (byte < 0x20 || byte == 0x7F)
+            appendCodePoint(byte);
+        else if (byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F)
+            appendCodePoint(static_cast<unsigned char>(text[at + 1]));  // the C1 controls, which terminals obey
+        else
+            out.append(text, at, length);
+        at += length;
     }
     out += '"';
     return out;

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// A JSON string literal for UTF-8 text: quotes, backslashes and control characters escaped.
+// A JSON string literal for UTF-8 text: quotes, backslashes and the C0 and C1 control characters and DEL
+// escaped; a byte that is not UTF-8 becomes U+FFFD, so the literal is always valid UTF-8 JSON.
 std::string jsonString(std::string_view text);
 
 // A double printed with 17 significant digits, independent of the locale (shortest form when it is exact).

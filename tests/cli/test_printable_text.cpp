@@ -1,7 +1,11 @@
 // Typed text made printable: control characters become visible escapes, other UTF-8 stays as it is, and
-// bytes that are not UTF-8 (which a terminal might take for C1 controls) are escaped too.
+// bytes that are not UTF-8 (which a terminal might take for C1 controls) are escaped too. The same text as a
+// JSON string: controls escaped as code points, bytes that are not UTF-8 as U+FFFD, so that it always parses.
 #include "PrintableText.h"
+#include "ReadingOutput.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 class TestPrintableText : public QObject {
@@ -31,6 +35,31 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, shown);
         QCOMPARE(QByteArray::fromStdString(printableText(text.toStdString())), shown);
+    }
+
+    void json_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("literal");
+        QTest::addColumn<QString>("parsed");
+        QTest::newRow("UTF-8 letters") << QByteArray("Ren\xC3\xA9" "e \"x\" \\") << QByteArray("\"Ren\xC3\xA9" "e \\\"x\\\" \\\\\"")
+                                       << QString::fromUtf8("Ren\xC3\xA9" "e \"x\" \\");
+        QTest::newRow("line break, tab, escape") << QByteArray("a\nb\tc\x1b") << QByteArray("\"a\\nb\\tc\\u001b\"")
+                                                 << QString("a\nb\tc\x1b");
+        QTest::newRow("DEL and C1 controls") << QByteArray("a\x7f\xC2\x85\xC2\x9B") << QByteArray("\"a\\u007f\\u0085\\u009b\"")
+                                             << QString::fromUtf8("a\x7f\xC2\x85\xC2\x9B");
+        QTest::newRow("bytes that are not UTF-8") << QByteArray("a\x8f\xD2") << QByteArray("\"a\\ufffd\\ufffd\"")
+                                                  << QString("a\uFFFD\uFFFD");
+    }
+    void json() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, literal);
+        QFETCH(QString, parsed);
+        const QByteArray written = QByteArray::fromStdString(jsonString(text.toStdString()));
+        QCOMPARE(written, literal);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson("[" + written + "]", &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(document.array().at(0).toString(), parsed);
     }
 };
 
