@@ -71,44 +71,50 @@ std::string jsonNumber(double value) {
 }
 
 std::string wrapText(std::string_view text, std::size_t width, std::string_view indent) {
+    // Written straight into the result, word by word: a reading wraps some two thousand words, and a string
+    // for each line and each joined piece cost more than the rest of the command.
     std::string out;
+    out.reserve(text.size() + (text.size() / 32 + 2) * (indent.size() + 1));
     std::size_t lineStart = 0;
     while (lineStart <= text.size()) {
         std::size_t lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string_view::npos)
             lineEnd = text.size();
         const std::string_view paragraph = text.substr(lineStart, lineEnd - lineStart);
-        std::string line;
+        bool lineOpen = false;  // the open line's indent is written
         std::size_t lineLength = 0;
-        std::size_t pos = 0;
         bool any = false;
+        std::size_t pos = 0;
         while (pos < paragraph.size()) {
-            const std::size_t wordStart = paragraph.find_first_not_of(' ', pos);
-            if (wordStart == std::string_view::npos)
-                break;
-            std::size_t wordEnd = paragraph.find(' ', wordStart);
+            if (paragraph[pos] == ' ') {
+                ++pos;
+                continue;
+            }
+            std::size_t wordEnd = paragraph.find(' ', pos);
             if (wordEnd == std::string_view::npos)
                 wordEnd = paragraph.size();
-            const std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
+            const std::string_view word = paragraph.substr(pos, wordEnd - pos);
             const std::size_t wordLength = displayLength(word);
             if (lineLength > 0 && lineLength + 1 + wordLength > width) {
-                out += std::string(indent) + line + "\n";
-                line.clear();
+                out += '\n';
+                lineOpen = false;
                 lineLength = 0;
             }
+            if (!lineOpen) {
+                out += indent;
+                lineOpen = true;
+            }
             if (lineLength > 0) {
-                line += ' ';
+                out += ' ';
                 ++lineLength;
             }
-            line += word;
+            out += word;
             lineLength += wordLength;
             any = true;
             pos = wordEnd;
         }
-        if (any)
-            out += std::string(indent) + line + "\n";
-        else if (lineEnd < text.size())
-            out += "\n";  // an empty line inside the text stays
+        if (any || lineEnd < text.size())
+            out += '\n';  // the last line of the paragraph, or an empty line inside the text, which stays
         if (lineEnd == text.size())
             break;
         lineStart = lineEnd + 1;
