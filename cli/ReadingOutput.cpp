@@ -13,15 +13,6 @@ std::array<SymbolNumber, 3> panelNumbers(const SymbolTriple& s) {
     return {s.Karmic, s.Focus, s.Quest};
 }
 
-// Characters, not bytes: continuation bytes of UTF-8 do not count.
-std::size_t displayLength(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 std::string twoDigits(int value) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%02d", value);
@@ -90,11 +81,12 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
                 ++pos;
                 continue;
             }
-            std::size_t wordEnd = paragraph.find(' ', pos);
-            if (wordEnd == std::string_view::npos)
-                wordEnd = paragraph.size();
+            // The word's end and its length in characters in one pass (continuation bytes of UTF-8 do not count).
+            std::size_t wordEnd = pos;
+            std::size_t wordLength = 0;
+            for (; wordEnd < paragraph.size() && paragraph[wordEnd] != ' '; ++wordEnd)
+                wordLength += (static_cast<unsigned char>(paragraph[wordEnd]) & 0xC0) != 0x80;
             const std::string_view word = paragraph.substr(pos, wordEnd - pos);
-            const std::size_t wordLength = displayLength(word);
             if (lineLength > 0 && lineLength + 1 + wordLength > width) {
                 out += '\n';
                 lineOpen = false;
