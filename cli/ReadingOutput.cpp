@@ -62,8 +62,9 @@ std::string jsonNumber(double value) {
 }
 
 std::string wrapText(std::string_view text, std::size_t width, std::string_view indent) {
-    // Written straight into the result, word by word: a reading wraps some two thousand words, and a string
-    // for each line and each joined piece cost more than the rest of the command.
+    // Written straight into the result, and a line's words in one piece where single spaces part them: a
+    // reading wraps some two thousand words, and a string for each line and each joined piece cost more than
+    // the rest of the command.
     std::string out;
     out.reserve(text.size() + (text.size() / 32 + 2) * (indent.size() + 1));
     std::size_t lineStart = 0;
@@ -72,6 +73,13 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
         if (lineEnd == std::string_view::npos)
             lineEnd = text.size();
         const std::string_view paragraph = text.substr(lineStart, lineEnd - lineStart);
+        // The words taken for the open line but not yet written: paragraph[runStart, runEnd).
+        std::size_t runStart = 0;
+        std::size_t runEnd = 0;
+        const auto writeRun = [&] {
+            out.append(paragraph.data() + runStart, runEnd - runStart);
+            runStart = runEnd;
+        };
         bool lineOpen = false;  // the open line's indent is written
         std::size_t lineLength = 0;
         bool any = false;
@@ -86,8 +94,8 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
             std::size_t wordLength = 0;
             for (; wordEnd < paragraph.size() && paragraph[wordEnd] != ' '; ++wordEnd)
                 wordLength += (static_cast<unsigned char>(paragraph[wordEnd]) & 0xC0) != 0x80;
-            const std::string_view word = paragraph.substr(pos, wordEnd - pos);
             if (lineLength > 0 && lineLength + 1 + wordLength > width) {
+                writeRun();
                 out += '\n';
                 lineOpen = false;
                 lineLength = 0;
@@ -97,14 +105,23 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
                 lineOpen = true;
             }
             if (lineLength > 0) {
-                out += ' ';
                 ++lineLength;
+                // Words parted by one space join the run; more spaces become one.
+                if (pos != runEnd + 1) {
+                    writeRun();
+                    out += ' ';
+                    runStart = pos;
+                }
+            } else {
+                writeRun();
+                runStart = pos;
             }
-            out += word;
+            runEnd = wordEnd;
             lineLength += wordLength;
             any = true;
             pos = wordEnd;
         }
+        writeRun();
         if (any || lineEnd < text.size())
             out += '\n';  // the last line of the paragraph, or an empty line inside the text, which stays
         if (lineEnd == text.size())
