@@ -15,15 +15,6 @@ std::array<SymbolNumber, 3> panelNumbers(const SymbolTriple& s) {
     return {s.Karmic, s.Focus, s.Quest};
 }
 
-// Characters, not bytes: continuation bytes of UTF-8 do not count.
-std::size_t displayLength(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 std::string twoDigits(int value) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%02d", value);
@@ -89,44 +80,68 @@ std::string jsonNumber(double value) {
 }
 
 std::string wrapText(std::string_view text, std::size_t width, std::string_view indent) {
+    // Written straight into the result, and a line's words in one piece where single spaces part them: a
+    // reading wraps some two thousand words, and a string for each line and each joined piece cost more than
+    // the rest of the command.
     std::string out;
+    out.reserve(text.size() + (text.size() / 32 + 2) * (indent.size() + 1));
     std::size_t lineStart = 0;
     while (lineStart <= text.size()) {
         std::size_t lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string_view::npos)
             lineEnd = text.size();
         const std::string_view paragraph = text.substr(lineStart, lineEnd - lineStart);
-        std::string line;
+        // The words taken for the open line but not yet written: paragraph[runStart, runEnd).
+        std::size_t runStart = 0;
+        std::size_t runEnd = 0;
+        const auto writeRun = [&] {
+            out.append(paragraph.data() + runStart, runEnd - runStart);
+            runStart = runEnd;
+        };
+        bool lineOpen = false;  // the open line's indent is written
         std::size_t lineLength = 0;
-        std::size_t pos = 0;
         bool any = false;
+        std::size_t pos = 0;
         while (pos < paragraph.size()) {
-            const std::size_t wordStart = paragraph.find_first_not_of(' ', pos);
-            if (wordStart == std::string_view::npos)
-                break;
-            std::size_t wordEnd = paragraph.find(' ', wordStart);
-            if (wordEnd == std::string_view::npos)
-                wordEnd = paragraph.size();
-            const std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
-            const std::size_t wordLength = displayLength(word);
+            if (paragraph[pos] == ' ') {
+                ++pos;
+                continue;
+            }
+            // The word's end and its length in characters in one pass (continuation bytes of UTF-8 do not count).
+            std::size_t wordEnd = pos;
+            std::size_t wordLength = 0;
+            for (; wordEnd < paragraph.size() && paragraph[wordEnd] != ' '; ++wordEnd)
+                wordLength += (static_cast<unsigned char>(paragraph[wordEnd]) & 0xC0) != 0x80;
             if (lineLength > 0 && lineLength + 1 + wordLength > width) {
-                out += std::string(indent) + line + "\n";
-                line.clear();
+                writeRun();
+                out += '\n';
+                lineOpen = false;
                 lineLength = 0;
             }
-            if (lineLength > 0) {
-                line += ' ';
-                ++lineLength;
+            if (!lineOpen) {
+                out += indent;
+                lineOpen = true;
             }
-            line += word;
+            if (lineLength > 0) {
+                ++lineLength;
+                // Words parted by one space join the run; more spaces become one.
+                if (pos != runEnd + 1) {
+                    writeRun();
+                    out += ' ';
+                    runStart = pos;
+                }
+            } else {
+                writeRun();
+                runStart = pos;
+            }
+            runEnd = wordEnd;
             lineLength += wordLength;
             any = true;
             pos = wordEnd;
         }
-        if (any)
-            out += std::string(indent) + line + "\n";
-        else if (lineEnd < text.size())
-            out += "\n";  // an empty line inside the text stays
+        writeRun();
+        if (any || lineEnd < text.size())
+            out += '\n';  // the last line of the paragraph, or an empty line inside the text, which stays
         if (lineEnd == text.size())
             break;
         lineStart = lineEnd + 1;

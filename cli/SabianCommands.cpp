@@ -18,7 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <random>
 #include <string>
 

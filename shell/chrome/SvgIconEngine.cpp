@@ -1,17 +1,42 @@
 #include "SvgIconEngine.h"
 
+#include "SvgPicture.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <memory>
+
 struct SvgIconEngine::Shared {
-    explicit Shared(const QString& fileName) : renderer(fileName) {}
-    QSvgRenderer renderer;
+    explicit Shared(const QString& file) : fileName(file) {
+        // The sizes drawn at build time; the SVG itself is parsed only when another size is asked for.
+        const QResource drawn(prerenderedPicturesFile(file));
+        if (drawn.isValid())
+            prerendered = PrerenderedPictures(drawn.uncompressedData());
+    }
+
+    QSvgRenderer& renderer() {
+        if (!parsed)
+            parsed = std::make_unique<QSvgRenderer>(fileName);
+        return *parsed;
+    }
+
+    QSize defaultSize() {
+        return prerendered.isEmpty() ? renderer().defaultSize() : prerendered.defaultSize();
+    }
+
+    bool isValid() { return !prerendered.isEmpty() || renderer().isValid(); }
+
+    QString fileName;
+    PrerenderedPictures prerendered;
+    std::unique_ptr<QSvgRenderer> parsed;
     QHash<quint64, QPixmap> pixmaps;  // by pixmapKey()
 };
 
@@ -24,9 +49,9 @@ quint64 pixmapKey(const QSize& size, QIcon::Mode mode, QIcon::State state) {
 SvgIconEngine::SvgIconEngine(const QString& fileName) : m_shared(std::make_shared<Shared>(fileName)) {}
 
 QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
-    if (!m_shared->renderer.isValid())
+    if (!m_shared->isValid())
         return {};
-    QSize actual = m_shared->renderer.defaultSize();
+    QSize actual = m_shared->defaultSize();
     if (!actual.isNull())
         actual.scale(size, Qt::KeepAspectRatio);
     return actual;
@@ -39,13 +64,10 @@ QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State 
     const QSize actual = actualSize(size, mode, state);
     if (actual.isEmpty())
         return {};
-    // Drawn as Qt's SVG icon engine draws it, so the icon looks the same at every size.
-    QImage image(actual, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0x00000000);
-    QPainter painter(&image);
-    m_shared->renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QImage image = m_shared->prerendered.find(actual);
+    if (image.isNull())
+        image = renderSvgPicture(m_shared->renderer(), actual);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     // The style greys a disabled icon and tints a selected one.
     if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QStyleOption option(0);
@@ -74,5 +96,5 @@ QIconEngine* SvgIconEngine::clone() const {
 }
 
 bool SvgIconEngine::isNull() {
-    return !m_shared->renderer.isValid();
+    return !m_shared->isValid();
 }

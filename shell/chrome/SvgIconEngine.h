@@ -1,7 +1,8 @@
 #pragma once
-// An icon drawn from an SVG picture that is read and parsed once: each pixmap is rendered once per size,
-// mode and state and kept, so an icon shared by many windows costs one parse and one rendering per size.
-// (Qt's own SVG icon engine parses the file again for every pixmap a new QIcon is asked for.)
+// An icon drawn from an SVG picture that is read and parsed at most once: each pixmap is rendered once per
+// size, mode and state and kept, so an icon shared by many windows costs one parse and one rendering per size.
+// (Qt's own SVG icon engine parses the file again for every pixmap a new QIcon is asked for.) Sizes drawn at
+// build time into the resource beside the picture (SvgPicture.h) are taken from there, without parsing it.
 #include <QIconEngine>
 
 #include <memory>

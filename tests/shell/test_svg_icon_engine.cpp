@@ -1,12 +1,15 @@
 // The program's SVG icon engine against Qt's own: the same pixels at every size, pixel ratio and mode, so
-// sharing one icon changes nothing on screen; and each size is drawn once.
+// sharing one icon changes nothing on screen (the sizes drawn at build time included); each size is drawn once.
 #include "SvgIconEngine.h"
+#include "SvgPicture.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +76,54 @@ private slots:
         QCOMPARE(copy->pixmap(QSize(68, 68), QIcon::Normal, QIcon::Off).cacheKey(), first);
         QVERIFY(engine.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).cacheKey() != first);
         QVERIFY(engine.pixmap(QSize(68, 68), QIcon::Disabled, QIcon::Off).cacheKey() != first);
+    }
+
+    // The sizes drawn at build time are in the program, and are what drawing the SVG now gives: a picture
+    // changed without the build drawing it again, or drawn another way, would show here.
+    void buildTimeDrawingsMatchTheSvg_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("side");
+        const QString icon = QStringLiteral(":/quillon/icon.svg");
+        const QString pointer = QStringLiteral(":/quillon/linkpointer.svg");
+        for (const int side : {16, 32, 34, 68})
+            QTest::addRow("icon %d", side) << icon << side;
+        for (const int side : {32, 64})
+            QTest::addRow("link pointer %d", side) << pointer << side;
+    }
+    void buildTimeDrawingsMatchTheSvg() {
+        QFETCH(QString, file);
+        QFETCH(int, side);
+        const QResource drawn(prerenderedPicturesFile(file));
+        QVERIFY(drawn.isValid());
+        const PrerenderedPictures pictures(drawn.uncompressedData());
+        QSvgRenderer renderer(file);
+        QCOMPARE(pictures.defaultSize(), renderer.defaultSize());
+        const QSize size = renderer.defaultSize().scaled(side, side, Qt::KeepAspectRatio);
+        const QImage image = pictures.find(size);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image, renderSvgPicture(renderer, size));
+    }
+
+    // Bytes cut short or not such drawings at all give no image, never one read past their end.
+    void damagedDrawingsGiveNoImage_data() {
+        QTest::addColumn<int>("keep");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("part of the header") << 10;
+        QTest::newRow("header and part of the pixels") << 100;
+        QTest::newRow("all but the last byte") << -1;
+    }
+    void damagedDrawingsGiveNoImage() {
+        QFETCH(int, keep);
+        const QImage red = [] {
+            QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::red);
+            return image;
+        }();
+        const QByteArray whole = writePrerenderedPictures(QSize(8, 8), {red});
+        QCOMPARE(PrerenderedPictures(whole).find(QSize(8, 8)), red);
+        const QByteArray cut = whole.left(keep < 0 ? whole.size() + keep : keep);
+        QVERIFY(PrerenderedPictures(cut).find(QSize(8, 8)).isNull());
+        QVERIFY(PrerenderedPictures(QByteArray("not drawings at all")).isEmpty());
     }
 
     void missingFileMakesANullIcon() {
