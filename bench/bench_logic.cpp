@@ -1,5 +1,5 @@
 // The pure computations: an astrology reading from the entered values to its 21 symbol numbers, for a birth
-// in each of four years (with the design's engine and with the precise one), and the numerology letter sum on a name and on a million characters.
+// in each of four years (with the mean-orbit engine and with the precise one), and the numerology letter sum on a name and on a million characters.
 #include "AstrologyReading.h"
 #include "InputValidation.h"
 #include "NumerologySum.h"

@@ -48,7 +48,7 @@ const char* const AstrologyHelp =
     "  --lat-deg, --lat-min   latitude of the birthplace, 0..89 degrees and 0..59 minutes\n"
     "  --north, --south       hemisphere of the latitude; default North\n"
     "  --precise              the precise engine's positions (apparent places, as the real sky has them)\n"
-    "                         instead of the design's mean orbits\n"
+    "                         instead of the default engine's mean orbits\n"
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
     "                         \"City\", \"City, Country\" or \"City, Region, Country\"; the first match is taken,\n"
     "                         with its clock at the birth date and time (summer time, war time, local mean time)\n"

@@ -14,7 +14,7 @@ enum class ReadingBody { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn };
 inline constexpr std::array<std::string_view, 7> ReadingBodyNames = {"Sun",  "Moon",    "Mercury", "Venus",
                                                                      "Mars", "Jupiter", "Saturn"};
 
-// The engine that computes the positions of a reading: the design's mean orbits (the default) or the precise
+// The engine that computes the positions of a reading: the mean Kepler orbits (the default) or the precise
 // engine's apparent positions of the true equinox of date. Both serve the birth years 1900 to 2050.
 enum class PositionEngine { Design, Precise };
 // The word that names each engine's positions to the user ("design positions", JSON "positions": "precise").
@@ -51,7 +51,7 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
                              bool isEast, bool isSouth, bool isDST);
 
 // The reading of a birth: one universal instant (local time + zone correction, an hour less with daylight
-// saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter. The design's
+// saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter. The mean-orbit
 // engine unless `engine` says otherwise.
 AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone,
                                   PositionEngine engine = PositionEngine::Design);

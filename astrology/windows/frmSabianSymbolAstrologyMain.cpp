@@ -179,7 +179,7 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     connect(addMenuItem(file, QStringLiteral("Find My Sabian Symbol Astrology Reading"), QStringLiteral("mnuNext")),
             &QAction::triggered, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
     file->addSeparator();
-    // The engine choice: off (the design's positions) unless the user ticked it in an earlier run.
+    // The engine choice: off (the mean-orbit positions) unless the user ticked it in an earlier run.
     mnuPrecise = addMenuItem(file, QStringLiteral("&Precise Planet Positions"), QStringLiteral("mnuPrecise"));
     mnuPrecise->setCheckable(true);
     mnuPrecise->setChecked(workspace.services().settings.value(PreciseSettingSection, PreciseSettingKey)

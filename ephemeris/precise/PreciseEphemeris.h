@@ -20,7 +20,7 @@
 #include "BirthMoment.h"
 #include "modSabianSymbolAstrologyWesternPlanetPosition.h"
 
-// The birth years the engine serves; the same as the design's engine.
+// The birth years the engine serves; the same as the mean-orbit engine's.
 inline constexpr int PreciseFirstYear = 1900;
 inline constexpr int PreciseLastYear = 2050;
 
@@ -34,7 +34,7 @@ double Decimal_Year(double julianDay);
 // / 36525, with Delta T in days.
 double Dynamical_Centuries(double julianDayUT);
 
-// The seven bodies of one moment: the six of the design's engine, indexed by PlanetBody, and the Moon. Each
+// The seven bodies of one moment: the six of the mean-orbit engine, indexed by PlanetBody, and the Moon. Each
 // longitude in degrees, 0 <= Longitude < 360, with its whole degree.
 struct PrecisePositions {
     PlanetPositions Planets;
@@ -45,5 +45,5 @@ struct PrecisePositions {
 PrecisePositions Precise_Positions(const CivilDateTime& universal);
 
 // The apparent positions at the universal time of a birth (Birth_Universal_Date_Time: the local clock time,
-// the zone correction and the daylight-saving hour), the instant the design's engine uses too.
+// the zone correction and the daylight-saving hour), the instant the mean-orbit engine uses too.
 PrecisePositions Precise_Calculation(const BirthMoment& birth);

@@ -35,7 +35,7 @@ public:
 protected:
     Workspace& workspace() const { return m_workspace; }
     QMenu* addMenu(const QString& title, const QString& objectName);
-    // Adds an action to a menu; objectName is the design's control name (mnuExit, mnuBack, ...).
+    // Adds an action to a menu; objectName is the control's name (mnuExit, mnuBack, ...).
     QAction* addMenuItem(QMenu* menu, const QString& caption, const QString& objectName);
     // The Help menu of every reading window; the update item's caption differs between the windows.
     void addHelpMenu(const QString& updateCaption = QStringLiteral("Check for Software &Update"));

@@ -408,7 +408,7 @@ private slots:
     }
 
     // The precise engine is chosen per reading: the same birth instant, the precise engine's positions and the
-    // reading says which engine placed them; without the choice the design's engine serves.
+    // reading says which engine placed them; without the choice the mean-orbit engine serves.
     void precisePositionsOnRequest() {
         const EnteredValues values = entered("ANN LEE", "74", "0", "40", "0", 6, 7, 1985);
         const ZoneOffset zone = *Zone_Calculation(27);
@@ -432,7 +432,7 @@ private slots:
             QCOMPARE(precise.Bodies[b].Degree, int(std::floor(inWindowOrder[b])));
             QCOMPARE(precise.Bodies[b].Symbols.Karmic, Symbol_Numbers(precise.Bodies[b].Degree).Karmic);
         }
-        // Jupiter stood at 316.95 degrees; the design's mean orbit puts it past 317.
+        // Jupiter stood at 316.95 degrees; the mean orbit puts it past 317.
         QCOMPARE(precise.Bodies[std::size_t(ReadingBody::Jupiter)].Degree, 316);
         QCOMPARE(design.Bodies[std::size_t(ReadingBody::Jupiter)].Degree, 317);
     }

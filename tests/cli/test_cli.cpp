@@ -121,7 +121,7 @@ private slots:
     }
 
     // --precise: the precise engine's longitudes and degrees, named in the JSON and in the text; without it the
-    // design's positions, named too.
+    // mean-orbit ("design") positions, named too.
     void precisePositions_data() {
         QTest::addColumn<bool>("precise");
         QTest::newRow("design") << false;

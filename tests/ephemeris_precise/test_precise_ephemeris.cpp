@@ -1,5 +1,5 @@
 // The precise engine against reference positions of a JPL-based ephemeris, its Delta T and nutation against
-// published values, and its birth moment against the design engine's universal time.
+// published values, and its birth moment against the mean-orbit engine's universal time.
 #include "DeltaT.h"
 #include "EquinoxOfDate.h"
 #include "PreciseEphemeris.h"
@@ -111,7 +111,7 @@ private slots:
     }
 
     // A birth is computed at its universal time: local time, zone correction and the daylight-saving hour, the
-    // instant the design's engine uses.
+    // instant the mean-orbit engine uses.
     void birthUsesItsUniversalTime() {
         BirthMoment birth;
         birth.Local = {1947, 8, 15, 0, 0};
