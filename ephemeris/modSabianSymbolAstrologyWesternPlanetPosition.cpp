@@ -1,5 +1,7 @@
 #include "modSabianSymbolAstrologyWesternPlanetPosition.h"
 
+#include "CivilDays.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -29,27 +31,12 @@ double secularAngle(double base, double ratePerCentury, double T) {
     return (base + (ratePerCentury * T) / ArcsecondsPerDegree) * DegreeToRadian;
 }
 
-// Whole days from 1970-01-01 to a Gregorian date (proleptic; any year).
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-// The Gregorian date of a count of days from 1970-01-01.
-void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    day = int(doy - (153 * mp + 2) / 5 + 1);
-    month = int(mp < 10 ? mp + 3 : mp - 9);
-    year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
+// A body's heliocentric ecliptic X and Y in AU (J2000) from its elements and its true anomaly (radians).
+void heliocentricXY(const ElementSet& planet, double trueAnomaly, double& X, double& Y) {
+    const double radius = planet.a * (1 - planet.e * planet.e) / (1 + planet.e * std::cos(trueAnomaly));
+    const double u = (trueAnomaly + planet.Perihelion) - planet.Node;
+    X = radius * (std::cos(planet.Node) * std::cos(u) - std::sin(u) * std::sin(planet.Node) * std::cos(planet.i));
+    Y = radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i));
 }
 
 // While above 360 subtract 360, then while below 0 add 360.
@@ -61,26 +48,22 @@ double reduceLongitude(double lambda) {
     return lambda;
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
 }  // namespace
 
 CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth) {
     const CivilDateTime& local = birth.Local;
-    std::int64_t minutes = daysFromCivil(local.Year, local.Month, local.Day) * 1440 + local.Hour * 60 + local.Minute;
+    std::int64_t minutes = DaysSince1970(local.Year, local.Month, local.Day) * 1440 + local.Hour * 60 + local.Minute;
     minutes += std::int64_t(birth.ZoneHours) * 60;
     minutes += birth.ZoneMinutes;
     if (birth.IsDST)
         minutes -= 60;  // the clock ran one hour ahead of the zone's standard time
-    const std::int64_t days = floorDiv(minutes, 1440);
+    const std::int64_t days = FloorDivide(minutes, 1440);
     const std::int64_t minuteOfDay = minutes - days * 1440;
+    const CivilDate date = DateAfter1970(days);
     CivilDateTime universal;
-    civilFromDays(days, universal.Year, universal.Month, universal.Day);
+    universal.Year = date.Year;
+    universal.Month = date.Month;
+    universal.Day = date.Day;
     universal.Hour = int(minuteOfDay / 60);
     universal.Minute = int(minuteOfDay % 60);
     return universal;
@@ -160,11 +143,7 @@ double Geocentric_Longitude(PlanetBody body, double d, const EarthPosition& eart
     if (body != PlanetBody::Sun) {
         const ElementSet planet = Orbital_Elements(body, d);
         const double meanAnomaly = Angle_Reduction(planet.L - planet.Perihelion);
-        const double trueAnomaly = Kepler_Solution(meanAnomaly, planet.e);
-        const double radius = planet.a * (1 - planet.e * planet.e) / (1 + planet.e * std::cos(trueAnomaly));
-        const double u = (trueAnomaly + planet.Perihelion) - planet.Node;
-        X = radius * (std::cos(planet.Node) * std::cos(u) - std::sin(u) * std::sin(planet.Node) * std::cos(planet.i));
-        Y = radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i));
+        heliocentricXY(planet, Kepler_Solution(meanAnomaly, planet.e), X, Y);
     }
 
     const double x = X - earth.X;
@@ -192,7 +171,7 @@ double Longitude_Of_Date(PlanetBody body, double d) {
 double Day_Number(int year, int month, int day, int hour, int minute) {
     const std::int64_t y = year;
     const std::int64_t m = month;
-    std::int64_t W = 367 * y - floorDiv(7 * (y + floorDiv(m + 9, 12)), 4) + floorDiv(275 * m, 9) + day;
+    std::int64_t W = 367 * y - FloorDivide(7 * (y + FloorDivide(m + 9, 12)), 4) + FloorDivide(275 * m, 9) + day;
     // The whole-day count takes every fourth year for a leap year; before 1900-03-01 it would count a
     // 29 February 1900 that never was, and land one day early.
     if (year < 1900 || (year == 1900 && month < 3))
@@ -256,14 +235,8 @@ PlanetPositions Planet_Calculation(const BirthMoment& birth) {
     for (int b = 0; b < PlanetBodyCount; ++b) {
         double X = 0;
         double Y = 0;
-        if (PlanetBody(b) != PlanetBody::Sun) {
-            const ElementSet& planet = elements[b];
-            const double nu = trueAnomaly[b];
-            const double radius = planet.a * (1 - planet.e * planet.e) / (1 + planet.e * std::cos(nu));
-            const double u = (nu + planet.Perihelion) - planet.Node;
-            X = radius * (std::cos(planet.Node) * std::cos(u) - std::sin(u) * std::sin(planet.Node) * std::cos(planet.i));
-            Y = radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i));
-        }
+        if (PlanetBody(b) != PlanetBody::Sun)
+            heliocentricXY(elements[b], trueAnomaly[b], X, Y);
         const double x = X - earthAt.X;
         const double y = Y - earthAt.Y;
         const double lambda = reduceLongitude(Direction_Degrees(Direction_Angle(y, x)) + precession);

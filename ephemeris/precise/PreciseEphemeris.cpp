@@ -1,5 +1,6 @@
 #include "PreciseEphemeris.h"
 
+#include "CivilDays.h"
 #include "DeltaT.h"
 #include "EquinoxOfDate.h"
 #include "HeliocentricState.h"
@@ -19,16 +20,6 @@ constexpr double LightAuPerMillennium = 173.1446326846693 * 365250.0;
 // longitude by under 0.05".
 constexpr double MoonLightTimeSeconds = 1.2822;
 
-// Whole days from 2000-01-01 to a Gregorian date (proleptic; any year).
-std::int64_t daysFrom2000(std::int64_t y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 730425;
-}
-
 // An angle in radians as degrees in [0, 360).
 double degreesInTurn(double radians) {
     double degrees = std::fmod(radians * (180.0 / Pi), 360.0);
@@ -47,7 +38,8 @@ BodyPosition position(double longitudeRadians) {
 }  // namespace
 
 double Julian_Day(const CivilDateTime& universal) {
-    const double days = double(daysFrom2000(universal.Year, universal.Month, universal.Day));
+    constexpr std::int64_t DaysTo2000 = DaysSince1970(2000, 1, 1);
+    const double days = double(DaysSince1970(universal.Year, universal.Month, universal.Day) - DaysTo2000);
     return 2451544.5 + days + (universal.Hour * 60 + universal.Minute) / 1440.0;
 }
 
