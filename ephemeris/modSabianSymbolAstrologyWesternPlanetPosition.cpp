@@ -32,11 +32,15 @@ double secularAngle(double base, double ratePerCentury, double T) {
 }
 
 // A body's heliocentric ecliptic X and Y in AU (J2000) from its elements and its true anomaly (radians).
-void heliocentricXY(const ElementSet& planet, double trueAnomaly, double& X, double& Y) {
+struct EclipticXY {
+    double X;
+    double Y;
+};
+inline EclipticXY heliocentricXY(const ElementSet& planet, double trueAnomaly) {
     const double radius = planet.a * (1 - planet.e * planet.e) / (1 + planet.e * std::cos(trueAnomaly));
     const double u = (trueAnomaly + planet.Perihelion) - planet.Node;
-    X = radius * (std::cos(planet.Node) * std::cos(u) - std::sin(u) * std::sin(planet.Node) * std::cos(planet.i));
-    Y = radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i));
+    return {radius * (std::cos(planet.Node) * std::cos(u) - std::sin(u) * std::sin(planet.Node) * std::cos(planet.i)),
+            radius * (std::sin(planet.Node) * std::cos(u) + std::sin(u) * std::cos(planet.Node) * std::cos(planet.i))};
 }
 
 // While above 360 subtract 360, then while below 0 add 360.
@@ -143,7 +147,9 @@ double Geocentric_Longitude(PlanetBody body, double d, const EarthPosition& eart
     if (body != PlanetBody::Sun) {
         const ElementSet planet = Orbital_Elements(body, d);
         const double meanAnomaly = Angle_Reduction(planet.L - planet.Perihelion);
-        heliocentricXY(planet, Kepler_Solution(meanAnomaly, planet.e), X, Y);
+        const EclipticXY at = heliocentricXY(planet, Kepler_Solution(meanAnomaly, planet.e));
+        X = at.X;
+        Y = at.Y;
     }
 
     const double x = X - earth.X;
@@ -235,8 +241,11 @@ PlanetPositions Planet_Calculation(const BirthMoment& birth) {
     for (int b = 0; b < PlanetBodyCount; ++b) {
         double X = 0;
         double Y = 0;
-        if (PlanetBody(b) != PlanetBody::Sun)
-            heliocentricXY(elements[b], trueAnomaly[b], X, Y);
+        if (PlanetBody(b) != PlanetBody::Sun) {
+            const EclipticXY at = heliocentricXY(elements[b], trueAnomaly[b]);
+            X = at.X;
+            Y = at.Y;
+        }
         const double x = X - earthAt.X;
         const double y = Y - earthAt.Y;
         const double lambda = reduceLongitude(Direction_Degrees(Direction_Angle(y, x)) + precession);
