@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -112,6 +113,7 @@ private slots:
     void plainCaptionsOnlyUnload();
     void unloadingAReadingWindowShowsTheWelcomePanel();
     void programWithoutWindowKeepsTheWelcomePanel();
+    void closingAReadingWindowEmptiesThePixmapCache();
     void menuBarFollowsTheShownReadingWindow_data();
     void menuBarFollowsTheShownReadingWindow();
     void menuLeftOpenClosesWhenItsWindowGivesWay();
@@ -336,6 +338,24 @@ void TestFrmMdi::programWithoutWindowKeepsTheWelcomePanel() {
     QCOMPARE(unloadLog, QStringList{"numerology"});
     QVERIFY(nothingLoaded());
     QVERIFY(m_mdi->welcomePanelVisible());
+}
+
+void TestFrmMdi::closingAReadingWindowEmptiesThePixmapCache() {
+    click(widget("cmdSelectOption2"));
+    FakeQuestion* oracle = question(Program::Oracle);
+    QPixmap face(40, 20);
+    face.fill(Qt::gray);
+    const QString key = QStringLiteral("a button face drawn for the oracle window");
+
+    // Switching between the windows of a program keeps the cache: both windows are still loaded.
+    QPixmapCache::insert(key, face);
+    FakeWindow* result = oracle->showResult();
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(key, &found));
+
+    // A window that closes leaves nothing drawn for it behind.
+    result->unload();
+    QVERIFY(!QPixmapCache::find(key, &found));
 }
 
 void TestFrmMdi::menuBarFollowsTheShownReadingWindow_data() {
