@@ -7,7 +7,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -53,10 +52,6 @@ void MdiWorkspace::release(ReadingWindow* window) {
     for (auto& slot : m_loaded)
         if (slot == window)
             slot = nullptr;
-    // The style keeps the faces it drew of each button, list and frame in Qt's pixmap cache, keyed by size and
-    // state, and a closed window's stay there (up to 10 MiB) though nothing shows them again. Emptying the
-    // cache gives that memory back; the windows still open draw theirs again when they are next painted.
-    QPixmapCache::clear();
 }
 
 ReadingWindow* MdiWorkspace::loaded(ReadingSlot slot) const {

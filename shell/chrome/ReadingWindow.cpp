@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -41,6 +42,14 @@ namespace {
 QMdiSubWindow* subWindowOf(const QWidget* window) {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());
 }
+
+// The style keeps a face of every button, list and frame it draws in Qt's pixmap cache, by size and state, so
+// the faces of a window that is hidden or closed stay there (up to 10 MiB) though no screen shows them. Emptying
+// the cache when a window goes gives that memory back; the windows on screen draw theirs again when next
+// painted, and a hidden window when it is shown again.
+void forgetFacesOfWindowsGone() {
+    QPixmapCache::clear();
+}
 }  // namespace
 
 void ReadingWindow::showWindow() {
@@ -59,6 +68,7 @@ void ReadingWindow::hideWindow() {
         sub->hide();
     else
         hide();
+    forgetFacesOfWindowsGone();
 }
 
 bool ReadingWindow::isShownWindow() const {
@@ -203,6 +213,7 @@ void ReadingWindow::closeEvent(QCloseEvent* event) {
         unloading();
         m_workspace.release(this);
         m_workspace.setWelcomePanelVisible(true);
+        forgetFacesOfWindowsGone();
     }
     QWidget::closeEvent(event);
 }

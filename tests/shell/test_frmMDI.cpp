@@ -113,7 +113,7 @@ private slots:
     void plainCaptionsOnlyUnload();
     void unloadingAReadingWindowShowsTheWelcomePanel();
     void programWithoutWindowKeepsTheWelcomePanel();
-    void closingAReadingWindowEmptiesThePixmapCache();
+    void hidingOrClosingAReadingWindowEmptiesThePixmapCache();
     void menuBarFollowsTheShownReadingWindow_data();
     void menuBarFollowsTheShownReadingWindow();
     void menuLeftOpenClosesWhenItsWindowGivesWay();
@@ -340,20 +340,22 @@ void TestFrmMdi::programWithoutWindowKeepsTheWelcomePanel() {
     QVERIFY(m_mdi->welcomePanelVisible());
 }
 
-void TestFrmMdi::closingAReadingWindowEmptiesThePixmapCache() {
+void TestFrmMdi::hidingOrClosingAReadingWindowEmptiesThePixmapCache() {
     click(widget("cmdSelectOption2"));
     FakeQuestion* oracle = question(Program::Oracle);
     QPixmap face(40, 20);
     face.fill(Qt::gray);
     const QString key = QStringLiteral("a button face drawn for the oracle window");
 
-    // Switching between the windows of a program keeps the cache: both windows are still loaded.
+    QPixmap found;
+
+    // A window that gives way to another, hidden, leaves nothing drawn for it behind...
     QPixmapCache::insert(key, face);
     FakeWindow* result = oracle->showResult();
-    QPixmap found;
-    QVERIFY(QPixmapCache::find(key, &found));
+    QVERIFY(!QPixmapCache::find(key, &found));
 
-    // A window that closes leaves nothing drawn for it behind.
+    // ...nor does a window that closes.
+    QPixmapCache::insert(key, face);
     result->unload();
     QVERIFY(!QPixmapCache::find(key, &found));
 }
