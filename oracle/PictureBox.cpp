@@ -1,11 +1,14 @@
 #include "PictureBox.h"
 
 #include "Keyboard.h"
+#include "SvgPicture.h"
 
 #include <QAccessibleWidget>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
@@ -43,7 +46,7 @@ QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* ob
 }
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_renderer(new QSvgRenderer(this)) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(&pictureBoxAccessible);
         return true;
@@ -53,15 +56,40 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_renderer(new QSvgRe
 
 void PictureBox::setSource(const QString& path) {
     m_source = path;
-    if (path.isEmpty())
-        m_renderer->load(QByteArray());
-    else
-        m_renderer->load(path);
+    delete m_renderer;
+    m_renderer = nullptr;
     update();
 }
 
 bool PictureBox::hasPicture() const {
-    return !m_source.isEmpty() && m_renderer->isValid();
+    return !m_source.isEmpty() && renderer().isValid();
+}
+
+QSvgRenderer& PictureBox::renderer() const {
+    if (!m_renderer)
+        m_renderer = new QSvgRenderer(m_source, const_cast<PictureBox*>(this));
+    return *m_renderer;
+}
+
+QPixmap PictureBox::prerendered() const {
+    const qreal ratio = devicePixelRatioF();
+    const int wholeRatio = qRound(ratio);
+    if (m_source.isEmpty() || wholeRatio < 1 || ratio != qreal(wholeRatio))
+        return {};
+    const QSize pixels = size() * wholeRatio;
+    // Kept in the pixmap cache, which lets it go with the window.
+    const QString file = prerenderedScreenPictureFile(m_source, wholeRatio);
+    QPixmap drawn;
+    if (!QPixmapCache::find(file, &drawn)) {
+        // A box of another size than the picture's own (or a ratio the build drew none for) draws the vectors.
+        QImageReader reader(file);
+        if (reader.size() != pixels)
+            return {};
+        drawn = QPixmap::fromImage(reader.read());
+        drawn.setDevicePixelRatio(wholeRatio);
+        QPixmapCache::insert(file, drawn);
+    }
+    return drawn.size() == pixels ? drawn : QPixmap();
 }
 
 void PictureBox::setClickable(bool clickable) {
@@ -89,11 +117,12 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (hasPicture()) {
+    if (const QPixmap drawn = prerendered(); !drawn.isNull()) {
+        painter.drawPixmap(QPointF(0, 0), drawn);
+    } else if (hasPicture()) {
         // The painter works in device-independent pixels; the renderer draws the vectors at the device's
         // resolution, so nothing is scaled from a bitmap.
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_renderer->render(&painter, QRectF(rect()));
+        paintSvgPicture(renderer(), painter, QRectF(rect()));
     }
     if (m_clickable && showsFocusFrame(this))
         paintFocusFrame(painter, this, rect());

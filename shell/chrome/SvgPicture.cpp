@@ -18,6 +18,16 @@ bool readNumber(const QByteArray& data, qsizetype& at, quint32& value) {
     return true;
 }
 
+bool isOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 void writeNumber(QByteArray& data, quint32 value) {
     data.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
@@ -31,6 +41,29 @@ QImage renderSvgPicture(QSvgRenderer& renderer, const QSize& size) {
     renderer.render(&painter);
     painter.end();
     return image;
+}
+
+void paintSvgPicture(QSvgRenderer& renderer, QPainter& painter, const QRectF& area) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, area);
+    painter.restore();
+}
+
+QImage renderSvgPictureForScreen(QSvgRenderer& renderer, qreal pixelRatio) {
+    const QSize size = renderer.defaultSize();
+    QImage image(QSizeF(QSizeF(size) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(0x00000000);
+    QPainter painter(&image);
+    paintSvgPicture(renderer, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    // Every pixel opaque: the same pixels without the alpha channel, which is smaller to keep and quicker to draw.
+    return isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+}
+
+QString prerenderedScreenPictureFile(const QString& svgFile, int pixelRatio) {
+    return svgFile + QStringLiteral("@%1x.png").arg(pixelRatio);
 }
 
 QString prerenderedPicturesFile(const QString& svgFile) {

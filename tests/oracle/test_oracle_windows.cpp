@@ -11,6 +11,7 @@
 #include "InterpretationBox.h"
 #include "LinkLabel.h"
 #include "PictureBox.h"
+#include "SvgPicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,9 +21,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -555,6 +561,79 @@ private slots:
         QVERIFY(!oracleQuestion->isShownWindow());
         QVERIFY(!result(ResultKind::Numerology));
         QVERIFY(!workspace().welcomePanelVisible());
+    }
+
+    // Every picture is in the program drawn for pixel ratios 1 and 2, and the drawing is what drawing the SVG
+    // now gives: a picture changed without the build drawing it again, or drawn another way, shows here.
+    void buildTimePicturesMatchTheSvg_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("ratio");
+        QStringList files{QStringLiteral(":/quillon/findsymbol.svg")};
+        for (PictureIndex k = FirstPicture; k <= PictureCount; ++k)
+            files << SabianPicturePath(k);
+        for (const QString& file : files)
+            for (const int ratio : {1, 2})
+                QTest::addRow("%s at %dx", qPrintable(file.section('/', -1)), ratio) << file << ratio;
+    }
+    void buildTimePicturesMatchTheSvg() {
+        QFETCH(QString, file);
+        QFETCH(int, ratio);
+        QImage drawn(prerenderedScreenPictureFile(file, ratio));
+        QVERIFY(!drawn.isNull());
+        drawn.setDevicePixelRatio(ratio);
+        QSvgRenderer renderer(file);
+        const QImage now = renderSvgPictureForScreen(renderer, ratio);
+        QCOMPARE(drawn.size(), renderer.defaultSize() * ratio);
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 now.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    // A picture box shows the same pixels whether it has the build's drawing for its size or draws the SVG:
+    // at the picture's own size it shows the drawing, at another it draws the vectors. Where a picture is
+    // see-through (the crystal ball's rounded corners), the drawing laid over the background may round a
+    // colour one step away from the vectors drawn straight onto it.
+    void pictureBoxShowsThePictureAtAnySize_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("fromBuild");
+        const QString ball = QStringLiteral(":/quillon/findsymbol.svg");
+        QTest::newRow("findsymbol, own size") << ball << QSize(128, 111) << 1 << true;
+        QTest::newRow("findsymbol, larger") << ball << QSize(256, 222) << 0 << false;
+        QTest::newRow("picture 3, own size") << SabianPicturePath(3) << QSize(128, 160) << 0 << true;
+        QTest::newRow("picture 3, larger") << SabianPicturePath(3) << QSize(192, 240) << 0 << false;
+        QTest::newRow("picture 3, smaller") << SabianPicturePath(3) << QSize(64, 80) << 0 << false;
+    }
+    void pictureBoxShowsThePictureAtAnySize() {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(int, steps);
+        QFETCH(bool, fromBuild);
+        PictureBox box;
+        box.setSource(file);
+        box.resize(size);
+        QPixmapCache::clear();
+        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // The build's drawing, once read, is kept in the pixmap cache.
+        QPixmap kept;
+        QCOMPARE(QPixmapCache::find(prerenderedScreenPictureFile(file, 1), &kept), fromBuild);
+
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(box.palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        QSvgRenderer renderer(file);
+        paintSvgPicture(renderer, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.end();
+        QCOMPARE(shown.size(), expected.size());
+        int largest = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        QVERIFY2(largest <= steps, qPrintable(QStringLiteral("a colour differs by %1 steps").arg(largest)));
+        QVERIFY(box.hasPicture());
     }
 };
 

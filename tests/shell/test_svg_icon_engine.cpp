@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<int>("side");
         const QString icon = QStringLiteral(":/quillon/icon.svg");
         const QString pointer = QStringLiteral(":/quillon/linkpointer.svg");
-        for (const int side : {16, 32, 34, 68})
+        for (const int side : {14, 16, 28, 32, 34, 68})
             QTest::addRow("icon %d", side) << icon << side;
         for (const int side : {32, 64})
             QTest::addRow("link pointer %d", side) << pointer << side;
