@@ -2,6 +2,7 @@
 // standard input far longer than memory should hold.
 #include "SabianRun.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +104,23 @@ private slots:
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err, "sabian: standard input could not be read: " + reason + "\n");
+    }
+
+    // Libraries come from the system's folders: a folder that holds files named like Qt's and the C++
+    // library's is no place sabian loads them from when started there.
+    void startsFromAFolderHoldingLookalikeLibraries() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char* name : {"libQt6Core.so.6", "libstdc++.so.6", "libm.so.6"}) {
+            QFile lookalike(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(lookalike.open(QIODevice::WriteOnly));
+            lookalike.write("not a library\n");
+        }
+        const SabianRun run = runSabian({"symbol", "1"}, {},
+                                        [&](QProcess& process) { process.setWorkingDirectory(folder.path()); });
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains(", number 1\n"));
     }
 
     // 125 MB of standard input is summed as it arrives: the reading is right and sabian's memory stays far
