@@ -10,10 +10,14 @@
 //   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
 //   turn, each timed from the spawn to its end.
 // Every child runs on the offscreen platform with a throwaway home, configuration and runtime folder, so the
-// program finds its update-reminder record fresh and no other instance's lock.
+// program finds its update-reminder record fresh and no other instance's lock. The runtime folder is kept in
+// memory (/dev/shm) where the system has that, as a desktop session's is (/run/user/...): the program's
+// instance lock is flushed to its file system when taken, which costs a wait for the disk (3-10 ms here) on a
+// folder on disk but nothing in a session's runtime folder, and none of the floors takes a lock.
 //   quillon_bench [--json] [--rounds N]
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -204,7 +208,12 @@ int main(int argc, char* argv[]) {
         fail("no temporary folder");
     for (const char* sub : {"config", "runtime", "cache", "data"})
         QDir(home.path()).mkpath(sub);
-    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QFileInfo memoryFolder(QStringLiteral("/dev/shm"));
+    QTemporaryDir runtimeInMemory(QStringLiteral("/dev/shm/quillon-bench-XXXXXX"));
+    const QString runtime = memoryFolder.isDir() && memoryFolder.isWritable() && runtimeInMemory.isValid()
+                                ? runtimeInMemory.path()
+                                : home.filePath("runtime");
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -216,7 +225,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string h = home.path().toStdString();
     environment.insert(environment.end(), {"HOME=" + h, "XDG_CONFIG_HOME=" + h + "/config",
-                                           "XDG_RUNTIME_DIR=" + h + "/runtime", "XDG_CACHE_HOME=" + h + "/cache",
+                                           "XDG_RUNTIME_DIR=" + runtime.toStdString(), "XDG_CACHE_HOME=" + h + "/cache",
                                            "XDG_DATA_HOME=" + h + "/data",
                                            std::string("QT_QPA_PLATFORM=offscreen:configfile=") + QUILLON_OFFSCREEN_CONFIG});
     std::vector<std::string> probed = environment;
