@@ -1,13 +1,11 @@
 // Build step: checks the place table and writes it out as C++ source, so the program carries its atlas and reads
 // no file at run time. A line the atlas could not read stops the build with a message naming it.
 //
-// The table becomes string literals of whole lines, each under 60,000 bytes and written in source pieces of
-// at most a few thousand characters: compilers limit the length of one literal (MSVC: 16,380 characters a piece,
-// 65,535 bytes after joining pieces), and the atlas reads the parts one after another.
+// The table becomes string literals of whole lines, each under 60,000 bytes (compilers limit the length of one
+// literal after joining its pieces; MSVC to 65,535 bytes), and the atlas reads the parts one after another.
+#include "GeneratedSource.h"
 #include "PlaceAtlas.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,33 +14,6 @@
 namespace {
 
 constexpr std::size_t PartBytes = 60000;
-constexpr std::size_t PieceCharacters = 2000;
-
-// Appends `text` as the pieces of one C string literal; bytes outside printable ASCII become three-digit octal
-// escapes, which cannot swallow a following digit the way hex escapes can.
-void writeLiteral(std::ostream& out, std::string_view text) {
-    std::string piece = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            piece += '\\';
-            piece += ch;
-        } else if (c == '?') {
-            piece += "\\?";  // no trigraphs
-        } else if (c < 0x20 || c > 0x7E) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\%03o", c);
-            piece += buffer;
-        } else {
-            piece += ch;
-        }
-        if (piece.size() >= PieceCharacters) {
-            out << piece << "\"\n    ";
-            piece.resize(1);  // the opening quote
-        }
-    }
-    out << piece << "\"";
-}
 
 // The table cut after whole lines into parts of at most PartBytes (a longer line stands alone).
 std::vector<std::string_view> cutIntoParts(std::string_view text) {
@@ -69,14 +40,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: atlas_table_compiler PLACES.tsv OUTPUT.cpp\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> content = ReadWholeFile(argv[1]);
+    if (!content) {
         std::cerr << argv[1] << ": cannot be read\n";
         return 1;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string table = buffer.str();
+    const std::string& table = *content;
 
     std::vector<std::size_t> unread;
     const PlaceAtlas atlas({table}, &unread);
@@ -95,28 +64,18 @@ int main(int argc, char** argv) {
            "namespace {\n"
            "const std::string_view Parts[] = {\n";
     for (const auto part : cutIntoParts(table)) {
-        out << "    std::string_view(";
-        writeLiteral(out, part);
-        out << ", " << part.size() << "),\n";
+        out << "    ";
+        WriteStringView(out, part);
+        out << ",\n";
     }
     out << "};\n}  // namespace\n\n"
            "std::vector<std::string_view> BuiltInPlaceTable() {\n"
            "    return {std::begin(Parts), std::end(Parts)};\n"
            "}\n";
 
-    // Write only when the text changed, so an unchanged table does not trigger a rebuild.
-    const std::string text = out.str();
-    std::ifstream old(argv[2], std::ios::binary);
-    std::stringstream oldText;
-    if (old)
-        oldText << old.rdbuf();
-    if (!old || oldText.str() != text) {
-        std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
-        file << text;
-        if (!file) {
-            std::cerr << argv[2] << ": cannot be written\n";
-            return 1;
-        }
+    if (!WriteIfChanged(argv[2], out.str())) {
+        std::cerr << argv[2] << ": cannot be written\n";
+        return 1;
     }
     return 0;
 }
