@@ -1,16 +1,7 @@
 #pragma once
 // The birth moment as the engine receives it: a local clock time and the signed correction of its time zone.
 // Pure C++.
-#include <cstdint>
-
-// A civil date and time of day to the minute, in the Gregorian calendar.
-struct CivilDateTime {
-    int Year = 2000;
-    int Month = 1;   // 1..12
-    int Day = 1;     // 1..31
-    int Hour = 0;    // 0..23
-    int Minute = 0;  // 0..59
-};
+#include "CivilDays.h"
 
 // One birth: the local clock time, the zone correction that turns it into universal time
 // (universal = local + ZoneHours h + ZoneMinutes min; the zone's offset from Greenwich with the sign

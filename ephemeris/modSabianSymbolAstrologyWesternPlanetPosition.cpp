@@ -55,22 +55,10 @@ double reduceLongitude(double lambda) {
 }  // namespace
 
 CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth) {
-    const CivilDateTime& local = birth.Local;
-    std::int64_t minutes = DaysSince1970(local.Year, local.Month, local.Day) * 1440 + local.Hour * 60 + local.Minute;
-    minutes += std::int64_t(birth.ZoneHours) * 60;
-    minutes += birth.ZoneMinutes;
+    std::int64_t correctionMinutes = std::int64_t(birth.ZoneHours) * 60 + birth.ZoneMinutes;
     if (birth.IsDST)
-        minutes -= 60;  // the clock ran one hour ahead of the zone's standard time
-    const std::int64_t days = FloorDivide(minutes, 1440);
-    const std::int64_t minuteOfDay = minutes - days * 1440;
-    const CivilDate date = DateAfter1970(days);
-    CivilDateTime universal;
-    universal.Year = date.Year;
-    universal.Month = date.Month;
-    universal.Day = date.Day;
-    universal.Hour = int(minuteOfDay / 60);
-    universal.Minute = int(minuteOfDay % 60);
-    return universal;
+        correctionMinutes -= 60;  // the clock ran one hour ahead of the zone's standard time
+    return DateTimeAfter1970(SecondsSince1970(birth.Local) + correctionMinutes * 60);
 }
 
 ElementSet Orbital_Elements(PlanetBody body, double d) {

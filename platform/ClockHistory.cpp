@@ -1,29 +1,6 @@
 #include "ClockHistory.h"
 
-#include "CivilDays.h"
-
 #include <algorithm>
-
-namespace {
-constexpr std::int64_t SecondsPerDay = 86400;
-}  // namespace
-
-std::int64_t SecondsSince1970(const LocalDateTime& time) {
-    return DaysSince1970(time.Year, time.Month, time.Day) * SecondsPerDay + time.Hour * 3600 + time.Minute * 60;
-}
-
-LocalDateTime DateTimeAfter1970(std::int64_t seconds) {
-    const std::int64_t days = FloorDivide(seconds, SecondsPerDay);
-    const std::int64_t secondOfDay = seconds - days * SecondsPerDay;
-    const CivilDate date = DateAfter1970(days);
-    LocalDateTime time;
-    time.Year = date.Year;
-    time.Month = date.Month;
-    time.Day = date.Day;
-    time.Hour = int(secondOfDay / 3600);
-    time.Minute = int(secondOfDay % 3600 / 60);
-    return time;
-}
 
 LocalClock LocalClockInPeriods(const std::vector<ClockPeriod>& periods, std::int64_t localSeconds) {
     // A local time belongs to a period when, read with that period's offset, it names an instant inside the

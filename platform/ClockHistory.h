@@ -5,6 +5,8 @@
 //
 // Pure C++: the interface, the arithmetic every implementation shares and the test double. The implementation
 // over the system's database is ZoneClockHistory (Qt Core).
+#include "CivilDays.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,19 +14,9 @@
 #include <string_view>
 #include <vector>
 
-// A date and time of day to the minute, in the Gregorian calendar, as a clock showed it.
-struct LocalDateTime {
-    int Year = 2000;
-    int Month = 1;   // 1..12
-    int Day = 1;     // 1..31
-    int Hour = 0;    // 0..23
-    int Minute = 0;  // 0..59
-};
-
-// Seconds from 1970-01-01 00:00 to `time`, both read on the same clock (negative before 1970).
-std::int64_t SecondsSince1970(const LocalDateTime& time);
-// The date and time `seconds` after 1970-01-01 00:00, to the minute (seconds are dropped).
-LocalDateTime DateTimeAfter1970(std::int64_t seconds);
+// A date and time of day to the minute as a place's clock showed it (SecondsSince1970 and DateTimeAfter1970
+// in CivilDays.h count with it).
+using LocalDateTime = CivilDateTime;
 
 // One stretch of a zone's history during which its clocks kept one offset from universal time.
 struct ClockPeriod {
