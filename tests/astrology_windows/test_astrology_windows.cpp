@@ -3,6 +3,7 @@
 // tabs, links, Back and Exit.
 #include "KeyFilter.h"
 #include "LinkLabel.h"
+#include "AstrologyWindowsTest.h"
 #include "MdiWorkspace.h"
 #include "ProgramLook.h"
 #include "TestServices.h"
@@ -61,27 +62,12 @@ class TestAstrologyWindows : public QObject {
     std::unique_ptr<QMdiArea> area;
     std::unique_ptr<MdiWorkspace> workspace;
 
-    template <typename T>
-    static T* child(QWidget* window, const QString& name) {
-        T* found = window->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-        return found;
-    }
-
-    frmSabianSymbolAstrologyMain* openMain() {
-        auto* window = new frmSabianSymbolAstrologyMain(*workspace);
-        window->showWindow();
-        workspace->setWelcomePanelVisible(false);
-        return window;
-    }
+    frmSabianSymbolAstrologyMain* openMain() { return openAstrologyMain(*workspace); }
 
     frmSabianSymbolAstrologyMain* loadedMain() const {
         return qobject_cast<frmSabianSymbolAstrologyMain*>(workspace->loaded(ReadingSlot::AstrologyMain));
     }
-    frmSabianSymbolAstrologyDisplay* loadedDisplay() const {
-        return qobject_cast<frmSabianSymbolAstrologyDisplay*>(workspace->loaded(ReadingSlot::AstrologyDisplay));
-    }
+    frmSabianSymbolAstrologyDisplay* loadedDisplay() const { return loadedAstrologyDisplay(*workspace); }
 
     static void enter(QWidget* main, const Birth& birth) {
         child<QLineEdit>(main, "txtName")->setText(birth.name);

@@ -3,6 +3,7 @@
 // summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
 // local times reach the reading with their information messages, once; Back keeps the picked place.
 #include "BirthPlace.h"
+#include "AstrologyWindowsTest.h"
 #include "MdiWorkspace.h"
 #include "ProgramLook.h"
 #include "TestServices.h"
@@ -40,24 +41,9 @@ class TestBirthPlace : public QObject {
     std::unique_ptr<QMdiArea> area;
     std::unique_ptr<MdiWorkspace> workspace;
 
-    template <typename T>
-    static T* child(QWidget* window, const QString& name) {
-        T* found = window->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-        return found;
-    }
+    frmSabianSymbolAstrologyMain* openMain() { return openAstrologyMain(*workspace); }
 
-    frmSabianSymbolAstrologyMain* openMain() {
-        auto* window = new frmSabianSymbolAstrologyMain(*workspace);
-        window->showWindow();
-        workspace->setWelcomePanelVisible(false);
-        return window;
-    }
-
-    frmSabianSymbolAstrologyDisplay* loadedDisplay() const {
-        return qobject_cast<frmSabianSymbolAstrologyDisplay*>(workspace->loaded(ReadingSlot::AstrologyDisplay));
-    }
+    frmSabianSymbolAstrologyDisplay* loadedDisplay() const { return loadedAstrologyDisplay(*workspace); }
 
     static void setPlace(QWidget* main, const QString& city, const QString& state, const QString& country) {
         child<QLineEdit>(main, "txtMCity")->setText(city);
