@@ -5,6 +5,7 @@
 #include "astrology/logic/PlaceCoordinates.h"
 #include "astrology/logic/PlaceZone.h"
 #include "platform/ZoneClockHistory.h"
+#include "tests/doubles/ScriptedClockHistory.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -336,4 +337,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestPlaceZone)
 #include "test_place_zone.moc"
-#include "tests/doubles/ScriptedClockHistory.h"
