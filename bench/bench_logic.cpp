@@ -15,7 +15,7 @@ namespace {
 // The whole reading as the birth-data window computes it: validation, zone, captured birth data, the seven
 // bodies and their symbol numbers.
 std::array<SymbolNumber, 21> fullReading(const EnteredValues& values, int hour, int minute, int zoneRow, bool dst,
-                                         PositionEngine engine = PositionEngine::Design) {
+                                         PositionEngine engine = PositionEngine::MeanOrbit) {
     std::array<SymbolNumber, 21> numbers{};
     if (Input_Validation(values))
         return numbers;

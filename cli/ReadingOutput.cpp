@@ -195,7 +195,7 @@ std::string readingText(const AstrologyReading& reading) {
     std::string out = "Universal time of birth: " + universalTime(reading, ' ') + "\n";
     out += reading.Engine == PositionEngine::Precise
                ? "Positions: precise (apparent places of the true equinox of date)\n"
-               : "Positions: design (mean orbits)\n";
+               : "Positions: mean orbits\n";
     for (const BodyReading& body : reading.Bodies) {
         out += '\n';
         out += ReadingBodyNames[std::size_t(body.Body)];

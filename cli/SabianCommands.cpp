@@ -181,7 +181,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
                                                latitude.Negative, false);
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::Design);
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit);
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
         json.insert(1, "\"place\": " + placeJson(place, offsetMinutes) + ", ");
@@ -296,7 +296,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     const BirthData birth = Capture_Birth_Data(values, *hour, *minute, zone, !parser.isSet("west"),
                                                parser.isSet("south"), parser.isSet("dst"));
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::Design);
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit);
     if (parser.isSet("json")) {
         io.out << readingJson(reading);
     } else {

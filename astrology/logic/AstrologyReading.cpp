@@ -97,7 +97,6 @@ std::string Position_Text(const BodyReading& body, PositionEngine engine) {
             + "\u2032 ";
     text += signName;
     text += ", ";
-    text += PositionEngineNames[std::size_t(engine)];
-    text += " positions";
+    text += PositionEngineWords[std::size_t(engine)];
     return text;
 }
