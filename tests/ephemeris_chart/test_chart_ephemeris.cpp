@@ -1,6 +1,7 @@
 // The full chart's engine (Uranus, Neptune, Pluto, the Moon's nodes, the angles) against reference figures of a
 // JPL-based ephemeris, and the angles at every latitude a birth place can have.
 #include "ChartReferenceTable.h"
+#include "ephemeris/precise/EquinoxOfDate.h"
 
 #include <QTest>
 
@@ -19,8 +20,27 @@ bool isLongitude(const BodyPosition& p) {
 
 // How far b lies after a along the zodiac, degrees 0..360.
 double degreesAfter(double a, double b) {
-    const double d = std::fmod(b - a + 720.0, 360.0);
-    return d;
+    return std::fmod(b - a + 720.0, 360.0);
+}
+
+constexpr double Radian = 3.14159265358979323846 / 180.0;
+
+// Where a point of the ecliptic stands in the sky of a place, worked out from the sky's own geometry: the local
+// sidereal time is the right ascension of the Midheaven; the point's altitude and hour angle follow from its
+// equatorial coordinates. Degrees.
+struct SkyPlace {
+    double Altitude;
+    double HourAngle;  // -180..180, negative east of the meridian
+};
+SkyPlace skyPlace(double eclipticLongitude, double midheaven, double latitude, double obliquity) {
+    const double l = eclipticLongitude * Radian, m = midheaven * Radian, e = obliquity, f = latitude * Radian;
+    const double sidereal = std::atan2(std::sin(m) * std::cos(e), std::cos(m));
+    const double rightAscension = std::atan2(std::sin(l) * std::cos(e), std::cos(l));
+    const double declination = std::asin(std::sin(l) * std::sin(e));
+    const double hourAngle = std::remainder(sidereal - rightAscension, 2 * 3.14159265358979323846);
+    const double altitude = std::asin(std::sin(f) * std::sin(declination) +
+                                      std::cos(f) * std::cos(declination) * std::cos(hourAngle));
+    return {altitude / Radian, hourAngle / Radian};
 }
 
 }  // namespace
@@ -57,8 +77,8 @@ private slots:
 
     // At any latitude, either hemisphere, from the equator to 89 degrees 59 minutes, at every quarter hour of a
     // day: the four angles are longitudes (no NaN), the Descendant and the Imum Coeli are opposite the
-    // Ascendant and the Midheaven, and the Ascendant lies in the eastern half, after the Midheaven by less than
-    // 180 degrees.
+    // Ascendant and the Midheaven, the Ascendant lies in the eastern half, after the Midheaven by less than
+    // 180 degrees, and it stands on the horizon; outside the polar circles it is rising, east of the meridian.
     void anglesAtEveryLatitude_data() {
         QTest::addColumn<double>("latitude");
         const double latitudes[] = {0.0,  23.44, 45.0,  60.0, 66.0,  66.5607, 66.5614, 67.0,
@@ -71,6 +91,8 @@ private slots:
     void anglesAtEveryLatitude() {
         QFETCH(double, latitude);
         const double start = Julian_Day({1987, 12, 21, 0, 0});
+        const double T = Dynamical_Centuries(start);
+        const double obliquity = meanObliquity(T) + nutation(T).Obliquity;
         for (int quarter = 0; quarter < 96; ++quarter) {
             const double jd = start + quarter / 96.0;
             for (double longitude : {-180.0, -70.3, 0.0, 25.7, 180.0}) {
@@ -86,6 +108,10 @@ private slots:
                 QVERIFY2(ahead >= 0.0 && ahead <= 180.0, where + ": Ascendant " +
                                                              QByteArray::number(a.Ascendant.Longitude) +
                                                              ", Midheaven " + QByteArray::number(a.Midheaven.Longitude));
+                const SkyPlace rising = skyPlace(a.Ascendant.Longitude, a.Midheaven.Longitude, latitude, obliquity);
+                QVERIFY2(std::fabs(rising.Altitude) < 1e-4, where + ": altitude " + QByteArray::number(rising.Altitude));
+                if (std::fabs(latitude) < 66.0)
+                    QVERIFY2(rising.HourAngle < 0.0, where + ": hour angle " + QByteArray::number(rising.HourAngle));
             }
         }
     }
