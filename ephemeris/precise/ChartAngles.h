@@ -26,8 +26,9 @@
 //   the equator (tests/ephemeris_chart): largest error Ascendant 0.05", Midheaven 0.03" up to 2049 (for an exact
 //   universal time: the angles turn about 15" a second of time, so a birth minute's own uncertainty is far
 //   larger); 2.7" in 2050, from 1 January of which the reference's own sidereal time steps away from the IAU 2006
-//   formula by about 0.1 s. The whole degree agrees in 100% of moments. Above 60 degrees the Ascendant moves ever faster with the sidereal time and the same
-//   errors in time give larger errors in longitude.
+//   formula by about 0.1 s. The whole degree agrees in 100% of moments. Above 60 degrees the Ascendant moves
+//   ever faster with the sidereal time and the same errors in time give larger errors in longitude (at most 5.8"
+//   at 300 random places from 60 to 89.99 degrees).
 #include "ephemeris/BirthMoment.h"
 
 struct ChartAngles {

@@ -27,7 +27,8 @@ HeliocentricState plutoState(double T) {
     double lRate = 0.0, bRate = 0.0, rRate = 0.0;     // the same per century
     for (const PlutoTerm& term : PlutoTerms) {
         const double argument = term.J * J + term.S * S + term.P * P;
-        const double argumentRate = (term.J * JupiterRate + term.S * SaturnRate + term.P * PlutoRate) * DegreesToRadians;
+        const double argumentRate =
+            (term.J * JupiterRate + term.S * SaturnRate + term.P * PlutoRate) * DegreesToRadians;
         const SineCosine sc = sineCosine(argument * DegreesToRadians);
         l += term.LongitudeSine * sc.Sin + term.LongitudeCosine * sc.Cos;
         b += term.LatitudeSine * sc.Sin + term.LatitudeCosine * sc.Cos;

@@ -61,10 +61,11 @@ def main():
     print("# by tests/ephemeris_chart/make_chart_reference.py; universal time; latitude north and longitude east.")
     print("# year\tmonth\tday\thour\tminute\tlatitude\tlongitude\tUranus\tNeptune\tPluto\tMeanNode\tTrueNode\t"
           "Ascendant\tMidheaven")
-    fixed = [(datetime.datetime(1899, 12, 31, 11, 0), 51.5, -0.1), (datetime.datetime(2051, 1, 1, 11, 59), -33.9, 151.2),
-             (datetime.datetime(1969, 7, 20, 20, 17), 0.0, 0.0), (datetime.datetime(2024, 3, 20, 3, 6), 0.0, -78.5),
-             (datetime.datetime(1987, 12, 21, 6, 0), 66.0, 25.7), (datetime.datetime(1955, 6, 21, 18, 30), -67.0, 62.9),
-             (datetime.datetime(2001, 1, 15, 9, 45), 78.2, 15.6), (datetime.datetime(1933, 9, 2, 23, 59), -89.0 - 59 / 60, -120.0)]
+    D = datetime.datetime
+    fixed = [(D(1899, 12, 31, 11, 0), 51.5, -0.1), (D(2051, 1, 1, 11, 59), -33.9, 151.2),
+             (D(1969, 7, 20, 20, 17), 0.0, 0.0), (D(2024, 3, 20, 3, 6), 0.0, -78.5),
+             (D(1987, 12, 21, 6, 0), 66.0, 25.7), (D(1955, 6, 21, 18, 30), -67.0, 62.9),
+             (D(2001, 1, 15, 9, 45), 78.2, 15.6), (D(1933, 9, 2, 23, 59), -89.0 - 59 / 60, -120.0)]
     for n in range(count):
         if n < len(fixed) and not polar:
             moment, latitude, longitude = fixed[n]

@@ -105,11 +105,12 @@ private slots:
                 QVERIFY2(std::fabs(degreesAfter(a.Ascendant.Longitude, a.Descendant.Longitude) - 180.0) < 1e-9, where);
                 QVERIFY2(std::fabs(degreesAfter(a.Midheaven.Longitude, a.ImumCoeli.Longitude) - 180.0) < 1e-9, where);
                 const double ahead = degreesAfter(a.Midheaven.Longitude, a.Ascendant.Longitude);
-                QVERIFY2(ahead >= 0.0 && ahead <= 180.0, where + ": Ascendant " +
-                                                             QByteArray::number(a.Ascendant.Longitude) +
-                                                             ", Midheaven " + QByteArray::number(a.Midheaven.Longitude));
+                QVERIFY2(ahead >= 0.0 && ahead <= 180.0,
+                         where + ": Ascendant " + QByteArray::number(a.Ascendant.Longitude) + ", Midheaven " +
+                             QByteArray::number(a.Midheaven.Longitude));
                 const SkyPlace rising = skyPlace(a.Ascendant.Longitude, a.Midheaven.Longitude, latitude, obliquity);
-                QVERIFY2(std::fabs(rising.Altitude) < 1e-4, where + ": altitude " + QByteArray::number(rising.Altitude));
+                QVERIFY2(std::fabs(rising.Altitude) < 1e-4,
+                         where + ": altitude " + QByteArray::number(rising.Altitude));
                 if (std::fabs(latitude) < 66.0)
                     QVERIFY2(rising.HourAngle < 0.0, where + ": hour angle " + QByteArray::number(rising.HourAngle));
             }
