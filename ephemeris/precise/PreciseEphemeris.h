@@ -19,8 +19,8 @@
 //   degree agrees in 99.93% (Moon) to 100% of moments, all seven together in 99.9%.
 // A full chart's other positions, reduced the same way: OuterPlanets.h (Uranus, Neptune, Pluto), LunarNode.h
 // (the Moon's mean and true node) and ChartAngles.h (Ascendant, Midheaven, Descendant, Imum Coeli).
-#include "BirthMoment.h"
-#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "ephemeris/BirthMoment.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 
 // The birth years the engine serves; the same as the mean-orbit engine's.
 inline constexpr int PreciseFirstYear = 1900;

@@ -4,7 +4,7 @@
 // --all-latitudes is given.
 //   build/tests/ephemeris_chart/chart_agreement /tmp/chart-reference-3000.tsv
 //   build/tests/ephemeris_chart/chart_agreement --all-latitudes /tmp/chart-reference-polar.tsv
-#include "ChartReferenceTable.h"
+#include "tests/ephemeris_chart/ChartReferenceTable.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The full chart's engine (Uranus, Neptune, Pluto, the Moon's nodes, the angles) against reference figures of a
 // JPL-based ephemeris, and the angles at every latitude a birth place can have.
-#include "ChartReferenceTable.h"
+#include "tests/ephemeris_chart/ChartReferenceTable.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 
 #include <QTest>

@@ -6,7 +6,7 @@
 // rms 0.692". The latitude U has the same form without W1; its terms kept: amplitude x 1^power x
 // max(1, frequency / the Moon's mean motion) >= 0.02"; the osculating node built from the truncated
 // longitude and latitude errs over 1900-2050 by at most 3.425", rms 1.040".
-#include "ElpTables.h"
+#include "ephemeris/precise/ElpTables.h"
 
 const std::array<double, 5> MoonMeanLongitude = {3.8103440908308803, 8399.68473007193, -0.00003318952042550094, 3.1102494491060616e-8, -2.0328237648922845e-10};
 

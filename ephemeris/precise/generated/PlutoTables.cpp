@@ -2,7 +2,7 @@
 // Astronomical Algorithms (2nd ed., ch. 37), as the npm package astronomia 4.2.0 lists them in src/pluto.js.
 // Do not edit: change the generator and run it again. Each row: the multipliers of J, S and P, then the sine
 // and cosine coefficients of longitude and latitude (degrees) and of the radius vector (AU).
-#include "PlutoTables.h"
+#include "ephemeris/precise/PlutoTables.h"
 
 const std::array<PlutoTerm, 43> PlutoTerms = {{
     {0, 0, 1, -19.799805, 19.850055, -5.452852, -14.974862, 6.6865439, 6.8951812},

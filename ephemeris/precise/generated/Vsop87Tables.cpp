@@ -18,7 +18,7 @@
 //     largest 1.305", rms 0.574"
 //   Neptune: threshold 4e-7 rad; truncation error of the geocentric longitude over 1900-2050,
 //     largest 0.389", rms 0.167"
-#include "Vsop87Tables.h"
+#include "ephemeris/precise/Vsop87Tables.h"
 
 namespace {
 const VsopTerm MercuryL0[] = {

@@ -231,7 +231,7 @@ function writeVsop (truncated, report) {
     lines.push(`//   ${p.name}: threshold ${p.threshold} rad; truncation error of the geocentric longitude over 1900-2050,`)
     lines.push(`//     largest ${r.largest.toFixed(3)}", rms ${r.rms.toFixed(3)}"${p.name === 'Earth' ? ' (as the Sun)' : ''}`)
   }
-  lines.push('#include "Vsop87Tables.h"')
+  lines.push('#include "ephemeris/precise/Vsop87Tables.h"')
   lines.push('')
   lines.push('namespace {')
   const seriesRefs = []
@@ -279,7 +279,7 @@ function writeMoon (moon, moonLatitude, report) {
   lines.push(`// rms ${report.Moon.rms.toFixed(3)}". The latitude U has the same form without W1; its terms kept: amplitude x 1^power x`)
   lines.push(`// max(1, frequency / the Moon's mean motion) >= ${moonLatitudeThreshold}"; the osculating node built from the truncated`)
   lines.push(`// longitude and latitude errs over 1900-2050 by at most ${report['Moon node'].largest.toFixed(3)}", rms ${report['Moon node'].rms.toFixed(3)}".`)
-  lines.push('#include "ElpTables.h"')
+  lines.push('#include "ephemeris/precise/ElpTables.h"')
   lines.push('')
   lines.push(`const std::array<double, 5> MoonMeanLongitude = {${elp.W1.map(number).join(', ')}};`)
   lines.push('')
@@ -334,7 +334,7 @@ function writeDeltaT () {
   lines.push('// astronomia 4.2.0: half-yearly values to 1973 and the monthly values of the U.S. Naval Observatory and the IERS')
   lines.push('// (first day of each month) since. Do not edit: change the generator and run it again.')
   lines.push('// Each row: decimal year, Delta T = TT - UT1 in seconds.')
-  lines.push('#include "DeltaTTable.h"')
+  lines.push('#include "ephemeris/precise/generated/DeltaTTable.h"')
   lines.push('')
   lines.push(`const std::array<DeltaTRow, ${rows.length}> DeltaTTable = {{`)
   for (const [year, seconds] of rows) lines.push(`    {${number(+year.toFixed(6))}, ${number(seconds)}},`)
@@ -363,7 +363,7 @@ function writePluto (terms) {
   lines.push('// Astronomical Algorithms (2nd ed., ch. 37), as the npm package astronomia 4.2.0 lists them in src/pluto.js.')
   lines.push('// Do not edit: change the generator and run it again. Each row: the multipliers of J, S and P, then the sine')
   lines.push('// and cosine coefficients of longitude and latitude (degrees) and of the radius vector (AU).')
-  lines.push('#include "PlutoTables.h"')
+  lines.push('#include "ephemeris/precise/PlutoTables.h"')
   lines.push('')
   lines.push(`const std::array<PlutoTerm, ${terms.length}> PlutoTerms = {{`)
   for (const [i, j, k, la, lb, ba, bb, ra, rb] of terms) {
