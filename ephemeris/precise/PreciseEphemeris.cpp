@@ -5,6 +5,7 @@
 #include "ephemeris/precise/DeltaT.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/HeliocentricState.h"
+#include "ephemeris/precise/MomentFrame.h"
 #include "ephemeris/precise/MoonInertialLongitude.h"
 
 #include <cmath>
@@ -38,10 +39,10 @@ double Dynamical_Centuries(double julianDayUT) {
 PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     const double T = Dynamical_Centuries(Julian_Day(universal));
     const double tau = T / 10.0;
-    const EclipticPrecession precession = eclipticPrecession(T);
-    const double nutation = nutationInLongitude(T);
-
-    const HeliocentricState earth = heliocentricState(VsopBody::Earth, tau);
+    const MomentFrame& frame = freshMomentFrame(T);
+    const EclipticPrecession& precession = frame.Precession;
+    const double nutation = frame.NutationOfDate.Longitude;
+    const HeliocentricState& earth = frame.Earth;
     auto apparent = [&](const HeliocentricState& body) {
         return bodyPosition(apparentLongitude(body, earth, precession, nutation));
     };

@@ -130,6 +130,28 @@ private slots:
         QVERIFY(arcsecondsApart(now.Midheaven.Longitude, nextSolar.Midheaven.Longitude) > 1800.0);
     }
 
+    // The moment's precession, nutation and Earth are kept between calls: whatever was asked before, in whatever
+    // order, a moment's figures are the same.
+    void figuresDoNotHangOnThePreviousMoment() {
+        const ChartReferenceRow first{{1961, 4, 12, 6, 7}, 45.9, 63.3, {}};
+        const ChartReferenceRow second{{2033, 11, 3, 22, 41}, -34.6, -58.4, {}};
+        const std::array<BodyPosition, ChartColumnCount> alone = chartInTableOrder(first);
+        const PrecisePositions sevenAlone = Precise_Positions(first.Universal);
+        chartInTableOrder(second);
+        const double jd = Julian_Day(first.Universal);
+        const BodyPosition uranusFirst = Outer_Planet_Position(OuterBody::Uranus, jd);
+        Precise_Positions(second.Universal);
+        const std::array<BodyPosition, ChartColumnCount> after = chartInTableOrder(first);
+        Outer_Planet_Position(OuterBody::Pluto, Julian_Day(second.Universal));
+        const PrecisePositions sevenAfter = Precise_Positions(first.Universal);
+        QCOMPARE(uranusFirst.Longitude, alone[0].Longitude);
+        for (std::size_t c = 0; c < ChartColumnCount; ++c)
+            QCOMPARE(after[c].Longitude, alone[c].Longitude);
+        QCOMPARE(sevenAfter.Moon.Longitude, sevenAlone.Moon.Longitude);
+        for (std::size_t b = 0; b < sevenAlone.Planets.size(); ++b)
+            QCOMPARE(sevenAfter.Planets[b].Longitude, sevenAlone.Planets[b].Longitude);
+    }
+
     // The true node swings about the mean node, by up to about 2 degrees either side, never by the half turn
     // that taking the descending node or the wrong branch of the angle would give.
     void trueNodeStaysNearTheMeanNode() {
