@@ -17,8 +17,8 @@
 #include "SettingsStore.h"
 #include "UniformRandom.h"
 #include "UpdateReminder.h"
-#include "ZoneClockHistory.h"
 #include "WebLinks.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     SystemClipboard clipboard;
     BrowserWebSearch placeSearch(browser, webSearchAddress());
     UniformRandom random(clock.seed());
-    ZoneClockHistory clockHistory;
+    BuiltInClockHistory clockHistory;
     Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory};
 
     // One instance per user; the startup sequence seeds the generator and runs the update reminder before

@@ -46,10 +46,19 @@ void ScriptedClockHistory::addZone(std::string zone, std::vector<ClockPeriod> pe
     m_zones[std::move(zone)] = std::move(periods);
 }
 
-std::optional<LocalClock> ScriptedClockHistory::clockAt(std::string_view zone, const LocalDateTime& local) const {
+std::optional<LocalClock> ClockHistory::clockAt(std::string_view zone, const LocalDateTime& local) const {
+    const std::int64_t localSeconds = SecondsSince1970(local);
+    const std::optional<std::vector<ClockPeriod>> periods = periodsAround(zone, localSeconds);
+    if (!periods || periods->empty())
+        return std::nullopt;
+    return LocalClockInPeriods(*periods, localSeconds);
+}
+
+std::optional<std::vector<ClockPeriod>> ScriptedClockHistory::periodsAround(std::string_view zone,
+                                                                            std::int64_t) const {
     asked.emplace_back(zone);
     const auto found = m_zones.find(zone);
     if (found == m_zones.end() || found->second.empty())
         return std::nullopt;
-    return LocalClockInPeriods(found->second, SecondsSince1970(local));
+    return found->second;
 }

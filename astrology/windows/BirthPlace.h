@@ -3,7 +3,7 @@
 // city, state and country with the atlas's names, the coordinates to the minute with their hemispheres, and
 // the zone row and summer-time tick from the place's clock at the entered local date and time. Zone and tick
 // then follow the date and time until the user sets either of them; from then on the user's choice stands.
-#include "ClockHistory.h"
+#include "platform/ClockHistory.h"
 #include "PlaceAtlas.h"
 #include "PlaceZone.h"
 
@@ -50,7 +50,7 @@ public:
 
 private:
     LocalDateTime enteredLocalTime() const;
-    std::optional<LocalClock> clockNow() const;
+    std::optional<BirthplaceClock> clockNow() const;
     // Sets zone row and tick from the place's clock at the entered date and time.
     void follow();
     void userSetZone();
