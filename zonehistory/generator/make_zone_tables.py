@@ -233,15 +233,19 @@ def zone_history(path):
 
 
 def with_standard_offsets(periods):
-    """[(start, (utoff, stdoff, isdst, abbr))]: a summer time's standard offset is that of the last standard
-    time before it (else the next one after it, else one hour less)."""
+    """[(start, (utoff, stdoff, isdst, abbr))]: a summer time's standard offset is that of the nearest standard
+    time before it, or else after it, that it is ahead of by at most three hours (Samoa's summer time of
+    2011-2012 began at -10 over -11 and ended at +14 over +13, across the date line); failing both, one hour
+    less (where a zone changed its standard time during a summer time, as Argentina did in October 1999 and
+    Paris in October 1944, the standard time before is the summer time's own offset)."""
     result = []
     for k, (start, (utoff, isdst, abbr)) in enumerate(periods):
         standard = utoff
         if isdst:
             before = [c[0] for _, c in periods[:k] if not c[1]]
             after = [c[0] for _, c in periods[k + 1:] if not c[1]]
-            standard = before[-1] if before else after[0] if after else utoff - 3600
+            near = [offset for offset in before[-1:] + after[:1] if 0 < utoff - offset <= 3 * 3600]
+            standard = near[0] if near else utoff - 3600
         result.append((start, (utoff, standard, isdst, abbr)))
     return result
 
