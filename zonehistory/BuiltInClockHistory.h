@@ -2,7 +2,7 @@
 // The clock history built into the program: the IANA time-zone database (data/ZoneTables.inc), with the history
 // before 1970 kept per zone, so that a reading is the same on every machine whatever zone files it has or lacks.
 // Pure C++.
-#include "platform/ClockHistory.h"
+#include "common/ClockHistory.h"
 
 #include <string_view>
 

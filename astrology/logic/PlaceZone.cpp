@@ -1,6 +1,6 @@
-#include "PlaceZone.h"
+#include "astrology/logic/PlaceZone.h"
 
-#include "PlaceCoordinates.h"
+#include "astrology/logic/PlaceCoordinates.h"
 
 #include <array>
 #include <cmath>

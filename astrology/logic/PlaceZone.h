@@ -3,8 +3,8 @@
 // zone row of the standard offset, the summer-time tick, and, where the two cannot say what the clocks
 // showed (local mean time, +0:19:32, double summer time, +5:45), the true offset to the second. Also the
 // information message about such an offset or about a local time the clocks skipped or showed twice. Pure C++.
-#include "platform/ClockHistory.h"
-#include "TimeZoneTable.h"
+#include "common/ClockHistory.h"
+#include "astrology/logic/TimeZoneTable.h"
 
 #include <optional>
 #include <string>

@@ -2,9 +2,10 @@
 // historical births over the history built into the program (with the machine's zone files switched off),
 // local times the clocks skipped or showed twice (over a written-out history, so the edges do not depend on
 // the database), the messages about them, and the calendar arithmetic.
-#include "AstrologyReading.h"
-#include "PlaceCoordinates.h"
-#include "PlaceZone.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "astrology/logic/PlaceCoordinates.h"
+#include "astrology/logic/PlaceZone.h"
+#include "tests/doubles/ScriptedClockHistory.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
 #include <QTemporaryDir>

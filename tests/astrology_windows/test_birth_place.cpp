@@ -2,14 +2,14 @@
 // match fills the window, several open the chooser (by keyboard), none offers the web search; zone row and
 // summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
 // local times reach the reading with their information messages, once; Back keeps the picked place.
-#include "BirthPlace.h"
-#include "AstrologyWindowsTest.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "TestServices.h"
-#include "frmPlaceChooser.h"
-#include "frmSabianSymbolAstrologyDisplay.h"
-#include "frmSabianSymbolAstrologyMain.h"
+#include "astrology/windows/BirthPlace.h"
+#include "tests/astrology_windows/AstrologyWindowsTest.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "tests/doubles/TestServices.h"
+#include "astrology/windows/frmPlaceChooser.h"
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
 #include <QApplication>
@@ -97,7 +97,7 @@ private slots:
         history = std::make_unique<BuiltInClockHistory>();
         services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
                                                        doubles->clock, doubles->clipboard, doubles->placeSearch,
-                                                       doubles->random, *history});
+                                                       doubles->random, *history, doubles->files});
         area = std::make_unique<QMdiArea>();
         area->resize(1600, 900);
         workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);
@@ -320,7 +320,8 @@ private slots:
     // are filled, and the user is asked to set zone and tick.
     void unknownClockLeavesZoneToTheUser() {
         Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
-                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory};
+                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory,
+                                doubles->files};
         QMdiArea otherArea;
         MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);

@@ -1,4 +1,4 @@
-#include "ClockHistory.h"
+#include "common/ClockHistory.h"
 
 #include <algorithm>
 
@@ -42,23 +42,10 @@ LocalClock LocalClockInPeriods(const std::vector<ClockPeriod>& periods, std::int
     return clock;
 }
 
-void ScriptedClockHistory::addZone(std::string zone, std::vector<ClockPeriod> periods) {
-    m_zones[std::move(zone)] = std::move(periods);
-}
-
 std::optional<LocalClock> ClockHistory::clockAt(std::string_view zone, const LocalDateTime& local) const {
     const std::int64_t localSeconds = SecondsSince1970(local);
     const std::optional<std::vector<ClockPeriod>> periods = periodsAround(zone, localSeconds);
     if (!periods || periods->empty())
         return std::nullopt;
     return LocalClockInPeriods(*periods, localSeconds);
-}
-
-std::optional<std::vector<ClockPeriod>> ScriptedClockHistory::periodsAround(std::string_view zone,
-                                                                            std::int64_t) const {
-    asked.emplace_back(zone);
-    const auto found = m_zones.find(zone);
-    if (found == m_zones.end() || found->second.empty())
-        return std::nullopt;
-    return found->second;
 }

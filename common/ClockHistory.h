@@ -5,10 +5,9 @@
 //
 // Pure C++: the interface, the arithmetic every implementation shares and the test double. The program's
 // implementation is BuiltInClockHistory (zonehistory/), over the database compiled into it.
-#include "CivilDays.h"
+#include "ephemeris/CivilDays.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,16 +55,4 @@ public:
                                                                   std::int64_t localSeconds) const = 0;
     // The clock of `zone` at a local date and time; nullopt for a zone the history does not know.
     std::optional<LocalClock> clockAt(std::string_view zone, const LocalDateTime& local) const;
-};
-
-// Test double: zones written out as lists of periods, and a record of the zones asked for.
-class ScriptedClockHistory final : public ClockHistory {
-public:
-    void addZone(std::string zone, std::vector<ClockPeriod> periods);
-    std::optional<std::vector<ClockPeriod>> periodsAround(std::string_view zone,
-                                                          std::int64_t localSeconds) const override;
-    mutable std::vector<std::string> asked;
-
-private:
-    std::map<std::string, std::vector<ClockPeriod>, std::less<>> m_zones;
 };
