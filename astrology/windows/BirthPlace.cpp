@@ -26,8 +26,6 @@ BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QO
 bool BirthPlace::pick(const AtlasPlace& place) {
     m_place = place;
     m_following = true;
-    m_toldOffsets.clear();
-    m_toldChanges.clear();
 
     m_controls.city->setText(utf8(place.Name));
     m_controls.state->setText(utf8(place.Region));
@@ -85,13 +83,9 @@ std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() {
     const ZoneSetting setting = Zone_Setting(used);
     ReadingClock reading{Reading_Zone(setting), {}};
     // One message for the clock at this time: about the change when the clocks skipped or repeated it (which
-    // also explains an offset no row gives), else about the offset.
-    const bool changed = clock->Clock.Shown != LocalClock::Kind::Single;
-    const bool untold = changed ? m_toldChanges.insert(SecondsSince1970(local)).second
-                                : !setting.IsExact && m_toldOffsets.insert(used.UtcOffsetSeconds).second;
-    if (untold) {
-        const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
-        reading.Messages << utf8(Place_Clock_Message(place, local, *clock, ClockAdvice::Window));
-    }
+    // also explains an offset no row gives), else about an offset no row gives.
+    const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
+    if (const std::string message = Place_Clock_Message(place, local, *clock, ClockAdvice::Window); !message.empty())
+        reading.Messages << utf8(message);
     return reading;
 }

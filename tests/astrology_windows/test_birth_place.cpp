@@ -1,7 +1,7 @@
 // The birth-data window finding the birthplace in the built-in atlas, with the built-in clock history: one
 // match fills the window, several open the chooser (by keyboard), none offers the web search; zone row and
 // summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
-// local times reach the reading with their information messages, once; Back keeps the picked place.
+// local times reach the reading with their information message, at every reading; Back keeps the picked place.
 #include "astrology/windows/BirthPlace.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "shell/chrome/MdiWorkspace.h"
@@ -279,8 +279,8 @@ private slots:
     }
 
     // A clock no row and tick can give: the list shows the nearest row, the reading uses the true offset to the
-    // second, and says so once; Back keeps the place, and asking again says nothing new.
-    void trueOffsetReachesTheReadingOnce() {
+    // second, and says so; Back keeps the place, and asking again says it again, for the new result window.
+    void trueOffsetIsExplainedWithEveryReading() {
         frmSabianSymbolAstrologyMain* main = openMain();
         child<QLineEdit>(main, "txtName")->setText("SMITH");
         setMoment(main, 1935, 6, 1, 12, 0);
@@ -312,7 +312,8 @@ private slots:
         QVERIFY(main->birthPlace().isFollowing());
         QCOMPARE(utf8(main->birthPlace().place()->Zone), "Europe/Amsterdam");
         child<QPushButton>(main, "cmdRashi")->click();
-        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown.size(), 2);
+        QCOMPARE(doubles->messages.shown[1].text, doubles->messages.shown[0].text);
         QVERIFY(loadedDisplay());
     }
 
