@@ -82,10 +82,12 @@ std::string dateText(const LocalDateTime& t) {
 
 // "14:30", and "00:44:30" where there are seconds.
 std::string timeText(const LocalDateTime& t) {
-    std::string text = twoDigits(t.Hour) + ":" + twoDigits(t.Minute);
+    char buffer[32];
     if (t.Second != 0)
-        text += ":" + twoDigits(t.Second);
-    return text;
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
+    else
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d", t.Hour, t.Minute);
+    return buffer;
 }
 
 bool sameDate(const LocalDateTime& a, const LocalDateTime& b) {
