@@ -29,7 +29,7 @@ std::string fixed(double value, int decimals) {
 
 std::string universalTime(const AstrologyReading& r, char separator) {
     return std::to_string(r.UtYear) + "-" + twoDigits(r.UtMonth) + "-" + twoDigits(r.UtDay) + separator
-           + twoDigits(r.UtHour) + ":" + twoDigits(r.UtMinute);
+           + twoDigits(r.UtHour) + ":" + twoDigits(r.UtMinute) + (r.UtSecond != 0 ? ":" + twoDigits(r.UtSecond) : "");
 }
 
 }  // namespace

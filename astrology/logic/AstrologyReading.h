@@ -40,10 +40,11 @@ struct BodyReading {
     SymbolTriple Symbols;
 };
 
-// A whole reading: the universal date and time of the birth, the seven bodies in result-window order and the
-// engine that placed them.
+// A whole reading: the universal date and time of the birth (seconds only from a place's own clock, such as
+// local mean time), the seven bodies in result-window order and the engine that placed them.
 struct AstrologyReading {
     int UtYear, UtMonth, UtDay, UtHour, UtMinute;
+    int UtSecond = 0;
     std::array<BodyReading, 7> Bodies;
     PositionEngine Engine;
 };

@@ -24,7 +24,7 @@ constexpr double MoonLightTimeSeconds = 1.2822;
 double Julian_Day(const CivilDateTime& universal) {
     constexpr std::int64_t DaysTo2000 = DaysSince1970(2000, 1, 1);
     const double days = double(DaysSince1970(universal.Year, universal.Month, universal.Day) - DaysTo2000);
-    return 2451544.5 + days + (universal.Hour * 60 + universal.Minute) / 1440.0;
+    return 2451544.5 + days + (universal.Hour * 3600 + universal.Minute * 60 + universal.Second) / 86400.0;
 }
 
 double Decimal_Year(double julianDay) {

@@ -5,6 +5,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 #include "shell/chrome/Workspace.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -32,7 +33,8 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(twipsSize(6810, 3870));
+    // A line taller than the first box for the credits of the data the program carries.
+    setFixedSize(twipsSize(6810, 4110));
     setColours(this, colours::White, colours::Black);
 
     makeIconLabel(this, 120, 120, 480, 480, QStringLiteral("Program icon"))->setObjectName(QStringLiteral("Picture1"));
@@ -69,13 +71,17 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setGeometry(0, twips(3240), twips(6900), 2);
 
-    // Whose published data the precise planet positions are computed from, and the birthplace atlas, which is
-    // GeoNames' data, whose licence asks for this credit where the data is used.
+    // Whose published data the precise planet positions are computed from, the birthplace atlas, which is
+    // GeoNames' data, whose licence asks for this credit where the data is used, and the release of the
+    // time-zone database whose history the birthplaces' clocks come from.
     QLabel* credits = makeLabel(this,
                                 QStringLiteral("Precise positions: VSOP87 (Bretagnon and Francou) and ELP/MPP02 "
                                                "(Chapront and Francou), as the astronomia package ships them (MIT).\n"
-                                               "Place atlas: GeoNames (geonames.org), licence CC BY 4.0."),
-                                240, 3285, 5040, 570, colours::LightGrey, verdana(6.75));
+                                               "Place atlas: GeoNames (geonames.org), licence CC BY 4.0.\n"
+                                               "Clock history of birthplaces: the IANA time-zone database %1 "
+                                               "(public domain).")
+                                    .arg(QLatin1String(ZoneHistoryVersion().data(), qsizetype(ZoneHistoryVersion().size()))),
+                                240, 3285, 5040, 810, colours::LightGrey, verdana(6.75));
     credits->setObjectName(QStringLiteral("lblDataCredits"));
     credits->setWordWrap(true);
 
