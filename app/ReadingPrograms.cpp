@@ -1,7 +1,7 @@
-#include "ReadingPrograms.h"
+#include "app/ReadingPrograms.h"
 
-#include "ReadingWindow.h"
-#include "frmMDI.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "shell/frmMDI.h"
 
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 #include "numerology/frmSabianNumerologyMain.h"

@@ -1,26 +1,26 @@
 // QuillonFreeSabianSymbols: puts the program together. It makes the platform services of a real run, runs
 // the startup sequence (single instance, seed, update reminder, the main window with the three reading
 // programs), and starts the event loop; closing the main window leads to the farewell window.
-#include "frmMDI.h"
+#include "shell/frmMDI.h"
 
-#include "Browser.h"
-#include "Clipboard.h"
-#include "Clock.h"
-#include "FirstPaintProbe.h"
-#include "InstanceLock.h"
-#include "MessageBoxes.h"
-#include "PlaceSearch.h"
-#include "ProgramLook.h"
-#include "ProgramSession.h"
-#include "ReadingPrograms.h"
-#include "Services.h"
-#include "SettingsStore.h"
-#include "UniformRandom.h"
-#include "UpdateReminder.h"
-#include "ZoneClockHistory.h"
-#include "WebLinks.h"
-
+#include "platform/Browser.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/FileDialogs.h"
+#include "app/FirstPaintProbe.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PlaceSearch.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/session/ProgramSession.h"
+#include "app/ReadingPrograms.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "common/UniformRandom.h"
+#include "shell/session/UpdateReminder.h"
+#include "platform/ZoneClockHistory.h"
 #include "shell/chrome/WebAddresses.h"
+#include "shell/chrome/WebLinks.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -85,7 +85,8 @@ int main(int argc, char* argv[]) {
     BrowserWebSearch placeSearch(browser, webSearchAddress());
     UniformRandom random(clock.seed());
     ZoneClockHistory clockHistory;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory};
+    QtFileDialogs files;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files};
 
     // One instance per user; the startup sequence seeds the generator and runs the update reminder before
     // the main window is made.

@@ -1,5 +1,5 @@
-#include "BuiltInPlaceTable.h"
-#include "PlaceAtlas.h"
+#include "atlas/BuiltInPlaceTable.h"
+#include "atlas/PlaceAtlas.h"
 
 const PlaceAtlas& BuiltInAtlas() {
     // Built on the first search: the table is read in place from the program's constant data, only the

@@ -1,6 +1,6 @@
-#include "PlaceAtlas.h"
+#include "atlas/PlaceAtlas.h"
 
-#include "PlaceNameFold.h"
+#include "atlas/PlaceNameFold.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "PlaceNameFold.h"
+#include "atlas/PlaceNameFold.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +12,7 @@ struct LetterFold {
 };
 
 constexpr LetterFold LatinFolds[] = {
-#include "LatinLetterFolds.inc"
+#include "atlas/LatinLetterFolds.inc"
 };
 
 // One code point from UTF-8 at `pos`, advancing it; 0xFFFFFFFF for a byte that starts no valid sequence

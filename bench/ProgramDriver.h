@@ -2,16 +2,16 @@
 // The program's main window with its three reading programs in this process, driven as a user drives it,
 // for the benchmarks of bench_windows and the memory figure of bench_memory. The platform doubles stand in
 // for the outside world (no browser, no message boxes) except the clock, which can be made real.
-#include "Clock.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "ReadingPrograms.h"
-#include "ReadingWindow.h"
-#include "TestServices.h"
-#include "frmMDI.h"
-#include "frmSabianNumerologyMain.h"
-#include "frmSabianOracleMain.h"
-#include "frmSabianSymbolAstrologyMain.h"
+#include "platform/Clock.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "app/ReadingPrograms.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/frmMDI.h"
+#include "numerology/frmSabianNumerologyMain.h"
+#include "oracle/frmSabianOracleMain.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,7 +92,7 @@ struct Running {
     TestServices doubles;
     MeasuringClock clock;
     Services services{doubles.browser, doubles.messages, doubles.settings, clock,
-                      doubles.clipboard, doubles.placeSearch, doubles.random, doubles.clockHistory};
+                      doubles.clipboard, doubles.placeSearch, doubles.random, doubles.clockHistory, doubles.files};
     frmMDI window{services};
     PaintWatch paints;
 

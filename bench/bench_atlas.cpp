@@ -3,8 +3,8 @@
 //   bench_atlas [Google Benchmark options]
 //   bench_atlas --memory     prints "atlas-memory <KiB> <KiB>": resident memory the atlas added by its first
 //                            load, and the heap its records and index hold
-#include "BuiltInPlaceTable.h"
-#include "PlaceAtlas.h"
+#include "atlas/BuiltInPlaceTable.h"
+#include "atlas/PlaceAtlas.h"
 
 #include <benchmark/benchmark.h>
 

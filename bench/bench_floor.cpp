@@ -7,7 +7,7 @@
 //   bench_floor --fair   the fair floor: the Fusion style, the installed substitute of Verdana as the
 //                        application font, one menu and one line of label text. Any program that shows text
 //                        in its own font pays this much; the program is held to it.
-#include "FirstPaintProbe.h"
+#include "app/FirstPaintProbe.h"
 
 #include <QApplication>
 #include <QFont>

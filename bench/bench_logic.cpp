@@ -1,9 +1,9 @@
 // The pure computations: an astrology reading from the entered values to its 21 symbol numbers, for a birth
 // in each of four years (with the mean-orbit engine and with the precise one), and the numerology letter sum on a name and on a million characters.
-#include "AstrologyReading.h"
-#include "InputValidation.h"
-#include "NumerologySum.h"
-#include "TimeZoneTable.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "astrology/logic/InputValidation.h"
+#include "numerology/NumerologySum.h"
+#include "astrology/logic/TimeZoneTable.h"
 
 #include <benchmark/benchmark.h>
 

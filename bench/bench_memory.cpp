@@ -1,7 +1,7 @@
 // The memory figure: the program's main window in this process (ProgramDriver.h), one reading of each kind
 // with each result painted, then the peak resident memory: prints "peak-memory <KiB>". A program of its own,
 // without Google Benchmark, so that nothing but the program's own code and libraries is counted.
-#include "ProgramDriver.h"
+#include "bench/ProgramDriver.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 //   AstrologyClick   from the click on "Find My Sabian Symbol Astrology Reading" to the result window painted;
 //   ReadingWait      processor time used during an oracle reading's three-second wait on the real clock.
 // The peak memory after readings is bench_memory's, a program without Google Benchmark.
-#include "ProgramDriver.h"
+#include "bench/ProgramDriver.h"
 
 #include <benchmark/benchmark.h>
 

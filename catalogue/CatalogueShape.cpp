@@ -1,4 +1,4 @@
-#include "CatalogueShape.h"
+#include "catalogue/CatalogueShape.h"
 
 #include <algorithm>
 

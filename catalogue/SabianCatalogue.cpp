@@ -1,4 +1,4 @@
-#include "SabianCatalogue.h"
+#include "catalogue/SabianCatalogue.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
-#include "PlaceOutput.h"
+#include "cli/PlaceOutput.h"
 
-#include "PlaceZone.h"
-#include "ReadingOutput.h"
+#include "astrology/logic/PlaceZone.h"
+#include "cli/ReadingOutput.h"
 
 #include <charconv>
 #include <cmath>

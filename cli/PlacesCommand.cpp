@@ -1,9 +1,9 @@
-#include "PlacesCommand.h"
+#include "cli/PlacesCommand.h"
 
-#include "PlaceAtlas.h"
-#include "PrintableText.h"
-#include "ReadingOutput.h"
-#include "SabianCommands.h"
+#include "atlas/PlaceAtlas.h"
+#include "cli/PrintableText.h"
+#include "cli/ReadingOutput.h"
+#include "cli/SabianCommands.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "ReadingOutput.h"
+#include "cli/ReadingOutput.h"
 
-#include "PrintableText.h"
+#include "cli/PrintableText.h"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 // Text and JSON renderings of the readings for the command-line companion. Pure C++: the catalogue supplies
 // the texts (UTF-8), the astrology logic the reading.
-#include "AstrologyReading.h"
-#include "SabianCatalogue.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "catalogue/SabianCatalogue.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "StreamLetterSum.h"
+#include "cli/StreamLetterSum.h"
 
 #include <array>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 // The letter sum of a text read from a stream (`sabian numerology -`).
-#include "NumerologySum.h"
+#include "numerology/NumerologySum.h"
 
 #include <iosfwd>
 #include <optional>

@@ -1,6 +1,6 @@
 // sabian: Sabian symbol readings from the command line, for scripts and servers.
-#include "SabianCommands.h"
-#include "StandardStreams.h"
+#include "cli/SabianCommands.h"
+#include "cli/StandardStreams.h"
 
 #include <QString>
 

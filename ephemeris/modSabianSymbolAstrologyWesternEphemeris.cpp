@@ -1,6 +1,6 @@
-#include "modSabianSymbolAstrologyWesternEphemeris.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternEphemeris.h"
 
-#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 // Frame: geocentric, mean ecliptic and equinox of date; no nutation, no topocentric correction.
 // Units: longitudes in degrees at the boundary; the arguments D, M, M', F in radians inside.
 // Valid for universal dates from 1899-12-31 to 2051-01-01.
-#include "BirthMoment.h"
+#include "ephemeris/BirthMoment.h"
 
 #include <array>
 

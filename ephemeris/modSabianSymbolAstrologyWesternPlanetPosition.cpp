@@ -1,6 +1,6 @@
-#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 
-#include "CivilDays.h"
+#include "ephemeris/CivilDays.h"
 
 #include <cmath>
 #include <cstdint>

@@ -14,7 +14,7 @@
 // The constants below are the decimal values written here, not the exact pi, 2 pi and pi/180: the whole-degree
 // results depend on the last bit near a degree boundary, so this library is compiled without contraction of
 // multiply-add and without fast-math, and every expression is kept in its written order.
-#include "BirthMoment.h"
+#include "ephemeris/BirthMoment.h"
 
 #include <array>
 

@@ -7,10 +7,10 @@
 // own decoding of a whole query (QUrlQuery or QUrl with QUrl::FullyDecoded) gives the text back as well,
 // except that it turns every byte of a Unicode noncharacter (U+FDD0..U+FDEF, U+xxFFFE, U+xxFFFF) into U+FFFD;
 // for text with such a character only the plain decoding is compared.
-#include "FuzzCheck.h"
-#include "PlaceSearch.h"
-#include "Referral.h"
-#include "WebLinks.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/PlaceSearch.h"
+#include "shell/session/Referral.h"
+#include "shell/chrome/WebLinks.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -7,10 +7,10 @@
 //    pasted run of digits can wrap into range), a day the calendar lacks;
 //  - accepted values read back as the same numbers, and the reading built from them has 21 symbol numbers
 //    in 1..360, each body's three consecutive.
-#include "AstrologyReading.h"
-#include "FuzzCheck.h"
-#include "InputValidation.h"
-#include "TimeZoneTable.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "fuzz/FuzzCheck.h"
+#include "astrology/logic/InputValidation.h"
+#include "astrology/logic/TimeZoneTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,8 +1,8 @@
 // The numerology letter sum on any bytes: the same verdict and symbol as the plain definition summed with
 // a wide integer and reduced once at the end, always 1..360 for accepted text, 0 for text without a
 // counted letter, blind to spaces at both ends, and the same when summed in two pieces.
-#include "FuzzCheck.h"
-#include "NumerologySum.h"
+#include "fuzz/FuzzCheck.h"
+#include "numerology/NumerologySum.h"
 
 #include <cstddef>
 #include <cstdint>

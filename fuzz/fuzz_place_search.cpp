@@ -4,9 +4,9 @@
 // list keeps the limit and the most populous first; a region or country only narrows (what it finds, the city
 // alone finds too); spaces around the texts change nothing; and the key folding is stable (folding a folded
 // key gives it back).
-#include "FuzzCheck.h"
-#include "PlaceAtlas.h"
-#include "PlaceNameFold.h"
+#include "fuzz/FuzzCheck.h"
+#include "atlas/PlaceAtlas.h"
+#include "atlas/PlaceNameFold.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // error; every JSON object it prints parses; text output holds no control character but the line break,
 // whatever was typed, and a refusal or usage error is one line; the same command line gives the same
 // output (the oracle without a seed aside).
-#include "FuzzCheck.h"
-#include "SabianCommands.h"
+#include "fuzz/FuzzCheck.h"
+#include "cli/SabianCommands.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -4,11 +4,11 @@
 //  - a date written in a locale's short format within 49 years of today reads back as itself;
 //  - the reminder on any stored record asks at most once, and whenever it writes, the record it leaves
 //    reads back as today (otherwise it could never remind again).
-#include "FuzzCheck.h"
-#include "SettingText.h"
-#include "ShortDate.h"
-#include "TestServices.h"
-#include "UpdateReminder.h"
+#include "fuzz/FuzzCheck.h"
+#include "shell/session/SettingText.h"
+#include "shell/session/ShortDate.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/session/UpdateReminder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

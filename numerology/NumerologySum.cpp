@@ -1,4 +1,4 @@
-#include "NumerologySum.h"
+#include "numerology/NumerologySum.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The letter sum of a name or question: every letter has a value from 1 to 9, the values are summed, and the
 // sum is brought into 1 to 360; the symbol with that number answers the text. Pure C++.
-#include "SabianCatalogue.h"
+#include "catalogue/SabianCatalogue.h"
 
 #include <string_view>
 

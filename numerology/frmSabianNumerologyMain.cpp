@@ -1,14 +1,14 @@
-#include "frmSabianNumerologyMain.h"
+#include "numerology/frmSabianNumerologyMain.h"
 
-#include "Clock.h"
-#include "Controls.h"
-#include "LinkLabel.h"
-#include "MessageBoxes.h"
-#include "NumerologySum.h"
-#include "ProgramLook.h"
-#include "Services.h"
-#include "SymbolResultWindow.h"
-#include "Twips.h"
+#include "platform/Clock.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/LinkLabel.h"
+#include "platform/MessageBoxes.h"
+#include "numerology/NumerologySum.h"
+#include "shell/chrome/ProgramLook.h"
+#include "platform/Services.h"
+#include "oracle/SymbolResultWindow.h"
+#include "shell/chrome/Twips.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The numerology input window: the user types a name or a question, asks for the reading, and after a
 // three-second "Please Wait" gets the symbol of the text's letter sum in the numerology result window.
-#include "ReadingWindow.h"
+#include "shell/chrome/ReadingWindow.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "InterpretationBox.h"
+#include "oracle/InterpretationBox.h"
 
-#include "Clipboard.h"
+#include "platform/Clipboard.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

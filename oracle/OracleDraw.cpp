@@ -1,4 +1,4 @@
-#include "OracleDraw.h"
+#include "oracle/OracleDraw.h"
 
 #include <algorithm>
 #include <cmath>

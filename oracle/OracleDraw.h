@@ -1,7 +1,7 @@
 #pragma once
 // The draws of an oracle reading: a symbol number from 1 to 360 and a picture index from 1 to 8, each from
 // one value r in [0, 1) of the program's uniform generator. Pure C++.
-#include "SabianCatalogue.h"
+#include "catalogue/SabianCatalogue.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "PictureBox.h"
+#include "oracle/PictureBox.h"
 
-#include "Keyboard.h"
-#include "SvgPicture.h"
+#include "shell/chrome/Keyboard.h"
+#include "shell/chrome/SvgPicture.h"
 
 #include <QAccessibleWidget>
 #include <QImageReader>

@@ -1,13 +1,13 @@
-#include "SymbolResultWindow.h"
+#include "oracle/SymbolResultWindow.h"
 
-#include "Controls.h"
-#include "InterpretationBox.h"
-#include "LinkLabel.h"
-#include "PictureBox.h"
-#include "ProgramLook.h"
-#include "Services.h"
-#include "Twips.h"
-#include "UniformRandom.h"
+#include "shell/chrome/Controls.h"
+#include "oracle/InterpretationBox.h"
+#include "shell/chrome/LinkLabel.h"
+#include "oracle/PictureBox.h"
+#include "shell/chrome/ProgramLook.h"
+#include "platform/Services.h"
+#include "shell/chrome/Twips.h"
+#include "common/UniformRandom.h"
 
 #include <QApplication>
 #include <QGroupBox>

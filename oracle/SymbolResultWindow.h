@@ -1,8 +1,8 @@
 #pragma once
 // The window that shows one symbol: frmSabianOracleDisplay for the oracle and frmSabianNumerologyDisplay for
 // the numerology reading share one design and differ only in a few captions, colours and places.
-#include "OracleDraw.h"
-#include "ReadingWindow.h"
+#include "oracle/OracleDraw.h"
+#include "shell/chrome/ReadingWindow.h"
 
 class InterpretationBox;
 class PictureBox;

@@ -1,14 +1,14 @@
-#include "frmSabianOracleMain.h"
+#include "oracle/frmSabianOracleMain.h"
 
-#include "Clock.h"
-#include "Controls.h"
-#include "OracleDraw.h"
-#include "PictureBox.h"
-#include "ProgramLook.h"
-#include "Services.h"
-#include "SymbolResultWindow.h"
-#include "Twips.h"
-#include "UniformRandom.h"
+#include "platform/Clock.h"
+#include "shell/chrome/Controls.h"
+#include "oracle/OracleDraw.h"
+#include "oracle/PictureBox.h"
+#include "shell/chrome/ProgramLook.h"
+#include "platform/Services.h"
+#include "oracle/SymbolResultWindow.h"
+#include "shell/chrome/Twips.h"
+#include "common/UniformRandom.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The oracle's question window: the user thinks of a problem and clicks the picture; after a three-second
 // wait with "Please Wait" shown, one symbol drawn at random appears in the oracle's result window.
-#include "ReadingWindow.h"
+#include "shell/chrome/ReadingWindow.h"
 
 class PictureBox;
 class QLabel;

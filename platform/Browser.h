@@ -15,10 +15,3 @@ class DesktopBrowser final : public Browser {
 public:
     void open(const QUrl& address) override;
 };
-
-// Test double: remembers every address it was asked to open.
-class RecordingBrowser final : public Browser {
-public:
-    void open(const QUrl& address) override { opened.append(address); }
-    QList<QUrl> opened;
-};

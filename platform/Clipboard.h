@@ -16,13 +16,3 @@ public:
     bool holdsOwnContent() const override;
     void clear() override;
 };
-
-// Test double: a clipboard with a text and the knowledge of who put it there.
-class FakeClipboard final : public Clipboard {
-public:
-    bool holdsOwnContent() const override { return ownContent && !text.isEmpty(); }
-    void clear() override { text.clear(); ownContent = false; ++clears; }
-    QString text;
-    bool ownContent = false;
-    int clears = 0;
-};

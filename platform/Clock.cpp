@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -35,10 +35,4 @@ void SystemClock::waitSeconds(int seconds) {
         if (timer.isActive())
             return;
     }
-}
-
-void FakeClock::waitSeconds(int seconds) {
-    waits.append(seconds);
-    if (m_hook)
-        m_hook();
 }

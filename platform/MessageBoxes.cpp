@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QMessageBox>
 
@@ -19,11 +19,4 @@ MessageAnswer QtMessageBoxes::show(QWidget* parent, const QString& text, Message
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MessageAnswer::Ok;
-}
-
-MessageAnswer ScriptedMessageBoxes::show(QWidget*, const QString& text, MessageIcon icon, MessageButtons buttons) {
-    shown.append({text, icon, buttons});
-    if (buttons == MessageButtons::Ok)
-        return MessageAnswer::Ok;
-    return m_answers.isEmpty() ? MessageAnswer::No : m_answers.takeFirst();
 }

@@ -1,6 +1,6 @@
-#include "PlaceSearch.h"
+#include "platform/PlaceSearch.h"
 
-#include "Browser.h"
+#include "platform/Browser.h"
 
 #include <QUrlQuery>
 

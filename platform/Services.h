@@ -9,6 +9,7 @@ class Clipboard;
 class PlaceSearch;
 class UniformRandom;
 class ClockHistory;
+class FileDialogs;
 
 struct Services {
     Browser& browser;
@@ -19,4 +20,5 @@ struct Services {
     PlaceSearch& placeSearch;
     UniformRandom& random;
     const ClockHistory& clockHistory;  // the clocks of birthplaces, past and present
+    FileDialogs& files;
 };

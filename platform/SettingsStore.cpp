@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,18 +51,4 @@ bool QtSettingsStore::setValue(const QString& section, const QString& key, const
     settings->endGroup();
     settings->sync();
     return settings->status() == QSettings::NoError;
-}
-
-std::optional<QString> MemorySettingsStore::value(const QString& section, const QString& key) {
-    if (failing)
-        return std::nullopt;
-    return values.value(section + QLatin1Char('/') + key);
-}
-
-bool MemorySettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
-    if (failing)
-        return false;
-    ++writes;
-    values.insert(section + QLatin1Char('/') + key, value);
-    return true;
 }

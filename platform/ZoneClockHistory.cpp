@@ -1,4 +1,4 @@
-#include "ZoneClockHistory.h"
+#include "platform/ZoneClockHistory.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ClockHistory.h"
+#include "common/ClockHistory.h"
 
 // The clock history from the time-zone database Qt reads: on Linux the system's IANA database
 // (/usr/share/zoneinfo), history included. Qt Core only, so the command line can use it.

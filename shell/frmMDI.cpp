@@ -1,13 +1,13 @@
-#include "frmMDI.h"
+#include "shell/frmMDI.h"
 
-#include "AboutBox.h"
-#include "Controls.h"
-#include "Keyboard.h"
-#include "LinkLabel.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "ReadingWindow.h"
-#include "Twips.h"
+#include "shell/chrome/AboutBox.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/Keyboard.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "shell/chrome/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // frmMDI: the program's one main window. It offers the three reading programs through its buttons and the
 // captions of its welcome panel, hosts their windows in a workspace below the panel, and carries the menus
 // and web links. The programs themselves are handed in as openers, so this window never includes them.
-#include "Workspace.h"
+#include "shell/chrome/Workspace.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
-#include "AstrologyReading.h"
+#include "astrology/logic/AstrologyReading.h"
 
-#include "modSabianSymbolAstrologyWesternEphemeris.h"
-#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
-#include "PreciseEphemeris.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternEphemeris.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
 
 #include <cmath>
 #include <cstdlib>

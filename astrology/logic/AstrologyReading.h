@@ -1,9 +1,9 @@
 #pragma once
 // From validated birth data to the 21 symbol numbers of an astrology reading. Pure C++.
-#include "BirthData.h"
-#include "InputValidation.h"
-#include "SabianCatalogue.h"
-#include "TimeZoneTable.h"
+#include "astrology/logic/BirthData.h"
+#include "astrology/logic/InputValidation.h"
+#include "catalogue/SabianCatalogue.h"
+#include "astrology/logic/TimeZoneTable.h"
 
 #include <array>
 #include <string>

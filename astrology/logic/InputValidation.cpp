@@ -1,4 +1,4 @@
-#include "InputValidation.h"
+#include "astrology/logic/InputValidation.h"
 
 #include <climits>
 #include <string_view>

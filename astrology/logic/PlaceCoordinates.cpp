@@ -1,4 +1,4 @@
-#include "PlaceCoordinates.h"
+#include "astrology/logic/PlaceCoordinates.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "PlaceZone.h"
+#include "astrology/logic/PlaceZone.h"
 
 #include <array>
 #include <cmath>

@@ -3,8 +3,8 @@
 // zone row of the standard offset, the summer-time tick, and, where the two cannot say what the clocks
 // showed (local mean time, +0:19:32, double summer time, +5:45), the true offset to the minute. Also the
 // information messages about such offsets and about local times the clocks skipped or showed twice. Pure C++.
-#include "ClockHistory.h"
-#include "TimeZoneTable.h"
+#include "common/ClockHistory.h"
+#include "astrology/logic/TimeZoneTable.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "TimeZoneTable.h"
+#include "astrology/logic/TimeZoneTable.h"
 
 // The list texts are shown as they stand (some rows put a space after each comma, "+5.3" means 5 h 30 min);
 // a row's correction is always taken from its Offset, never read from the text.

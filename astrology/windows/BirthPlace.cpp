@@ -1,6 +1,6 @@
-#include "BirthPlace.h"
+#include "astrology/windows/BirthPlace.h"
 
-#include "PlaceCoordinates.h"
+#include "astrology/logic/PlaceCoordinates.h"
 
 #include <QCheckBox>
 #include <QComboBox>

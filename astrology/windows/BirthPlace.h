@@ -3,9 +3,9 @@
 // city, state and country with the atlas's names, the coordinates to the minute with their hemispheres, and
 // the zone row and summer-time tick from the place's clock at the entered local date and time. Zone and tick
 // then follow the date and time until the user sets either of them; from then on the user's choice stands.
-#include "ClockHistory.h"
-#include "PlaceAtlas.h"
-#include "PlaceZone.h"
+#include "common/ClockHistory.h"
+#include "atlas/PlaceAtlas.h"
+#include "astrology/logic/PlaceZone.h"
 
 #include <QObject>
 #include <QString>

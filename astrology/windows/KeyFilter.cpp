@@ -1,4 +1,4 @@
-#include "KeyFilter.h"
+#include "astrology/windows/KeyFilter.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

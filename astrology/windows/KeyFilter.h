@@ -2,8 +2,8 @@
 // Runs every character typed into a text box through one of the reading's key rules before the box sees it.
 // An accepted key goes in (uppercased where the rule says so); a refused key shows its message at once and
 // leaves the box as it was.
-#include "InputValidation.h"
-#include "MessageBoxes.h"
+#include "astrology/logic/InputValidation.h"
+#include "platform/MessageBoxes.h"
 
 #include <QObject>
 

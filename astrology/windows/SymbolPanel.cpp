@@ -1,12 +1,12 @@
-#include "SymbolPanel.h"
+#include "astrology/windows/SymbolPanel.h"
 
-#include "AstrologyReading.h"
+#include "astrology/logic/AstrologyReading.h"
 
-#include "Controls.h"
-#include "LinkLabel.h"
-#include "ProgramLook.h"
-#include "SystemPalette.h"
-#include "Twips.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
+#include "astrology/windows/SystemPalette.h"
+#include "shell/chrome/Twips.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // One panel of the astrology result window: a captioned frame showing one Sabian symbol with its degree
 // label, image text, number and interpretation. The result window holds 21 of them, three for each body.
-#include "SabianCatalogue.h"
+#include "catalogue/SabianCatalogue.h"
 
 #include <QGroupBox>
 

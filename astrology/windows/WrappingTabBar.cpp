@@ -1,4 +1,4 @@
-#include "WrappingTabBar.h"
+#include "astrology/windows/WrappingTabBar.h"
 
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>

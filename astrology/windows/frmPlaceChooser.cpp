@@ -1,7 +1,7 @@
-#include "frmPlaceChooser.h"
+#include "astrology/windows/frmPlaceChooser.h"
 
-#include "PlaceCoordinates.h"
-#include "ProgramLook.h"
+#include "astrology/logic/PlaceCoordinates.h"
+#include "shell/chrome/ProgramLook.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

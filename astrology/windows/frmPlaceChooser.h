@@ -2,7 +2,7 @@
 // The small chooser that opens when several places of the atlas match the city, state and country entered:
 // one row per place (place, region, country, coordinates, zone), most populous first. Tab, the arrow keys
 // and Enter pick a row, Esc cancels; a screen reader hears each row as one sentence.
-#include "PlaceAtlas.h"
+#include "atlas/PlaceAtlas.h"
 
 #include <QDialog>
 #include <vector>

@@ -1,12 +1,12 @@
-#include "frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 
-#include "Controls.h"
-#include "Keyboard.h"
-#include "LinkLabel.h"
-#include "ProgramLook.h"
-#include "SystemPalette.h"
-#include "Twips.h"
-#include "WrappingTabBar.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/Keyboard.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
+#include "astrology/windows/SystemPalette.h"
+#include "shell/chrome/Twips.h"
+#include "astrology/windows/WrappingTabBar.h"
 
 #include <QGroupBox>
 #include <QMenu>

@@ -3,9 +3,9 @@
 // panels. The birth-data window hands it the reading and shows it; Back returns to the birth data.
 // A body's frame and panels are built and filled when its tab is first shown (the Sun's with the window):
 // most readings look at a tab or two of the seven.
-#include "AstrologyReading.h"
-#include "ReadingWindow.h"
-#include "SymbolPanel.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "astrology/windows/SymbolPanel.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
-#include "frmSabianSymbolAstrologyMain.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
-#include "BirthPlace.h"
-#include "Controls.h"
-#include "KeyFilter.h"
-#include "PlaceSearch.h"
-#include "ProgramLook.h"
-#include "Services.h"
-#include "SettingsStore.h"
-#include "Twips.h"
-#include "frmPlaceChooser.h"
-#include "frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/windows/BirthPlace.h"
+#include "shell/chrome/Controls.h"
+#include "astrology/windows/KeyFilter.h"
+#include "platform/PlaceSearch.h"
+#include "shell/chrome/ProgramLook.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "shell/chrome/Twips.h"
+#include "astrology/windows/frmPlaceChooser.h"
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 
 #include <QCheckBox>
 #include <QComboBox>

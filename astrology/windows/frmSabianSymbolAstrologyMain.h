@@ -2,8 +2,8 @@
 // The astrology reading's question window: name, date and time of birth, time zone with daylight saving,
 // longitude and latitude, and a search for the coordinates of a place. A valid request computes the reading
 // and shows it in the result window.
-#include "AstrologyReading.h"
-#include "ReadingWindow.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "shell/chrome/ReadingWindow.h"
 
 class BirthPlace;
 class QAction;

@@ -1,6 +1,6 @@
-#include "DeltaT.h"
+#include "ephemeris/precise/DeltaT.h"
 
-#include "DeltaTTable.h"
+#include "ephemeris/precise/generated/DeltaTTable.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "EquinoxOfDate.h"
+#include "ephemeris/precise/EquinoxOfDate.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "HeliocentricState.h"
+#include "ephemeris/precise/HeliocentricState.h"
 
-#include "SineCosine.h"
+#include "ephemeris/precise/SineCosine.h"
 
 #include <cmath>
 

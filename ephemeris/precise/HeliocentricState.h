@@ -9,7 +9,7 @@
 // Accuracy: the truncation moves the geocentric longitude built from these positions by at most 0.3" (Sun) to
 //   2.3" (Mars) over that range (figures in generated/Vsop87Tables.cpp); VSOP87 itself adds about 1" for the
 //   outer planets.
-#include "Vsop87Tables.h"
+#include "ephemeris/precise/Vsop87Tables.h"
 
 #include <array>
 

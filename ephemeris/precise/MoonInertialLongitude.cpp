@@ -1,7 +1,7 @@
-#include "MoonInertialLongitude.h"
+#include "ephemeris/precise/MoonInertialLongitude.h"
 
-#include "ElpTables.h"
-#include "SineCosine.h"
+#include "ephemeris/precise/ElpTables.h"
+#include "ephemeris/precise/SineCosine.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "PreciseEphemeris.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
 
-#include "CivilDays.h"
-#include "DeltaT.h"
-#include "EquinoxOfDate.h"
-#include "HeliocentricState.h"
-#include "MoonInertialLongitude.h"
+#include "ephemeris/CivilDays.h"
+#include "ephemeris/precise/DeltaT.h"
+#include "ephemeris/precise/EquinoxOfDate.h"
+#include "ephemeris/precise/HeliocentricState.h"
+#include "ephemeris/precise/MoonInertialLongitude.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "AboutBox.h"
+#include "shell/chrome/AboutBox.h"
 
-#include "Controls.h"
-#include "LinkLabel.h"
-#include "ProgramLook.h"
-#include "Twips.h"
-#include "Workspace.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/Twips.h"
+#include "shell/chrome/Workspace.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "CommandButton.h"
+#include "shell/chrome/CommandButton.h"
 
 #include <QKeyEvent>
 

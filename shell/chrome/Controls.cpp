@@ -1,10 +1,10 @@
-#include "Controls.h"
+#include "shell/chrome/Controls.h"
 
-#include "CommandButton.h"
-#include "LinkLabel.h"
-#include "ProgramLook.h"
-#include "Twips.h"
-#include "WrappingButton.h"
+#include "shell/chrome/CommandButton.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/Twips.h"
+#include "shell/chrome/WrappingButton.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Keyboard.h"
+#include "shell/chrome/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "LinkLabel.h"
+#include "shell/chrome/LinkLabel.h"
 
-#include "Keyboard.h"
-#include "ProgramLook.h"
+#include "shell/chrome/Keyboard.h"
+#include "shell/chrome/ProgramLook.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

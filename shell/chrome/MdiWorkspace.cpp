@@ -1,9 +1,9 @@
-#include "MdiWorkspace.h"
+#include "shell/chrome/MdiWorkspace.h"
 
-#include "Browser.h"
-#include "ProgramLook.h"
-#include "ReadingWindow.h"
-#include "Services.h"
+#include "platform/Browser.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "platform/Services.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Workspace.h"
+#include "shell/chrome/Workspace.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,7 +6,7 @@
 //   quillon_prerender_pictures --screen SOURCE.svg OUTPUT.png RATIO
 //       a picture box's picture: the picture at its own size for a screen of the whole-number pixel RATIO, as
 //       a PNG image (renderSvgPictureForScreen)
-#include "SvgPicture.h"
+#include "shell/chrome/SvgPicture.h"
 
 #include <QCoreApplication>
 #include <QFile>

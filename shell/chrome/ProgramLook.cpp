@@ -1,7 +1,7 @@
-#include "ProgramLook.h"
+#include "shell/chrome/ProgramLook.h"
 
-#include "ProgramStyle.h"
-#include "SvgIconEngine.h"
+#include "shell/chrome/ProgramStyle.h"
+#include "shell/chrome/SvgIconEngine.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "ProgramStyle.h"
+#include "shell/chrome/ProgramStyle.h"
 
 #include <QStyleFactory>
 

@@ -1,11 +1,11 @@
-#include "ReadingWindow.h"
+#include "shell/chrome/ReadingWindow.h"
 
-#include "Clock.h"
-#include "Controls.h"
-#include "LinkLabel.h"
-#include "ProgramLook.h"
-#include "Services.h"
-#include "Twips.h"
+#include "platform/Clock.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
+#include "platform/Services.h"
+#include "shell/chrome/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // The base of the six reading windows: a fixed-size child of the workspace with its own menus (shown in the
 // main window's menu bar while it is active) and the chrome every reading window carries: the banner, the
 // two branding links of the bottom band and the Help menu.
-#include "Workspace.h"
+#include "shell/chrome/Workspace.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "SvgIconEngine.h"
+#include "shell/chrome/SvgIconEngine.h"
 
-#include "SvgPicture.h"
+#include "shell/chrome/SvgPicture.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "SvgPicture.h"
+#include "shell/chrome/SvgPicture.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,6 +1,6 @@
-#include "WebLinks.h"
+#include "shell/chrome/WebLinks.h"
 
-#include "WebAddresses.h"
+#include "shell/chrome/WebAddresses.h"
 
 QUrl webAddress(WebLink link) {
     switch (link) {

@@ -2,7 +2,7 @@
 // What a reading window needs of the main window, so that the reading programs never include it: a place
 // to live as a child window, the welcome panel, the list of loaded reading windows, web links and the
 // About box.
-#include "WebLinks.h"
+#include "shell/chrome/WebLinks.h"
 
 class QWidget;
 class ReadingWindow;

@@ -1,4 +1,4 @@
-#include "WrappingButton.h"
+#include "shell/chrome/WrappingButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "CommandButton.h"
+#include "shell/chrome/CommandButton.h"
 
 // A push button whose caption wraps onto several lines to fit a tall, narrow button. The caption keeps the
 // usual button rules ("&&" shows one ampersand).

@@ -1,12 +1,12 @@
-#include "ProgramSession.h"
+#include "shell/session/ProgramSession.h"
 
-#include "Clock.h"
-#include "InstanceLock.h"
-#include "MessageBoxes.h"
-#include "Services.h"
-#include "UniformRandom.h"
-#include "UpdateReminder.h"
-#include "frmFarewell.h"
+#include "platform/Clock.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Services.h"
+#include "common/UniformRandom.h"
+#include "shell/session/UpdateReminder.h"
+#include "shell/session/frmFarewell.h"
 
 #include <QApplication>
 #include <QList>

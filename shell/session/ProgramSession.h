@@ -1,7 +1,7 @@
 #pragma once
 // The frame of one run of the program: the startup sequence, the exit sequence that follows the closing of
 // the main window, and the end of the program.
-#include "frmFarewell.h"
+#include "shell/session/frmFarewell.h"
 
 #include <QPointer>
 #include <functional>

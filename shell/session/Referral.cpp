@@ -1,4 +1,4 @@
-#include "Referral.h"
+#include "shell/session/Referral.h"
 
 #include <QByteArray>
 

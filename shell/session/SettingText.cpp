@@ -1,4 +1,4 @@
-#include "SettingText.h"
+#include "shell/session/SettingText.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "ShortDate.h"
+#include "shell/session/ShortDate.h"
 
 #include <QList>
 #include <cstdlib>

@@ -1,13 +1,13 @@
-#include "UpdateReminder.h"
+#include "shell/session/UpdateReminder.h"
 
-#include "Browser.h"
-#include "Clock.h"
-#include "MessageBoxes.h"
-#include "Services.h"
-#include "SettingText.h"
-#include "SettingsStore.h"
-#include "ShortDate.h"
-#include "WebLinks.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Services.h"
+#include "shell/session/SettingText.h"
+#include "platform/SettingsStore.h"
+#include "shell/session/ShortDate.h"
+#include "shell/chrome/WebLinks.h"
 
 void UpdateReminder(Services& services, const QLocale& locale) {
     const QString key = ObscureSettingText(ReminderKey);

@@ -1,7 +1,6 @@
 #pragma once
 // The update reminder of startup: at most once every fifteen days it asks the user whether to look for a
-// newer version. Its one record, the date of the first run or of the last reminder, is the only thing the
-// program keeps between runs.
+// newer version. Its one record is the date of the first run or of the last reminder.
 #include "platform/SettingsStore.h"
 
 #include <QLocale>

@@ -1,16 +1,16 @@
-#include "frmFarewell.h"
+#include "shell/session/frmFarewell.h"
 
-#include "Browser.h"
-#include "Clock.h"
-#include "Controls.h"
-#include "LinkLabel.h"
-#include "MessageBoxes.h"
-#include "ProgramLook.h"
-#include "Referral.h"
-#include "Services.h"
-#include "Twips.h"
-#include "UniformRandom.h"
-#include "WebLinks.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/LinkLabel.h"
+#include "platform/MessageBoxes.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/session/Referral.h"
+#include "platform/Services.h"
+#include "shell/chrome/Twips.h"
+#include "common/UniformRandom.h"
+#include "shell/chrome/WebLinks.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

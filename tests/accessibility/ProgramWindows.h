@@ -1,15 +1,15 @@
 #pragma once
 // The whole program's windows for the accessibility and scaling tests: the main window with the three
 // reading programs wired in, and a way to bring each window of the program on screen as a user would see it.
-#include "AboutBox.h"
-#include "MdiWorkspace.h"
-#include "ReadingPrograms.h"
-#include "ReadingWindow.h"
-#include "SymbolResultWindow.h"
-#include "TestServices.h"
-#include "frmFarewell.h"
-#include "frmMDI.h"
-#include "frmSabianSymbolAstrologyMain.h"
+#include "shell/chrome/AboutBox.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "app/ReadingPrograms.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "oracle/SymbolResultWindow.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/session/frmFarewell.h"
+#include "shell/frmMDI.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -2,15 +2,15 @@
 // act on; links and the oracle's picture say what they do; the result panels name their symbol; Tab runs
 // in reading order; the captions' mnemonics work; links, captions and the picture take the focus, show it
 // and act on Enter or Space; the astrology result changes tab from the keyboard.
-#include "ProgramWindows.h"
+#include "tests/accessibility/ProgramWindows.h"
 
-#include "LinkLabel.h"
-#include "PictureBox.h"
-#include "ProgramLook.h"
-#include "SabianCatalogue.h"
-#include "SymbolPanel.h"
-#include "WebLinks.h"
-#include "frmSabianSymbolAstrologyDisplay.h"
+#include "shell/chrome/LinkLabel.h"
+#include "oracle/PictureBox.h"
+#include "shell/chrome/ProgramLook.h"
+#include "catalogue/SabianCatalogue.h"
+#include "astrology/windows/SymbolPanel.h"
+#include "shell/chrome/WebLinks.h"
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

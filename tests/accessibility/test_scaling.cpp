@@ -2,10 +2,10 @@
 // caption is cut off (each text fits its control and is not clipped by the frames around it), every picture
 // kept as a bitmap is rendered for the screen's pixel ratio, and the link pointer too. With
 // QUILLON_SCREENSHOT_DIR set, each window is also saved as a picture there for a person to look at.
-#include "ProgramWindows.h"
+#include "tests/accessibility/ProgramWindows.h"
 
-#include "LinkLabel.h"
-#include "ProgramLook.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The astrology reading's logic: the zone table, the checks of the entered values, the key filters, the symbol
 // numbers and whole readings.
-#include "AstrologyReading.h"
-#include "PreciseEphemeris.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
 
 #include <QTest>
 

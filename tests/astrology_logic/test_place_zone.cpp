@@ -1,10 +1,10 @@
 // A place's clock history turned into the zone row, the summer-time tick and the offset a reading uses:
 // historical births over the system's time-zone database, local times the clocks skipped or showed twice
 // (over a written-out history, so the edges do not depend on the database), and the calendar arithmetic.
-#include "AstrologyReading.h"
-#include "PlaceCoordinates.h"
-#include "PlaceZone.h"
-#include "ZoneClockHistory.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "astrology/logic/PlaceCoordinates.h"
+#include "astrology/logic/PlaceZone.h"
+#include "platform/ZoneClockHistory.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -336,3 +336,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestPlaceZone)
 #include "test_place_zone.moc"
+#include "tests/doubles/ScriptedClockHistory.h"

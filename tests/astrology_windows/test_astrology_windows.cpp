@@ -1,14 +1,14 @@
 // The astrology windows end to end over a real workspace and the platform doubles: the birth-data window's
 // lists, key filters, validation with its messages and focus, place search, and the result window's 21 panels,
 // tabs, links, Back and Exit.
-#include "KeyFilter.h"
-#include "LinkLabel.h"
-#include "AstrologyWindowsTest.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "TestServices.h"
-#include "frmSabianSymbolAstrologyDisplay.h"
-#include "frmSabianSymbolAstrologyMain.h"
+#include "astrology/windows/KeyFilter.h"
+#include "shell/chrome/LinkLabel.h"
+#include "tests/astrology_windows/AstrologyWindowsTest.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "tests/doubles/TestServices.h"
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -981,7 +981,7 @@ private slots:
         BrowserWebSearch webSearch(doubles->browser, webSearchAddress());
         Services services{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
                           doubles->clipboard, webSearch,        doubles->random,
-                          doubles->clockHistory};
+                          doubles->clockHistory, doubles->files};
         QMdiArea otherArea;
         MdiWorkspace searchWorkspace(otherArea, services, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(searchWorkspace);

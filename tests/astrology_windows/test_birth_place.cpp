@@ -2,15 +2,15 @@
 // match fills the window, several open the chooser (by keyboard), none offers the web search; zone row and
 // summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
 // local times reach the reading with their information messages, once; Back keeps the picked place.
-#include "BirthPlace.h"
-#include "AstrologyWindowsTest.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "TestServices.h"
-#include "ZoneClockHistory.h"
-#include "frmPlaceChooser.h"
-#include "frmSabianSymbolAstrologyDisplay.h"
-#include "frmSabianSymbolAstrologyMain.h"
+#include "astrology/windows/BirthPlace.h"
+#include "tests/astrology_windows/AstrologyWindowsTest.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "tests/doubles/TestServices.h"
+#include "platform/ZoneClockHistory.h"
+#include "astrology/windows/frmPlaceChooser.h"
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +97,7 @@ private slots:
         history = std::make_unique<ZoneClockHistory>();
         services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
                                                        doubles->clock, doubles->clipboard, doubles->placeSearch,
-                                                       doubles->random, *history});
+                                                       doubles->random, *history, doubles->files});
         area = std::make_unique<QMdiArea>();
         area->resize(1600, 900);
         workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);

@@ -1,7 +1,7 @@
 // The offline atlas: how names fold, how a search narrows and ranks (on a small table that shows each rule),
 // and the built-in table answering the searches people make.
-#include "PlaceAtlas.h"
-#include "PlaceNameFold.h"
+#include "atlas/PlaceAtlas.h"
+#include "atlas/PlaceNameFold.h"
 
 #include <QSet>
 #include <QTest>

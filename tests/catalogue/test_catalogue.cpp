@@ -1,7 +1,7 @@
 // The catalogue as the program carries it (labels, signs, empty slots) and the shape rules that guard the
 // content file.
-#include "CatalogueShape.h"
-#include "SabianCatalogue.h"
+#include "catalogue/CatalogueShape.h"
+#include "catalogue/SabianCatalogue.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
 // `sabian astrology --place`: births at places of the atlas read with the place's own clock history, the
 // "place" object of the JSON, the text output, and the refusals and usage errors of the option.
-#include "SabianRun.h"
+#include "tests/cli/SabianRun.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 // End-to-end runs of the sabian command: readings, refusals with the windows' messages, usage errors, and the
 // exit statuses scripts rely on.
-#include "AstrologyReading.h"
-#include "SabianCatalogue.h"
-#include "SabianRun.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "catalogue/SabianCatalogue.h"
+#include "tests/cli/SabianRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // sabian against broken standard streams: output that cannot be written, input that cannot be read, and
 // standard input far longer than memory should hold.
-#include "SabianRun.h"
+#include "tests/cli/SabianRun.h"
 
 #include <QFile>
 #include <QTemporaryDir>

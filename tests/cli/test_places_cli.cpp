@@ -1,5 +1,5 @@
 // `sabian places`: the atlas's matches as text and JSON, the refusal when nothing matches, usage errors.
-#include "SabianRun.h"
+#include "tests/cli/SabianRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

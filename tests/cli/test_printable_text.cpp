@@ -1,8 +1,8 @@
 // Typed text made printable: control characters become visible escapes, other UTF-8 stays as it is, and
 // bytes that are not UTF-8 (which a terminal might take for C1 controls) are escaped too. The same text as a
 // JSON string: controls escaped as code points, bytes that are not UTF-8 as U+FFFD, so that it always parses.
-#include "PrintableText.h"
-#include "ReadingOutput.h"
+#include "cli/PrintableText.h"
+#include "cli/ReadingOutput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

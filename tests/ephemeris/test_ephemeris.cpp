@@ -1,7 +1,7 @@
 // The ephemeris engine against its worked values: elements, Kepler, reductions, the raw J2000 longitudes, the
 // day number, the Moon's time argument and longitude, and the precession to the equinox of date.
-#include "modSabianSymbolAstrologyWesternEphemeris.h"
-#include "modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternEphemeris.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reads a table written by make_precise_reference.py and compares the precise engine with it.
-#include "PreciseEphemeris.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
 
 #include <array>
 #include <cmath>

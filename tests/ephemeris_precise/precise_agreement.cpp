@@ -2,7 +2,7 @@
 // per body the share of moments whose whole degree agrees and the largest error up to 2026 and overall, and the
 // share of moments with all seven degrees right.
 //   build/tests/ephemeris_precise/precise_agreement /tmp/reference-3000.tsv
-#include "ReferenceTable.h"
+#include "tests/ephemeris_precise/ReferenceTable.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 // The precise engine against reference positions of a JPL-based ephemeris, its Delta T and nutation against
 // published values, and its birth moment against the mean-orbit engine's universal time.
-#include "DeltaT.h"
-#include "EquinoxOfDate.h"
-#include "PreciseEphemeris.h"
-#include "ReferenceTable.h"
+#include "ephemeris/precise/DeltaT.h"
+#include "ephemeris/precise/EquinoxOfDate.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
+#include "tests/ephemeris_precise/ReferenceTable.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The letter sum: the values of the letters, what counts 0, the reduction into 1 to 360, texts too long
 // for a 16-bit sum, and the same texts summed piece by piece.
-#include "NumerologySum.h"
+#include "numerology/NumerologySum.h"
 
 #include <QTest>
 #include <string>

@@ -1,13 +1,13 @@
 // The numerology input window in a workspace with the platform doubles: the key filter, the refusals, a whole
 // reading with Back and a repeat, what happens during the wait, and the main window closing both windows.
-#include "LinkLabel.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "SabianCatalogue.h"
-#include "TestServices.h"
-#include "frmMDI.h"
-#include "frmSabianNumerologyMain.h"
-#include "frmSabianOracleMain.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "catalogue/SabianCatalogue.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/frmMDI.h"
+#include "numerology/frmSabianNumerologyMain.h"
+#include "oracle/frmSabianOracleMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The oracle's draws: the symbol number and the picture index from values of the uniform generator.
-#include "OracleDraw.h"
-#include "UniformRandom.h"
+#include "oracle/OracleDraw.h"
+#include "common/UniformRandom.h"
 
 #include <QList>
 #include <QSet>

@@ -1,17 +1,17 @@
 // The oracle's question window, the reading with its wait, and the single-symbol result window in both of
 // its kinds, driven through the platform doubles in a workspace over a bare QMdiArea.
-#include "MdiWorkspace.h"
-#include "OracleDraw.h"
-#include "ProgramLook.h"
-#include "SymbolResultWindow.h"
-#include "TestServices.h"
-#include "Twips.h"
-#include "frmSabianOracleMain.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "oracle/OracleDraw.h"
+#include "shell/chrome/ProgramLook.h"
+#include "oracle/SymbolResultWindow.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/chrome/Twips.h"
+#include "oracle/frmSabianOracleMain.h"
 
-#include "InterpretationBox.h"
-#include "LinkLabel.h"
-#include "PictureBox.h"
-#include "SvgPicture.h"
+#include "oracle/InterpretationBox.h"
+#include "shell/chrome/LinkLabel.h"
+#include "oracle/PictureBox.h"
+#include "shell/chrome/SvgPicture.h"
 
 #include <QAction>
 #include <QApplication>

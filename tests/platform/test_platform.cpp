@@ -1,8 +1,8 @@
 // The real implementations behind the platform interfaces, where they carry logic of their own: the wait
 // of the readings and the per-user settings store.
-#include "Clock.h"
-#include "MessageBoxes.h"
-#include "SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,3 +145,4 @@ private slots:
 
 QTEST_MAIN(TestPlatform)
 #include "test_platform.moc"
+#include "tests/doubles/ScriptedMessageBoxes.h"

@@ -1,14 +1,14 @@
 // The exit sequence with the real main window: however frmMDI is closed, its reading windows go first, then
 // the farewell window is left alone on screen, and its Exit ends the program.
-#include "frmMDI.h"
+#include "shell/frmMDI.h"
 
-#include "InstanceLock.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "ProgramSession.h"
-#include "ReadingWindow.h"
-#include "TestServices.h"
-#include "frmFarewell.h"
+#include "platform/InstanceLock.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/session/ProgramSession.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/session/frmFarewell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,3 +96,4 @@ private slots:
 
 QTEST_MAIN(TestExitSequence)
 #include "test_exit_sequence.moc"
+#include "tests/doubles/FakeInstanceLock.h"

@@ -1,16 +1,16 @@
 // Startup, the update reminder, the single-instance lock, the farewell window and the end of the program,
 // with the platform doubles on the offscreen platform.
-#include "Clock.h"
-#include "InstanceLock.h"
-#include "ProgramLook.h"
-#include "ProgramSession.h"
-#include "SettingText.h"
-#include "ShortDate.h"
-#include "TestServices.h"
-#include "Twips.h"
-#include "UpdateReminder.h"
-#include "WebLinks.h"
-#include "frmFarewell.h"
+#include "platform/Clock.h"
+#include "platform/InstanceLock.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/session/ProgramSession.h"
+#include "shell/session/SettingText.h"
+#include "shell/session/ShortDate.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/chrome/Twips.h"
+#include "shell/session/UpdateReminder.h"
+#include "shell/chrome/WebLinks.h"
+#include "shell/session/frmFarewell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -230,7 +230,7 @@ private slots:
     void failingStepsDoNotStopStartup() {
         TestServices t;
         BrokenClock clock;
-        Services services{t.browser, t.messages, t.settings, clock, t.clipboard, t.placeSearch, t.random, t.clockHistory};
+        Services services{t.browser, t.messages, t.settings, clock, t.clipboard, t.placeSearch, t.random, t.clockHistory, t.files};
         FakeInstanceLock lock;
         bool mainShown = false;
         ProgramSession session(lock, services, [] {});
@@ -631,3 +631,4 @@ private slots:
 
 QTEST_MAIN(TestSession)
 #include "test_session.moc"
+#include "tests/doubles/FakeInstanceLock.h"

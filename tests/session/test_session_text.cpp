@@ -1,8 +1,8 @@
 // The pure helpers of startup and exit: the obscured settings text, the short date written and read back,
 // the Refer A Friend checks and the referral address.
-#include "Referral.h"
-#include "SettingText.h"
-#include "ShortDate.h"
+#include "shell/session/Referral.h"
+#include "shell/session/SettingText.h"
+#include "shell/session/ShortDate.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -1,15 +1,15 @@
 // The main window: navigation between the programs and the welcome panel, the hover underline, the
 // placing by screen width, the menus and links, the About box and the exit. The three programs are stood in
 // for by small fake reading windows that log their unloading.
-#include "frmMDI.h"
+#include "shell/frmMDI.h"
 
-#include "LinkLabel.h"
-#include "MdiWorkspace.h"
-#include "ProgramLook.h"
-#include "ReadingWindow.h"
-#include "TestServices.h"
-#include "Twips.h"
-#include "WebLinks.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/chrome/Twips.h"
+#include "shell/chrome/WebLinks.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The link label lays out and paints its text itself; it must look exactly like the label that takes the
 // keyboard focus it replaces: the same size when sized to its text, the same pixels in a fixed box, for one
 // line and wrapped lines, each alignment and the fonts the windows use.
-#include "LinkLabel.h"
-#include "ProgramLook.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
 
 #include <QApplication>
 #include <QLabel>

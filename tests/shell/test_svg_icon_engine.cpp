@@ -1,7 +1,7 @@
 // The program's SVG icon engine against Qt's own: the same pixels at every size, pixel ratio and mode, so
 // sharing one icon changes nothing on screen (the sizes drawn at build time included); each size is drawn once.
-#include "SvgIconEngine.h"
-#include "SvgPicture.h"
+#include "shell/chrome/SvgIconEngine.h"
+#include "shell/chrome/SvgPicture.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ActionLog.h"
+#include "tests/stress/ActionLog.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "ProgramInvariants.h"
+#include "tests/stress/ProgramInvariants.h"
 
-#include "MdiWorkspace.h"
-#include "ReadingWindow.h"
-#include "SabianCatalogue.h"
-#include "frmMDI.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "catalogue/SabianCatalogue.h"
+#include "shell/frmMDI.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "SimulatedUser.h"
+#include "tests/stress/SimulatedUser.h"
 
-#include "ActionLog.h"
-#include "StressRandom.h"
+#include "tests/stress/ActionLog.h"
+#include "tests/stress/StressRandom.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

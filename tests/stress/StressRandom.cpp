@@ -1,4 +1,4 @@
-#include "StressRandom.h"
+#include "tests/stress/StressRandom.h"
 
 #include <QStringList>
 

@@ -7,21 +7,21 @@
 // The exit path is part of the run: when the user closes the main window the farewell window follows, and
 // when the program ends the run starts the program again, as a user would, with the same machine (settings
 // store, clock, clipboard).
-#include "ActionLog.h"
-#include "ProgramInvariants.h"
-#include "SimulatedUser.h"
-#include "StressRandom.h"
+#include "tests/stress/ActionLog.h"
+#include "tests/stress/ProgramInvariants.h"
+#include "tests/stress/SimulatedUser.h"
+#include "tests/stress/StressRandom.h"
 
-#include "InstanceLock.h"
-#include "MessageBoxes.h"
-#include "ProgramLook.h"
-#include "ProgramSession.h"
-#include "ReadingPrograms.h"
-#include "ReadingWindow.h"
-#include "SettingText.h"
-#include "TestServices.h"
-#include "UpdateReminder.h"
-#include "frmMDI.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/session/ProgramSession.h"
+#include "app/ReadingPrograms.h"
+#include "shell/chrome/ReadingWindow.h"
+#include "shell/session/SettingText.h"
+#include "tests/doubles/TestServices.h"
+#include "shell/session/UpdateReminder.h"
+#include "shell/frmMDI.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -457,3 +457,4 @@ private slots:
 
 QTEST_MAIN(TestGuiStress)
 #include "test_gui_stress.moc"
+#include "tests/doubles/FakeInstanceLock.h"

@@ -2,7 +2,7 @@
 // astronomia 4.2.0: half-yearly values to 1973 and the monthly values of the U.S. Naval Observatory and the IERS
 // (first day of each month) since. Do not edit: change the generator and run it again.
 // Each row: decimal year, Delta T = TT - UT1 in seconds.
-#include "DeltaTTable.h"
+#include "ephemeris/precise/generated/DeltaTTable.h"
 
 const std::array<DeltaTRow, 753> DeltaTTable = {{
     {1899.0, -3.72},

@@ -3,7 +3,7 @@
 // The Moon's longitude V = W1 + sum over powers k of t^k sum A sin(P0 + P1 t + P2 t^2 + P3 t^3 + P4 t^4): A in
 // arcseconds, P in radians and radians per Julian century^n, t in Julian centuries of dynamical time from J2000.0.
 // Terms kept: amplitude x 1^power >= 0.15"; truncation error over 1900-2050, largest 3.063", rms 0.692".
-#include "ElpTables.h"
+#include "ephemeris/precise/ElpTables.h"
 
 const std::array<double, 5> MoonMeanLongitude = {3.8103440908308803, 8399.68473007193, -0.00003318952042550094, 3.1102494491060616e-8, -2.0328237648922845e-10};
 

@@ -14,7 +14,7 @@
 //     largest 1.655", rms 0.514"
 //   Saturn: threshold 0.000001 rad; truncation error of the geocentric longitude over 1900-2050,
 //     largest 2.117", rms 0.687"
-#include "Vsop87Tables.h"
+#include "ephemeris/precise/Vsop87Tables.h"
 
 namespace {
 const VsopTerm MercuryL0[] = {

@@ -156,7 +156,7 @@ function writeVsop (truncated, report) {
     lines.push(`//   ${p.name}: threshold ${p.threshold} rad; truncation error of the geocentric longitude over 1900-2050,`)
     lines.push(`//     largest ${r.largest.toFixed(3)}", rms ${r.rms.toFixed(3)}"${p.name === 'Earth' ? ' (as the Sun)' : ''}`)
   }
-  lines.push('#include "Vsop87Tables.h"')
+  lines.push('#include "ephemeris/precise/Vsop87Tables.h"')
   lines.push('')
   lines.push('namespace {')
   const seriesRefs = []
@@ -200,7 +200,7 @@ function writeMoon (moon, report) {
   lines.push('// The Moon\'s longitude V = W1 + sum over powers k of t^k sum A sin(P0 + P1 t + P2 t^2 + P3 t^3 + P4 t^4): A in')
   lines.push('// arcseconds, P in radians and radians per Julian century^n, t in Julian centuries of dynamical time from J2000.0.')
   lines.push(`// Terms kept: amplitude x 1^power >= ${moonThreshold}"; truncation error over 1900-2050, largest ${report.Moon.largest.toFixed(3)}", rms ${report.Moon.rms.toFixed(3)}".`)
-  lines.push('#include "ElpTables.h"')
+  lines.push('#include "ephemeris/precise/ElpTables.h"')
   lines.push('')
   lines.push(`const std::array<double, 5> MoonMeanLongitude = {${elp.W1.map(number).join(', ')}};`)
   lines.push('')
@@ -243,7 +243,7 @@ function writeDeltaT () {
   lines.push('// astronomia 4.2.0: half-yearly values to 1973 and the monthly values of the U.S. Naval Observatory and the IERS')
   lines.push('// (first day of each month) since. Do not edit: change the generator and run it again.')
   lines.push('// Each row: decimal year, Delta T = TT - UT1 in seconds.')
-  lines.push('#include "DeltaTTable.h"')
+  lines.push('#include "ephemeris/precise/generated/DeltaTTable.h"')
   lines.push('')
   lines.push(`const std::array<DeltaTRow, ${rows.length}> DeltaTTable = {{`)
   for (const [year, seconds] of rows) lines.push(`    {${number(+year.toFixed(6))}, ${number(seconds)}},`)

@@ -5,7 +5,7 @@
 //
 // Pure C++: the interface, the arithmetic every implementation shares and the test double. The implementation
 // over the system's database is ZoneClockHistory (Qt Core).
-#include "CivilDays.h"
+#include "ephemeris/CivilDays.h"
 
 #include <cstdint>
 #include <map>
@@ -47,15 +47,4 @@ public:
     // The clock of the IANA zone `zone` ("Europe/Madrid") at a local date and time; nullopt for a zone the
     // database does not know.
     virtual std::optional<LocalClock> clockAt(std::string_view zone, const LocalDateTime& local) const = 0;
-};
-
-// Test double: zones written out as lists of periods, and a record of the zones asked for.
-class ScriptedClockHistory final : public ClockHistory {
-public:
-    void addZone(std::string zone, std::vector<ClockPeriod> periods);
-    std::optional<LocalClock> clockAt(std::string_view zone, const LocalDateTime& local) const override;
-    mutable std::vector<std::string> asked;
-
-private:
-    std::map<std::string, std::vector<ClockPeriod>, std::less<>> m_zones;
 };

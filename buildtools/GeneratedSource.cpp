@@ -1,4 +1,4 @@
-#include "GeneratedSource.h"
+#include "buildtools/GeneratedSource.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "ClockHistory.h"
+#include "common/ClockHistory.h"
 
 #include <algorithm>
 
@@ -40,16 +40,4 @@ LocalClock LocalClockInPeriods(const std::vector<ClockPeriod>& periods, std::int
     clock.After = periods[after];
     clock.ChangeUtc = clock.Shown == LocalClock::Kind::Skipped ? clock.After.StartUtc : 0;
     return clock;
-}
-
-void ScriptedClockHistory::addZone(std::string zone, std::vector<ClockPeriod> periods) {
-    m_zones[std::move(zone)] = std::move(periods);
-}
-
-std::optional<LocalClock> ScriptedClockHistory::clockAt(std::string_view zone, const LocalDateTime& local) const {
-    asked.emplace_back(zone);
-    const auto found = m_zones.find(zone);
-    if (found == m_zones.end() || found->second.empty())
-        return std::nullopt;
-    return LocalClockInPeriods(found->second, SecondsSince1970(local));
 }

@@ -1,0 +1,25 @@
+#pragma once
+// All platform doubles in one place, ready to be handed to windows under test.
+#include "tests/doubles/FakeClipboard.h"
+#include "tests/doubles/FakeClock.h"
+#include "tests/doubles/MemorySettingsStore.h"
+#include "tests/doubles/RecordingBrowser.h"
+#include "tests/doubles/ScriptedFileDialogs.h"
+#include "tests/doubles/RecordingPlaceSearch.h"
+#include "tests/doubles/ScriptedClockHistory.h"
+#include "tests/doubles/ScriptedMessageBoxes.h"
+#include "common/UniformRandom.h"
+#include "platform/Services.h"
+
+struct TestServices {
+    RecordingBrowser browser;
+    ScriptedMessageBoxes messages;
+    MemorySettingsStore settings;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    RecordingPlaceSearch placeSearch;
+    UniformRandom random{42};
+    ScriptedClockHistory clockHistory;
+    ScriptedFileDialogs files;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files};
+};
