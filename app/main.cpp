@@ -18,9 +18,9 @@
 #include "platform/SettingsStore.h"
 #include "common/UniformRandom.h"
 #include "shell/session/UpdateReminder.h"
-#include "platform/ZoneClockHistory.h"
 #include "shell/chrome/WebAddresses.h"
 #include "shell/chrome/WebLinks.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     SystemClipboard clipboard;
     BrowserWebSearch placeSearch(browser, webSearchAddress());
     UniformRandom random(clock.seed());
-    ZoneClockHistory clockHistory;
+    BuiltInClockHistory clockHistory;
     QtFileDialogs files;
     Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files};
 

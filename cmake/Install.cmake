@@ -102,7 +102,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, tzdata, libqt6sql6, libqt6sql6-sqlite, libqt6printsupport6")
+    "fonts-dejavu-core, libqt6sql6, libqt6sql6-sqlite, libqt6printsupport6")
 
 # The licence terms in Debian's machine-readable form, where Debian keeps them for every package (the
 # package's documentation folder), with the NEWS. The GPL and the LGPL are the system's common copies; the

@@ -7,7 +7,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 # Debian packages the build and the tests need. qt6-base-dev carries Qt's Sql and PrintSupport modules beside
 # Core, Gui and Widgets; the births database needs the SQLite driver, a plugin that nothing else pulls in.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6 libqt6sql6-sqlite
-                libqt6printsupport6 fonts-dejavu-core tzdata)
+                libqt6printsupport6 fonts-dejavu-core)
 # The install tests validate the launcher and metainfo with desktop-file-validate and appstreamcli and the
 # manual pages with groff; scripts/package finds the package's dependencies with dpkg-shlibdeps.
 BUILD_PACKAGES+=(desktop-file-utils appstream groff-base dpkg-dev)

@@ -309,7 +309,7 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
 }
 
 PositionEngine frmSabianSymbolAstrologyMain::positionEngine() const {
-    return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::Design;
+    return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::MeanOrbit;
 }
 
 void frmSabianSymbolAstrologyMain::LatLong_Search() {

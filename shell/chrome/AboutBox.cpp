@@ -5,6 +5,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 #include "shell/chrome/Workspace.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -13,7 +14,7 @@
 
 namespace {
 // The height in twips of the band added above the rule for the licence, the data credits and the bug link.
-constexpr int LegalBand = 1320;
+constexpr int LegalBand = 1560;
 
 // Line1: a light grey rule, 2 wide, across the box.
 class Rule final : public QWidget {
@@ -82,12 +83,14 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
                                                "(Chapront and Francou), as the astronomia package ships them (MIT "
                                                "licence). Place atlas: GeoNames (geonames.org), licence CC BY 4.0, "
                                                "abridged: smaller places and most alternate names left out, "
-                                               "coordinates rounded."),
-                                240, 3540, 6330, 660, colours::LightGrey, verdana(6.75));
+                                               "coordinates rounded. Clock history of birthplaces: the IANA "
+                                               "time-zone database %1 (public domain).")
+                                    .arg(QLatin1String(ZoneHistoryVersion().data(), qsizetype(ZoneHistoryVersion().size()))),
+                                240, 3540, 6330, 900, colours::LightGrey, verdana(6.75));
     credits->setObjectName(QStringLiteral("lblDataCredits"));
     credits->setWordWrap(true);
 
-    LinkLabel* bugs = makeLinkLabel(this, QStringLiteral("Report a bug"), 240, 4260, 0, 0, colours::Cyan,
+    LinkLabel* bugs = makeLinkLabel(this, QStringLiteral("Report a bug"), 240, 4500, 0, 0, colours::Cyan,
                                     verdana(6.75, false, true));
     bugs->setObjectName(QStringLiteral("lblBugTracker"));
     bugs->setAccessibleDescription(webPageDescription(WebLink::BugTrackerPage));

@@ -11,6 +11,7 @@
 #include "shell/session/UpdateReminder.h"
 #include "shell/chrome/WebLinks.h"
 #include "shell/session/frmFarewell.h"
+#include "tests/doubles/FakeInstanceLock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -631,4 +632,3 @@ private slots:
 
 QTEST_MAIN(TestSession)
 #include "test_session.moc"
-#include "tests/doubles/FakeInstanceLock.h"

@@ -11,6 +11,7 @@
 #include "tests/stress/ProgramInvariants.h"
 #include "tests/stress/SimulatedUser.h"
 #include "tests/stress/StressRandom.h"
+#include "tests/doubles/FakeInstanceLock.h"
 
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
@@ -208,7 +209,7 @@ private:
     TestServices m_t;
     StressMessageBoxes m_messages{m_t.messages, m_random, m_log};
     Services m_services{m_t.browser,   m_messages,      m_t.settings, m_t.clock,
-                        m_t.clipboard, m_t.placeSearch, m_t.random,   m_t.clockHistory};
+                        m_t.clipboard, m_t.placeSearch, m_t.random,   m_t.clockHistory, m_t.files};
     std::unique_ptr<ProgramRun> m_run;
     QStringList m_faults;
     QString m_failure;
@@ -457,4 +458,3 @@ private slots:
 
 QTEST_MAIN(TestGuiStress)
 #include "test_gui_stress.moc"
-#include "tests/doubles/FakeInstanceLock.h"
