@@ -72,7 +72,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata")  # tzdata: the clock history of birthplaces
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, tzdata, libqt6sql6-sqlite")  # tzdata: the clock history of birthplaces; the SQLite driver is a plugin, loaded at run time
 
 # The licence terms in Debian's machine-readable form, where Debian keeps them for every package (the
 # package's documentation folder); the licence's whole text is the system's common copy, as Debian wants.
