@@ -233,7 +233,7 @@ std::string field(const std::string& text) {
 }  // namespace
 
 std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHistory& history,
-                                         const PlaceAtlas* atlas, std::string& reason) {
+                                         const AtlasSource& atlasSource, std::string& reason) {
     const std::vector<std::string>& a = record.A93;
     SavedBirth birth;
     const std::string last = isUnknown(a[0]) ? std::string() : a[0];
@@ -267,8 +267,9 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         birth.Hour = readable->Local.Hour;
         birth.Minute = readable->Local.Minute;
         birth.Second = readable->Second;
+        const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
         const std::vector<AtlasPlace> places =
-            atlas && !birth.City.empty() ? atlas->Find(birth.City, "", birth.Country, 1) : std::vector<AtlasPlace>{};
+            atlas ? atlas->Find(birth.City, "", birth.Country, 1) : std::vector<AtlasPlace>{};
         if (places.empty()) {
             reason = "no coordinates and time zone (#B93), and the atlas does not know the place \"" + birth.City + "\"";
             return std::nullopt;
@@ -348,7 +349,8 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     }
     // No row gives this clock (local mean time, +5:45, double summer time): the place of the atlas at these
     // coordinates whose clock at the birth's local time does, as a place picked in the window would.
-    if (atlas && !birth.City.empty()) {
+    const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
+    if (atlas) {
         const double lat = *latitude / 3600.0, lon = *longitude / 3600.0;
         for (const AtlasPlace& place : atlas->Find(birth.City, "", birth.Country, 20)) {
             if (std::abs(place.Latitude - lat) > PlaceToleranceDegrees || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)

@@ -6,6 +6,7 @@
 #include "births/SavedBirth.h"
 #include "common/ClockHistory.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,11 @@ class PlaceAtlas;
 
 // The birth of one record, or nullopt with the reason it cannot be taken. Where the Julian day and the readable
 // date and time disagree, the Julian day wins. A record without "#B93" takes its coordinates and clock from
-// the atlas place it names. `atlas` may be null (no atlas: such records are refused).
+// the atlas place it names. `atlas` is asked for the atlas only when a record needs it (it may give null: no
+// atlas, and such records are refused).
+using AtlasSource = std::function<const PlaceAtlas*()>;
 std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHistory& history,
-                                         const PlaceAtlas* atlas, std::string& reason);
+                                         const AtlasSource& atlas, std::string& reason);
 
 // The AAF record of a saved birth ("#A93:", "#B93:" and "#ZNAM:" lines, each ended by a line break), whose
 // Julian day is the universal time its reading uses.
