@@ -24,7 +24,7 @@ public:
     static QString defaultPath();
 
     StoreOutcome list(std::vector<SavedBirth>& births) override;
-    StoreOutcome save(SavedBirth& birth, std::optional<std::int64_t> replaceId) override;
+    StoreOutcome save(SavedBirth& birth, std::optional<std::int64_t> replaceId = std::nullopt) override;
     StoreOutcome remove(const std::vector<std::int64_t>& ids) override;
     StoreOutcome saveAll(const std::function<std::optional<SavedBirth>()>& next, std::size_t& saved) override;
     std::string location() const override;
