@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -36,7 +37,9 @@ bool told(const StoreOutcome& outcome, std::ostream& err) {
 }
 
 std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return digits;
 }
 
 std::string dateText(const SavedBirth& b) {
