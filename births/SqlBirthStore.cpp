@@ -320,6 +320,10 @@ StoreOutcome SqlBirthStore::list(std::vector<SavedBirth>& births) {
         return outcome;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
+    // Room for every birth at once: growing the list row by row would move ten thousand births many times over.
+    if (query.exec(QStringLiteral("SELECT count(*) FROM people")) && query.next())
+        births.reserve(std::size_t(query.value(0).toLongLong()));
+    query.finish();
     if (!query.exec(QStringLiteral("SELECT id, %1 FROM people ORDER BY saved_at DESC, id DESC").arg(QLatin1String(Columns))))
         return withNotice(failure(QStringLiteral("cannot be read"), query.lastError().text()));
     while (query.next())
