@@ -7,7 +7,7 @@
 #include "astrology/windows/frmOpenBirthData.h"
 #include "births/AafImport.h"
 #include "births/SqlBirthStore.h"
-#include "platform/ZoneClockHistory.h"
+#include "zonehistory/BuiltInClockHistory.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/doubles/ScriptedMessageBoxes.h"
 
@@ -97,7 +97,7 @@ void PeopleOpen(benchmark::State& state) {
 BENCHMARK(PeopleOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
 void AafImport(benchmark::State& state) {
-    const ZoneClockHistory history;
+    const BuiltInClockHistory history;
     std::vector<SavedBirth> births;
     for (int i = 0; i < state.range(0); ++i)
         births.push_back(someone(i));

@@ -203,7 +203,8 @@ void setCoordinates(SavedBirth& birth, double latitude, double longitude) {
 // Links the birth to the atlas place `place` as if picked: boxes from the atlas, zone row and tick following
 // its clock at the birth's local time. False when the clock history does not know its zone.
 bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& history) {
-    const std::optional<LocalClock> clock = history.clockAt(place.Zone, Saved_Birth_Local_Time(birth));
+    const std::optional<BirthplaceClock> clock =
+        Birthplace_Clock(history, place.Zone, place.Longitude, Saved_Birth_Local_Time(birth));
     if (!clock)
         return false;
     birth.Place = SavedPlace{place.Name, place.Region, place.Country, place.CountryCode,
@@ -213,7 +214,7 @@ bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& h
     birth.State = place.Region;
     birth.Country = place.Country;
     setCoordinates(birth, place.Latitude, place.Longitude);
-    const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
+    const ZoneSetting setting = Zone_Setting(Clock_Used(clock->Clock));
     birth.ZoneRow = setting.Row;
     birth.IsDST = setting.IsDST;
     return true;
@@ -355,8 +356,10 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         for (const AtlasPlace& place : atlas->Find(birth.City, "", birth.Country, 20)) {
             if (std::abs(place.Latitude - lat) > PlaceToleranceDegrees || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)
                 continue;
-            const std::optional<LocalClock> clock = history.clockAt(place.Zone, Saved_Birth_Local_Time(birth));
-            if (!clock || std::lround(Clock_Used(*clock).UtcOffsetSeconds / 60.0) != std::lround(clockSeconds / 60.0))
+            const std::optional<BirthplaceClock> clock =
+                Birthplace_Clock(history, place.Zone, place.Longitude, Saved_Birth_Local_Time(birth));
+            // To the minute: a file may give the offset without its seconds.
+            if (!clock || std::lround(Clock_Used(clock->Clock).UtcOffsetSeconds / 60.0) != std::lround(clockSeconds / 60.0))
                 continue;
             SavedBirth linked = birth;
             linkPlace(linked, place, history);
@@ -391,10 +394,17 @@ std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history
     const CivilDateTime universal = Saved_Birth_Universal_Time(birth, history);
     const double julianDay = double(SecondsSince1970(universal)) / SecondsPerDay + JulianDayOf1970;
     const int standard = clock.StandardOffsetSeconds;
-    char b93[128];
-    std::snprintf(b93, sizeof b93, "#B93:%.6f,%d%c%02d,%d%c%02d,%dh%c%02d,%d\n", julianDay, birth.LatDeg,
-                  birth.IsSouth ? 's' : 'n', birth.LatMin, birth.LonDeg, birth.IsEast ? 'e' : 'w', birth.LonMin,
-                  std::abs(standard) / 3600, standard < 0 ? 'w' : 'e', std::abs(standard) % 3600 / 60,
+    // The zone to the second where it has seconds (a local mean time): "0e21:48".
+    char zone[32];
+    if (std::abs(standard) % 60 != 0)
+        std::snprintf(zone, sizeof zone, "%dh%c%02d:%02d", std::abs(standard) / 3600, standard < 0 ? 'w' : 'e',
+                      std::abs(standard) % 3600 / 60, std::abs(standard) % 60);
+    else
+        std::snprintf(zone, sizeof zone, "%dh%c%02d", std::abs(standard) / 3600, standard < 0 ? 'w' : 'e',
+                      std::abs(standard) % 3600 / 60);
+    char b93[160];
+    std::snprintf(b93, sizeof b93, "#B93:%.6f,%d%c%02d,%d%c%02d,%s,%d\n", julianDay, birth.LatDeg,
+                  birth.IsSouth ? 's' : 'n', birth.LatMin, birth.LonDeg, birth.IsEast ? 'e' : 'w', birth.LonMin, zone,
                   clock.SummerSeconds / 3600);
     text += b93;
     // The row's abbreviation lets a reader pick the same row again among those of one offset.

@@ -8,14 +8,15 @@
 SavedBirthClock Saved_Birth_Clock(const SavedBirth& birth, const ClockHistory& history) {
     SavedBirthClock clock;
     if (birth.Place && birth.ZoneFollowsPlace) {
-        if (const std::optional<LocalClock> local = history.clockAt(birth.Place->Zone, Saved_Birth_Local_Time(birth))) {
-            const ClockPeriod& used = Clock_Used(*local);
+        if (const std::optional<BirthplaceClock> local = Birthplace_Clock(history, birth.Place->Zone, birth.Place->Longitude,
+                                                                          Saved_Birth_Local_Time(birth))) {
+            const ClockPeriod& used = Clock_Used(local->Clock);
             const ReadingZone zone = Reading_Zone(Zone_Setting(used));
             clock.Zone = zone.Zone;
             clock.IsDST = zone.IsDST;
             clock.FromPlace = true;
-            // The offset as the reading takes it: to the minute.
-            const int total = -(zone.Zone.Hours * 3600 + zone.Zone.Minutes * 60) + (zone.IsDST ? 3600 : 0);
+            // The offset as the reading takes it.
+            const int total = -(zone.Zone.Hours * 3600 + zone.Zone.Minutes * 60 + zone.Zone.Seconds) + (zone.IsDST ? 3600 : 0);
             clock.SummerSeconds = zone.IsDST ? 3600 : 0;
             clock.StandardOffsetSeconds = total - clock.SummerSeconds;
             return clock;
@@ -35,7 +36,8 @@ LocalDateTime Saved_Birth_Local_Time(const SavedBirth& birth) {
 
 CivilDateTime Saved_Birth_Universal_Time(const SavedBirth& birth, const ClockHistory& history) {
     const SavedBirthClock clock = Saved_Birth_Clock(birth, history);
-    return Birth_Universal_Date_Time({Saved_Birth_Local_Time(birth), clock.Zone.Hours, clock.Zone.Minutes, clock.IsDST});
+    return Birth_Universal_Date_Time(
+        {Saved_Birth_Local_Time(birth), clock.Zone.Hours, clock.Zone.Minutes, clock.Zone.Seconds, clock.IsDST});
 }
 
 EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth) {

@@ -18,13 +18,13 @@ struct SavedBirthClock {
 
 // The row and tick, or, when the birth's zone follows a picked place and the clock history knows its zone, the
 // place's clock at the birth's local time (the one before a change, for a skipped or repeated time; to the
-// minute where no row can say it), exactly as the window's reading takes it.
+// second where no row can say it; local mean time the birthplace's own), exactly as the window's reading takes it.
 SavedBirthClock Saved_Birth_Clock(const SavedBirth& birth, const ClockHistory& history);
 
 // The local time of the birth to the minute.
 LocalDateTime Saved_Birth_Local_Time(const SavedBirth& birth);
 
-// The universal date and time of the birth to the minute, as its reading computes it.
+// The universal date and time of the birth, as its reading computes it.
 CivilDateTime Saved_Birth_Universal_Time(const SavedBirth& birth, const ClockHistory& history);
 
 // The boxes of the birth-data window as the saved birth fills them, for Input_Validation.

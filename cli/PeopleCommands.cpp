@@ -7,7 +7,7 @@
 #include "cli/PrintableText.h"
 #include "cli/ReadingOutput.h"
 #include "cli/SabianCommands.h"
-#include "platform/ZoneClockHistory.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -118,7 +118,7 @@ int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
         return ExitFailure;
     }
     SqlBirthStore store = programStore();
-    const ZoneClockHistory history;
+    const BuiltInClockHistory history;
     const AafImportSummary summary = Import_Aaf(in, store, history, [] { return &BuiltInAtlas(); });
     if (!summary.Outcome.Notice.empty())
         err << "sabian: " << printableText(summary.Outcome.Notice) << "\n";
@@ -140,7 +140,7 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     if (!told(store.list(births), err))
         return ExitFailure;
     std::reverse(births.begin(), births.end());  // oldest first, as they were saved
-    const ZoneClockHistory history;
+    const BuiltInClockHistory history;
     std::ostringstream text;
     Export_Aaf(text, births, history);
     if (file.isEmpty()) {
@@ -175,10 +175,10 @@ int personReading(const QString& name, bool precise, bool json, std::ostream& ou
         err << "No birth data is saved under the name " << printableText(wanted.toStdString()) << "\n";
         return ExitRefused;
     }
-    const ZoneClockHistory history;
+    const BuiltInClockHistory history;
     ValidationFailure failure;
     const std::optional<AstrologyReading> reading =
-        Saved_Birth_Reading(*found, history, precise ? PositionEngine::Precise : PositionEngine::Design, &failure);
+        Saved_Birth_Reading(*found, history, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit, &failure);
     if (!reading) {
         err << failure.Message << "\n";
         return ExitRefused;

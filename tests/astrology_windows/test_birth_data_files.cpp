@@ -8,7 +8,7 @@
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/doubles/TestServices.h"
-#include "platform/ZoneClockHistory.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +57,7 @@ class TestBirthDataFiles : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestServices> doubles;
-    std::unique_ptr<ZoneClockHistory> history;
+    std::unique_ptr<BuiltInClockHistory> history;
     std::unique_ptr<Services> services;
     std::unique_ptr<QMdiArea> area;
     std::unique_ptr<MdiWorkspace> workspace;
@@ -111,7 +111,7 @@ private slots:
 
     void init() {
         doubles = std::make_unique<TestServices>();
-        history = std::make_unique<ZoneClockHistory>();
+        history = std::make_unique<BuiltInClockHistory>();
         services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
                                                        doubles->clock, doubles->clipboard, doubles->placeSearch,
                                                        doubles->random, *history, doubles->files, doubles->births});

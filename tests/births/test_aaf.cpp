@@ -4,7 +4,7 @@
 #include "births/AafImport.h"
 #include "births/SavedBirthClock.h"
 #include "atlas/PlaceAtlas.h"
-#include "platform/ZoneClockHistory.h"
+#include "zonehistory/BuiltInClockHistory.h"
 #include "tests/doubles/MemoryBirthStore.h"
 
 #include <QTest>
@@ -76,7 +76,7 @@ long peakKiB() {
 
 class TestAaf : public QObject {
     Q_OBJECT
-    ZoneClockHistory history;
+    BuiltInClockHistory history;
 
 private slots:
     void writtenAndReadBackGivesTheSameBirth_data() {
