@@ -29,8 +29,8 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--json]   (or --place QUERY instead of zone, daylight saving and coordinates; or --person NAME alone, with\n"
-    "  --precise and --json, for a birth saved in the program)";
+    "[--json]   (or --place QUERY instead of zone, daylight saving and coordinates; or --person NAME alone, with "
+    "--precise and --json, for a birth saved in the program)";
 const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
