@@ -14,11 +14,12 @@ std::string fixed(double value, int decimals) {
 }
 }  // namespace
 
-std::string placeJson(const AtlasPlace& place, int utcOffsetMinutes) {
+std::string placeJson(const AtlasPlace& place, int utcOffsetMinutes, std::size_t otherMatches) {
     return "{\"name\": " + jsonString(place.Name) + ", \"region\": " + jsonString(place.Region)
            + ", \"country\": " + jsonString(place.Country) + ", \"latitude\": " + jsonNumber(place.Latitude)
            + ", \"longitude\": " + jsonNumber(place.Longitude) + ", \"zone\": " + jsonString(place.Zone)
-           + ", \"utc_offset_minutes\": " + std::to_string(utcOffsetMinutes) + "}";
+           + ", \"utc_offset_minutes\": " + std::to_string(utcOffsetMinutes)
+           + ", \"other_matches\": " + std::to_string(otherMatches) + "}";
 }
 
 std::string placeText(const AtlasPlace& place, const ClockPeriod& clock) {

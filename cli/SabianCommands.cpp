@@ -28,7 +28,7 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--json]   (or --place QUERY instead of zone, daylight saving and coordinates)";
+    "[--json]   (or --place QUERY [--place-index N] instead of zone, daylight saving and coordinates)";
 const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
@@ -50,8 +50,11 @@ const char* const AstrologyHelp =
     "  --precise              the precise engine's positions (apparent places, as the real sky has them)\n"
     "                         instead of the default engine's mean orbits\n"
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
-    "                         \"City\", \"City, Country\" or \"City, Region, Country\"; the first match is taken,\n"
-    "                         with its clock at the birth date and time (summer time, war time, local mean time)\n"
+    "                         \"City\", \"City, Country\" or \"City, Region, Country\", with its clock at the\n"
+    "                         birth date and time (summer time, war time, local mean time); of several\n"
+    "                         matches the first is taken and a notice on standard error says how many\n"
+    "                         others there are (see 'sabian places')\n"
+    "  --place-index N        take the Nth match instead (from 1, in the order 'sabian places' lists them)\n"
     "  --json                 print one JSON object\n";
 
 struct Streams {
@@ -158,10 +161,18 @@ std::optional<int> numberIn(QStringView text, int lowest, int highest) {
 int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, const LocalDateTime& local,
                         const Streams& io) {
     const std::string query = parser.value("place").toStdString();
-    const std::vector<AtlasPlace> places = BuiltInAtlas().Find(query, 1);
+    const AtlasSearch search = placesMatching(query);
+    const std::vector<AtlasPlace>& places = search.Places;
     if (places.empty())
-        return refused(io, "No place found for " + printableText(query));
-    const AtlasPlace& place = places.front();
+        return refused(io, noPlaceMessage(search, query));
+    std::size_t index = 1;
+    if (parser.isSet("place-index")) {
+        index = std::size_t(numberIn(parser.value("place-index"), 1, 999999999).value_or(1));
+        if (index > places.size())
+            return refused(io, "No place number " + std::to_string(index) + " for " + printableText(query) + ": "
+                                   + std::to_string(places.size()) + (places.size() == 1 ? " place matches" : " places match"));
+    }
+    const AtlasPlace& place = places[index - 1];
     const std::optional<LocalClock> clock = ZoneClockHistory().clockAt(place.Zone, local);
     if (!clock)
         return refused(io, "No clock history for the time zone " + place.Zone + " of " + place.Name);
@@ -175,6 +186,14 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     if (const auto failure = Input_Validation(values))
         return refused(io, failure->Message);
 
+    if (!parser.isSet("place-index") && places.size() > 1) {
+        // Never a silent pick among several: say which was taken and that there are others.
+        const std::size_t others = places.size() - 1;
+        io.err << "sabian: took " << printableText(placeNameAsMatched(place)) << "; " << others
+               << (others == 1 ? " other place matches" : " other places match") << " (see 'sabian places "
+               << printableText(query) << "'; --place-index N takes another)\n";
+    }
+
     const ClockPeriod& used = Clock_Used(*clock);
     const int offsetMinutes = Zone_Setting(used).UtcOffsetMinutes;
     const ZoneOffset zone = Zone_Correction(offsetMinutes);
@@ -184,7 +203,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
         birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::Design);
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
-        json.insert(1, "\"place\": " + placeJson(place, offsetMinutes) + ", ");
+        json.insert(1, "\"place\": " + placeJson(place, offsetMinutes, places.size() - 1) + ", ");
         io.out << json;
         return ExitReading;
     }
@@ -204,7 +223,8 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
 int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
-    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place"};
+    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place",
+                                "place-index"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
     for (const char* flag : {"dst", "east", "west", "north", "south", "precise"})
@@ -218,6 +238,12 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", AstrologyUsage);
     // A place from the atlas brings its own zone, summer time and coordinates.
     const bool byPlace = parser.isSet("place");
+    if (parser.isSet("place-index")) {
+        if (!byPlace)
+            return usageError(io, "--place-index needs --place", AstrologyUsage);
+        if (!numberIn(parser.value("place-index"), 1, 999999999))
+            return usageError(io, "--place-index must be a whole number from 1", AstrologyUsage);
+    }
     if (byPlace) {
         for (const QString name : {"zone", "dst", "lon-deg", "lon-min", "lat-deg", "lat-min", "east", "west", "north", "south"})
             if (parser.isSet(name))

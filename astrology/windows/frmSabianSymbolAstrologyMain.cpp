@@ -324,8 +324,8 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
             return;
         }
     }
-    const std::vector<AtlasPlace> places = BuiltInAtlas().Find(
-        txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString());
+    const std::vector<AtlasPlace> places = builtInAtlas().search(
+        txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString()).Places;
     if (!places.empty()) {
         std::size_t chosen = 0;
         if (places.size() > 1) {
