@@ -7,6 +7,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -172,18 +173,22 @@ public:
         m_bytes += '\0';
         return offset;
     }
-    template <typename Number>
-    std::uint32_t column(const std::vector<Number>& values) {
-        m_bytes.resize((m_bytes.size() + sizeof(Number) - 1) / sizeof(Number) * sizeof(Number), '\0');
-        const auto offset = static_cast<std::uint32_t>(m_bytes.size());
-        for (const Number value : values) {
-            auto bits = static_cast<std::make_unsigned_t<Number>>(value);
-            for (std::size_t i = 0; i < sizeof(Number); ++i) {
-                m_bytes += static_cast<char>(bits & 0xFF);
-                bits = static_cast<decltype(bits)>(bits >> 8);
-            }
+    // A table of rows of `rowBytes` each (made by `writeRow(row, out)` for rows 0 to count - 1), starting at a
+    // piece boundary, each piece holding whole rows only.
+    template <typename WriteRow>
+    std::uint32_t table(std::uint32_t count, std::uint32_t rowBytes, WriteRow&& writeRow) {
+        toPieceBoundary();
+        const auto start = static_cast<std::uint32_t>(m_bytes.size());
+        std::string row;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (m_bytes.size() % AtlasPieceBytes + rowBytes > AtlasPieceBytes)
+                toPieceBoundary();
+            row.clear();
+            writeRow(i, row);
+            row.resize(rowBytes, '\0');
+            m_bytes += row;
         }
-        return offset;
+        return start;
     }
     std::vector<std::string> pieces() const {
         std::vector<std::string> pieces;
@@ -193,8 +198,22 @@ public:
     }
 
 private:
+    void toPieceBoundary() {
+        m_bytes.resize((m_bytes.size() + AtlasPieceBytes - 1) / AtlasPieceBytes * AtlasPieceBytes, '\0');
+    }
+
     std::string m_bytes;
 };
+
+// Appends a number's bytes, least significant first.
+template <typename Number>
+void put(std::string& row, Number value) {
+    auto bits = static_cast<std::make_unsigned_t<Number>>(value);
+    for (std::size_t i = 0; i < sizeof(Number); ++i) {
+        row += static_cast<char>(bits & 0xFF);
+        bits = static_cast<decltype(bits)>(bits >> 8);
+    }
+}
 
 std::uint32_t hashOf(const std::string& key) {
     return hashPlaceKey(key.data(), key.size());
@@ -223,27 +242,17 @@ CompiledAtlas compilePlaceTable(std::string_view tableText, std::vector<std::siz
     layout.ZoneCount = static_cast<std::uint32_t>(table.Zones.size());
     layout.PlaceCount = static_cast<std::uint32_t>(table.Places.size());
 
-    std::vector<std::uint32_t> countryCode, countryName, regionName, zoneName, placeText, placePopulation;
-    std::vector<std::uint16_t> regionCountry, placeRegion, placeZone;
-    std::vector<std::int32_t> placeLatitude, placeLongitude;
+    std::vector<std::uint32_t> countryCode, countryName, regionName, zoneName, placeText;
     for (const Country& country : table.Countries) {
         countryCode.push_back(block.text(country.Code));
         countryName.push_back(block.text(country.Name));
     }
-    for (const Region& region : table.Regions) {
-        regionCountry.push_back(region.Country);
+    for (const Region& region : table.Regions)
         regionName.push_back(block.text(region.Name));
-    }
     for (const auto zone : table.Zones)
         zoneName.push_back(block.text(zone));
-    for (const Place& place : table.Places) {
+    for (const Place& place : table.Places)
         placeText.push_back(block.text(place.Text));
-        placeRegion.push_back(place.Region);
-        placeZone.push_back(place.Zone);
-        placeLatitude.push_back(place.LatitudeE4);
-        placeLongitude.push_back(place.LongitudeE4);
-        placePopulation.push_back(place.Population);
-    }
 
     // The names index, in the order a search lists its matches: by hash, own names first, most populous
     // first, then in the table's order. One row per distinct folded name of a place.
@@ -265,19 +274,14 @@ CompiledAtlas compilePlaceTable(std::string_view tableText, std::vector<std::siz
         }
     }
     std::sort(names.begin(), names.end());
-    std::vector<std::uint32_t> nameHash, nameEntry;
-    for (const auto& [hash, alternate, population, number, nameNumber] : names) {
-        nameHash.push_back(hash);
-        nameEntry.push_back(number << 8 | nameNumber);
-    }
     layout.NameKeyCount = static_cast<std::uint32_t>(names.size());
 
     // The index of the texts that name regions and countries, each folded text stored once.
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> qualifiers;  // (hash, target) -> key
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::string>> qualifiers;  // hash, target, key
     const auto addQualifier = [&](std::string_view text, std::uint32_t target) {
         std::string key = foldPlaceName(text);
         if (!key.empty())
-            qualifiers.emplace(std::pair{hashOf(key), target}, std::move(key));
+            qualifiers.emplace(hashOf(key), target, std::move(key));
     };
     for (std::uint32_t number = 0; number < table.Countries.size(); ++number)
         for (const auto key : table.Countries[number].Keys)
@@ -286,33 +290,54 @@ CompiledAtlas compilePlaceTable(std::string_view tableText, std::vector<std::siz
         for (const auto key : table.Regions[number].Keys)
             addQualifier(key, number);
     std::map<std::string, std::uint32_t> keyTexts;
-    std::vector<std::uint32_t> qualifierHash, qualifierTarget, qualifierText;
-    for (const auto& [hashAndTarget, key] : qualifiers) {
-        qualifierHash.push_back(hashAndTarget.first);
-        qualifierTarget.push_back(hashAndTarget.second);
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> qualifierRows;  // hash, target, text
+    for (const auto& [hash, target, key] : qualifiers) {
         auto known = keyTexts.find(key);
         if (known == keyTexts.end())
             known = keyTexts.emplace(key, block.text(key)).first;
-        qualifierText.push_back(known->second);
+        qualifierRows.emplace_back(hash, target, known->second);
     }
-    layout.QualifierKeyCount = static_cast<std::uint32_t>(qualifierHash.size());
+    layout.QualifierKeyCount = static_cast<std::uint32_t>(qualifierRows.size());
 
-    layout.CountryCode = block.column(countryCode);
-    layout.CountryName = block.column(countryName);
-    layout.RegionName = block.column(regionName);
-    layout.ZoneName = block.column(zoneName);
-    layout.PlaceText = block.column(placeText);
-    layout.PlaceLatitude = block.column(placeLatitude);
-    layout.PlaceLongitude = block.column(placeLongitude);
-    layout.PlacePopulation = block.column(placePopulation);
-    layout.NameKeyHash = block.column(nameHash);
-    layout.NameKeyEntry = block.column(nameEntry);
-    layout.QualifierKeyHash = block.column(qualifierHash);
-    layout.QualifierKeyTarget = block.column(qualifierTarget);
-    layout.QualifierKeyText = block.column(qualifierText);
-    layout.RegionCountry = block.column(regionCountry);
-    layout.PlaceRegion = block.column(placeRegion);
-    layout.PlaceZone = block.column(placeZone);
+    layout.Countries = block.table(layout.CountryCount, CountryRowBytes, [&](std::uint32_t i, std::string& row) {
+        put(row, countryCode[i]);
+        put(row, countryName[i]);
+    });
+    layout.Regions = block.table(layout.RegionCount, RegionRowBytes, [&](std::uint32_t i, std::string& row) {
+        put(row, regionName[i]);
+        put(row, table.Regions[i].Country);
+    });
+    layout.Zones = block.table(layout.ZoneCount, ZoneRowBytes,
+                               [&](std::uint32_t i, std::string& row) { put(row, zoneName[i]); });
+    layout.Places = block.table(layout.PlaceCount, PlaceRowBytes, [&](std::uint32_t i, std::string& row) {
+        const Place& place = table.Places[i];
+        put(row, placeText[i]);
+        put(row, place.Population);
+        put(row, place.LatitudeE4);
+        put(row, place.LongitudeE4);
+        put(row, place.Region);
+        put(row, place.Zone);
+    });
+    layout.NameKeys = block.table(layout.NameKeyCount, NameKeyRowBytes, [&](std::uint32_t i, std::string& row) {
+        const auto& [hash, alternate, population, number, nameNumber] = names[i];
+        put(row, hash);
+        put(row, number << 8 | nameNumber);
+    });
+    std::vector<std::uint32_t> buckets(NameKeyBucketCount + 1);
+    for (std::uint32_t bucket = 0, row = 0; bucket <= NameKeyBucketCount; ++bucket) {
+        while (row < names.size() && (std::get<0>(names[row]) >> 16) < bucket)
+            ++row;
+        buckets[bucket] = row;
+    }
+    layout.NameKeyBuckets = block.table(NameKeyBucketCount + 1, BucketRowBytes,
+                                        [&](std::uint32_t i, std::string& row) { put(row, buckets[i]); });
+    layout.QualifierKeys = block.table(layout.QualifierKeyCount, QualifierKeyRowBytes,
+                                       [&](std::uint32_t i, std::string& row) {
+                                           const auto& [hash, target, text] = qualifierRows[i];
+                                           put(row, hash);
+                                           put(row, target);
+                                           put(row, text);
+                                       });
     compiled.Pieces = block.pieces();
     return compiled;
 }

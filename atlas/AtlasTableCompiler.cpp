@@ -83,9 +83,7 @@ int main(int argc, char** argv) {
     out << "const AtlasTables BuiltInAtlasTables{Pieces, " << compiled.Pieces.size() << ", AtlasLayout{\n";
     for (const std::uint32_t value :
          {l.CountryCount, l.RegionCount, l.ZoneCount, l.PlaceCount, l.NameKeyCount, l.QualifierKeyCount,
-          l.CountryCode, l.CountryName, l.RegionCountry, l.RegionName, l.ZoneName, l.PlaceText, l.PlaceRegion,
-          l.PlaceZone, l.PlaceLatitude, l.PlaceLongitude, l.PlacePopulation, l.NameKeyHash, l.NameKeyEntry,
-          l.QualifierKeyHash, l.QualifierKeyTarget, l.QualifierKeyText})
+          l.Countries, l.Regions, l.Zones, l.Places, l.NameKeys, l.NameKeyBuckets, l.QualifierKeys})
         out << "    " << value << "u,\n";
     out << "}};\n";
 

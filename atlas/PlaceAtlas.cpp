@@ -11,31 +11,49 @@ const char* bytesAt(const AtlasTables& tables, std::uint32_t offset) {
     return tables.Pieces[offset >> AtlasPieceShift] + (offset & (AtlasPieceBytes - 1));
 }
 
-std::uint32_t u32At(const AtlasTables& tables, std::uint32_t column, std::uint32_t row) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytesAt(tables, column + 4 * row));
+std::uint32_t u32At(const AtlasTables& tables, std::uint32_t offset) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytesAt(tables, offset));
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
-std::int32_t i32At(const AtlasTables& tables, std::uint32_t column, std::uint32_t row) {
-    return static_cast<std::int32_t>(u32At(tables, column, row));
-}
-
-std::uint16_t u16At(const AtlasTables& tables, std::uint32_t column, std::uint32_t row) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytesAt(tables, column + 2 * row));
+std::uint16_t u16At(const AtlasTables& tables, std::uint32_t offset) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytesAt(tables, offset));
     return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
-// A text of the block: the offset is read from `column`, row `row`.
-std::string_view textAt(const AtlasTables& tables, std::uint32_t column, std::uint32_t row) {
-    return bytesAt(tables, u32At(tables, column, row));
+// The text whose offset is stored at `offset`.
+std::string_view textAt(const AtlasTables& tables, std::uint32_t offset) {
+    return bytesAt(tables, u32At(tables, offset));
 }
 
-// The first row of a sorted u32 column whose value is not less than `value`.
-std::uint32_t lowerBound(const AtlasTables& tables, std::uint32_t column, std::uint32_t count, std::uint32_t value) {
-    std::uint32_t first = 0;
+// One row of each table, as the search reads it.
+struct PlaceRow {
+    std::uint32_t Text;
+    std::uint32_t Population;
+    std::int32_t LatitudeE4;
+    std::int32_t LongitudeE4;
+    std::uint16_t Region;
+    std::uint16_t Zone;
+};
+
+PlaceRow placeRow(const AtlasTables& tables, std::uint32_t number) {
+    const std::uint32_t at = atlasRowOffset(tables.Layout.Places, PlaceRowBytes, number);
+    return {u32At(tables, at), u32At(tables, at + 4), static_cast<std::int32_t>(u32At(tables, at + 8)),
+            static_cast<std::int32_t>(u32At(tables, at + 12)), u16At(tables, at + 16), u16At(tables, at + 18)};
+}
+
+std::uint16_t countryOfRegion(const AtlasTables& tables, std::uint16_t region) {
+    return u16At(tables, atlasRowOffset(tables.Layout.Regions, RegionRowBytes, region) + 4);
+}
+
+// The first row from `first` to `last` of a table sorted by the u32 at the start of its rows whose value is not
+// less than `value`.
+std::uint32_t lowerBound(const AtlasTables& tables, std::uint32_t start, std::uint32_t rowBytes, std::uint32_t first,
+                         std::uint32_t last, std::uint32_t value) {
+    std::uint32_t count = last - first;
     while (count > 0) {
         const std::uint32_t half = count / 2;
-        if (u32At(tables, column, first + half) < value) {
+        if (u32At(tables, atlasRowOffset(start, rowBytes, first + half)) < value) {
             first += half + 1;
             count -= half + 1;
         } else {
@@ -103,23 +121,24 @@ std::size_t PlaceAtlas::zoneCount() const {
 }
 
 std::string PlaceAtlas::zone(std::size_t number) const {
-    return std::string(textAt(m_tables, m_tables.Layout.ZoneName, std::uint32_t(number)));
+    return std::string(
+        textAt(m_tables, atlasRowOffset(m_tables.Layout.Zones, ZoneRowBytes, static_cast<std::uint32_t>(number))));
 }
 
 AtlasPlace PlaceAtlas::place(std::size_t number) const {
     const AtlasLayout& layout = m_tables.Layout;
-    const auto row = static_cast<std::uint32_t>(number);
-    const std::uint16_t region = u16At(m_tables, layout.PlaceRegion, row);
-    const std::uint16_t country = u16At(m_tables, layout.RegionCountry, region);
+    const PlaceRow row = placeRow(m_tables, static_cast<std::uint32_t>(number));
+    const std::uint32_t region = atlasRowOffset(layout.Regions, RegionRowBytes, row.Region);
+    const std::uint32_t country = atlasRowOffset(layout.Countries, CountryRowBytes, u16At(m_tables, region + 4));
     AtlasPlace place;
-    place.Name = nameOf(textAt(m_tables, layout.PlaceText, row), 0);
-    place.Region = textAt(m_tables, layout.RegionName, region);
-    place.Country = textAt(m_tables, layout.CountryName, country);
-    place.CountryCode = textAt(m_tables, layout.CountryCode, country);
-    place.Latitude = i32At(m_tables, layout.PlaceLatitude, row) / 1e4;
-    place.Longitude = i32At(m_tables, layout.PlaceLongitude, row) / 1e4;
-    place.Zone = textAt(m_tables, layout.ZoneName, u16At(m_tables, layout.PlaceZone, row));
-    place.Population = u32At(m_tables, layout.PlacePopulation, row);
+    place.Name = nameOf(bytesAt(m_tables, row.Text), 0);
+    place.Region = textAt(m_tables, region);
+    place.Country = textAt(m_tables, country + 4);
+    place.CountryCode = textAt(m_tables, country);
+    place.Latitude = row.LatitudeE4 / 1e4;
+    place.Longitude = row.LongitudeE4 / 1e4;
+    place.Zone = textAt(m_tables, atlasRowOffset(layout.Zones, ZoneRowBytes, row.Zone));
+    place.Population = row.Population;
     return place;
 }
 
@@ -131,10 +150,15 @@ std::vector<std::uint32_t> PlaceAtlas::namedBy(std::string_view text) const {
     if (key.empty())
         return targets;
     const std::uint32_t hash = hashPlaceKey(key.data(), key.size());
-    for (std::uint32_t row = lowerBound(m_tables, layout.QualifierKeyHash, layout.QualifierKeyCount, hash);
-         row < layout.QualifierKeyCount && u32At(m_tables, layout.QualifierKeyHash, row) == hash; ++row)
-        if (textAt(m_tables, layout.QualifierKeyText, row) == key)
-            targets.push_back(u32At(m_tables, layout.QualifierKeyTarget, row));
+    for (std::uint32_t row = lowerBound(m_tables, layout.QualifierKeys, QualifierKeyRowBytes, 0,
+                                        layout.QualifierKeyCount, hash);
+         row < layout.QualifierKeyCount; ++row) {
+        const std::uint32_t at = atlasRowOffset(layout.QualifierKeys, QualifierKeyRowBytes, row);
+        if (u32At(m_tables, at) != hash)
+            break;
+        if (textAt(m_tables, at + 8) == key)
+            targets.push_back(u32At(m_tables, at + 4));
+    }
     return targets;
 }
 
@@ -143,31 +167,37 @@ AtlasSearch PlaceAtlas::findPlaces(std::string_view city, const std::vector<Qual
     const AtlasLayout& layout = m_tables.Layout;
     AtlasSearch found;
     const std::string key = foldPlaceName(city);
-    if (key.empty() || limit == 0)
+    if (key.empty() || limit == 0 || layout.NameKeyCount == 0)
         return found;
     const std::uint32_t hash = hashPlaceKey(key.data(), key.size());
+    const std::uint32_t bucket = atlasRowOffset(layout.NameKeyBuckets, BucketRowBytes, hash >> 16);
+    const std::uint32_t bucketEnd = atlasRowOffset(layout.NameKeyBuckets, BucketRowBytes, (hash >> 16) + 1);
     std::vector<std::uint32_t> taken;
     // The index lists the rows of one hash already in the order of the answer: own names first, then the
     // most populous first.
-    for (std::uint32_t row = lowerBound(m_tables, layout.NameKeyHash, layout.NameKeyCount, hash);
-         row < layout.NameKeyCount && u32At(m_tables, layout.NameKeyHash, row) == hash; ++row) {
-        const std::uint32_t entry = u32At(m_tables, layout.NameKeyEntry, row);
+    for (std::uint32_t row = lowerBound(m_tables, layout.NameKeys, NameKeyRowBytes, u32At(m_tables, bucket),
+                                        u32At(m_tables, bucketEnd), hash);
+         row < layout.NameKeyCount; ++row) {
+        const std::uint32_t at = atlasRowOffset(layout.NameKeys, NameKeyRowBytes, row);
+        if (u32At(m_tables, at) != hash)
+            break;
+        const std::uint32_t entry = u32At(m_tables, at + 4);
         const std::uint32_t number = entry >> 8;
         const std::uint32_t nameNumber = entry & 0xFF;
-        const std::uint16_t region = u16At(m_tables, layout.PlaceRegion, number);
-        const std::uint16_t country = u16At(m_tables, layout.RegionCountry, region);
+        const PlaceRow place = placeRow(m_tables, number);
+        const std::uint16_t country = countryOfRegion(m_tables, place.Region);
         const bool byOwnName = nameNumber == 0;
         if (!std::all_of(qualifiers.begin(), qualifiers.end(),
-                         [&](const Qualifier& q) { return q.passes(region, country, byOwnName); }))
+                         [&](const Qualifier& q) { return q.passes(place.Region, country, byOwnName); }))
             continue;
-        const std::string_view name = nameOf(textAt(m_tables, layout.PlaceText, number), nameNumber);
+        const std::string_view name = nameOf(bytesAt(m_tables, place.Text), nameNumber);
         if (foldPlaceName(name) != key || std::find(taken.begin(), taken.end(), number) != taken.end())
             continue;  // another name of the same hash, or a place already listed
         taken.push_back(number);
-        AtlasPlace place = this->place(number);
+        AtlasPlace described = this->place(number);
         if (!byOwnName)
-            place.MatchedName = name;
-        found.Places.push_back(std::move(place));
+            described.MatchedName = name;
+        found.Places.push_back(std::move(described));
         if (found.Places.size() == limit)
             break;
     }

@@ -1,8 +1,9 @@
 // The offline atlas: one search as the birth-data window and `sabian places` make it, for queries that find
 // one place, many places, or none; the first search of a process; and the memory the atlas adds.
 //   bench_atlas [Google Benchmark options]
-//   bench_atlas --first-search   prints "atlas-first-search <ns>": the first search of this process (the
-//                                window's first), which reads the atlas's pages of the program's data
+//   bench_atlas --first-search   prints "atlas-first-search <ns>": processor time of the first search of this
+//                                process (the window's first), which reads the atlas's pages of the
+//                                program's data
 //   bench_atlas --memory         prints "atlas-memory <KiB>": resident memory added by one search of each
 //                                query below
 #include "atlas/PlaceAtlas.h"
@@ -10,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -59,13 +60,14 @@ long residentKiB() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--first-search") == 0) {
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time, page faults included: on a busy machine the time on the clock mostly measures the
+        // other processes.
+        const std::clock_t start = std::clock();
         const auto found = builtInAtlas().search("Springfield", "", "United States");
-        const auto end = std::chrono::steady_clock::now();
+        const std::clock_t end = std::clock();
         if (found.Places.empty())
             return 1;
-        std::printf("atlas-first-search %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
+        std::printf("atlas-first-search %lld\n", static_cast<long long>((end - start) * (1e9 / CLOCKS_PER_SEC)));
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--memory") == 0) {
