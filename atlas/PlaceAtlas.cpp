@@ -120,11 +120,6 @@ std::size_t PlaceAtlas::zoneCount() const {
     return m_tables.Layout.ZoneCount;
 }
 
-std::string PlaceAtlas::zone(std::size_t number) const {
-    return std::string(
-        textAt(m_tables, atlasRowOffset(m_tables.Layout.Zones, ZoneRowBytes, static_cast<std::uint32_t>(number))));
-}
-
 AtlasPlace PlaceAtlas::place(std::size_t number) const {
     const AtlasLayout& layout = m_tables.Layout;
     const PlaceRow row = placeRow(m_tables, static_cast<std::uint32_t>(number));

@@ -42,7 +42,8 @@ public:
 
     // Places whose name or any alternate name equals the city text (case, accents and punctuation ignored),
     // in the region and the country given. A blank region or country narrows nothing; a region text may
-    // also name a country ("Georgia"). Places matched by their own name come first, then those matched by an
+    // also name a country ("Georgia"); one that names nothing the atlas knows finds nothing (see
+    // AtlasSearch::UnknownQualifier). Places matched by their own name come first, then those matched by an
     // alternate name only; most populous first within each. An alternate name never reaches outside a country
     // that is named. At most `limit` places.
     AtlasSearch search(std::string_view city, std::string_view region, std::string_view country,
@@ -56,8 +57,8 @@ public:
     std::size_t placeCount() const;
     // The place of the given number (0 to placeCount() - 1), most populous first.
     AtlasPlace place(std::size_t number) const;
+    // How many time zones the places use.
     std::size_t zoneCount() const;
-    std::string zone(std::size_t number) const;
 
 private:
     struct Qualifier;
