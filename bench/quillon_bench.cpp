@@ -9,8 +9,10 @@
 //   peak memory: bench_memory (one reading of each kind) against both floors at their first paint;
 //   the click to the astrology result over the fair floor's start-up of the same run;
 //   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
-//   turn, each timed from the spawn to its end; and the processor time of `sabian places` and of
-//   `sabian astrology --place` against `sabian symbol`, started in turn.
+//   turn, each timed from the spawn to its end; the processor time of `sabian places` and of
+//   `sabian astrology --place` against `sabian symbol`, started in turn;
+//   saved births: bench_births (the Open Birth Data dialog with 10,000 people, in processor time; an AAF import
+//   of 1,000 records to the end of its commit).
 // Every child runs on the offscreen platform with a throwaway home, configuration and runtime folder, so the
 // program finds its update-reminder record fresh and no other instance's lock. The runtime folder is kept in
 // memory (/dev/shm) where the system has that, as a desktop session's is (/run/user/...): the program's
@@ -263,6 +265,9 @@ int main(int argc, char* argv[]) {
     if (!json)
         std::fprintf(stderr, "Windows (the three-second waits take a while)...\n");
     const auto windows = benchmarkMedians(BENCH_WINDOWS, {}, environment);
+    if (!json)
+        std::fprintf(stderr, "Saved births...\n");
+    const auto births = benchmarkMedians(BENCH_BIRTHS, {}, environment);
 
     if (!json)
         std::fprintf(stderr, "Start-up and memory, %d rounds...\n", rounds);
@@ -373,6 +378,8 @@ int main(int argc, char* argv[]) {
     const double symbolProcess = median(symbolCpu);
     const double placeProcessRatio = std::max(placesProcess, atPlaceProcess) / symbolProcess;
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
+    const double peopleOpen = timeIn(births, "PeopleOpen", "ms", "real_time");
+    const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
     const double startProgram = median(programStart), startFloor = median(floorStart);
     const double memProgram = median(programMemory), memFloor = median(floorMemory);
@@ -411,6 +418,8 @@ int main(int argc, char* argv[]) {
         figures.insert("rss_ratio_fair", rssRatioFair);
         figures.insert("astrology_click_ratio", clickRatio);
         figures.insert("cli_ratio", cliRatio);
+        figures.insert("people_open_ms", peopleOpen);
+        figures.insert("aaf_import_per_1000_ms", aafImport);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -458,6 +467,8 @@ int main(int argc, char* argv[]) {
         {"sabian astrology --place, processor", fixed(atPlaceProcess, 1) + " ms", "", -1},
         {"sabian symbol, processor time", fixed(symbolProcess, 1) + " ms", "", -1},
         {"atlas process ratio (the larger)", fixed(placeProcessRatio, 2), "≤ 1.5", goal(placeProcessRatio <= 1.5)},
+        {"Open Birth Data, 10,000 people", fixed(peopleOpen, 1) + " ms", "≤ 50 ms", goal(peopleOpen <= 50)},
+        {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
     std::printf("%-36s %16s   %-8s %s\n", "figure", "median", "goal", "met");
@@ -473,6 +484,7 @@ int main(int argc, char* argv[]) {
                 "Memory: peak resident set. All windows on the offscreen platform; the floor is a QMainWindow with\n"
                 "a QMdiArea and draws no text; the fair floor adds the Fusion style, the substitute font, one menu and\n"
                 "one line of text. Command line: from the spawn to the end of the process; atlas processes: processor\n"
-                "time, user and system.\n");
+                "time, user and system. Open Birth Data: processor time of the listing and the dialog's first paint;\n"
+                "AAF import: running time, commit on disk included.\n");
     return 0;
 }
