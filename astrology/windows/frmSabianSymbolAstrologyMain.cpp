@@ -516,7 +516,7 @@ void frmSabianSymbolAstrologyMain::importBirthData() {
         return;
     }
     const AafImportSummary summary =
-        Import_Aaf(in, services.births, services.clockHistory, [] { return &BuiltInAtlas(); });
+        Import_Aaf(in, services.births, services.clockHistory, [] { return &builtInAtlas(); });
     if (!summary.Outcome.Notice.empty())
         services.messages.show(this, utf8(summary.Outcome.Notice), MessageIcon::Error);
     services.messages.show(this, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
