@@ -1,9 +1,9 @@
-#include "atlas/BuiltInPlaceTable.h"
+#include "atlas/BuiltInAtlasTables.h"
 #include "atlas/PlaceAtlas.h"
 
-const PlaceAtlas& BuiltInAtlas() {
-    // Built on the first search: the table is read in place from the program's constant data, only the
-    // records and the index are made.
-    static const PlaceAtlas atlas(BuiltInPlaceTable());
+const PlaceAtlas& builtInAtlas() {
+    // The tables are constants of the program: nothing is read or built, a search touches only the pages of
+    // the program's data that it reads.
+    static const PlaceAtlas atlas(BuiltInAtlasTables);
     return atlas;
 }

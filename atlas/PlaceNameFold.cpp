@@ -57,6 +57,15 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     return code;
 }
 
+// Format characters (zero-width spaces and joiners, direction marks, the soft hyphen, the byte-order mark, tags):
+// invisible, often pasted along with a name, and never part of one.
+bool isFormatCharacter(char32_t code) {
+    return code == 0x00AD || (code >= 0x0600 && code <= 0x0605) || code == 0x061C || code == 0x06DD
+           || code == 0x070F || code == 0x180E || (code >= 0x200B && code <= 0x200F)
+           || (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF
+           || (code >= 0xFFF9 && code <= 0xFFFB) || (code >= 0xE0000 && code <= 0xE007F);
+}
+
 bool isSeparator(char32_t code) {
     if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
         return true;  // control characters part words as white space does
@@ -92,7 +101,7 @@ void appendUtf8(std::string& out, char32_t code) {
 
 }  // namespace
 
-std::string FoldPlaceName(std::string_view text) {
+std::string foldPlaceName(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     bool pendingSpace = false;
@@ -106,8 +115,8 @@ std::string FoldPlaceName(std::string_view text) {
         const char32_t code = nextCodePoint(text, pos);
         if (code == 0xFFFFFFFF || code == U'.')
             continue;  // undecodable bytes and full stops leave nothing
-        if (code >= 0x0300 && code <= 0x036F)
-            continue;  // combining accents (a decomposed "é")
+        if ((code >= 0x0300 && code <= 0x036F) || isFormatCharacter(code))
+            continue;  // combining accents (a decomposed "é") and invisible format characters
         if (isSeparator(code)) {
             pendingSpace = true;
         } else if (code < 0x80) {

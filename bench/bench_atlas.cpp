@@ -1,14 +1,17 @@
 // The offline atlas: one search as the birth-data window and `sabian places` make it, for queries that find
-// one place, many places, or none, and the first load of the built-in table.
+// one place, many places, or none; the first search of a process; and the memory the atlas adds.
 //   bench_atlas [Google Benchmark options]
-//   bench_atlas --memory     prints "atlas-memory <KiB> <KiB>": resident memory the atlas added by its first
-//                            load, and the heap its records and index hold
-#include "atlas/BuiltInPlaceTable.h"
+//   bench_atlas --first-search   prints "atlas-first-search <ns>": processor time of the first search of this
+//                                process (the window's first), which reads the atlas's pages of the
+//                                program's data
+//   bench_atlas --memory         prints "atlas-memory <KiB>": resident memory added by one search of each
+//                                query below
 #include "atlas/PlaceAtlas.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -22,7 +25,7 @@ struct Query {
     const char* Country;
 };
 
-// From a single match with narrowing to the most common names: "Springfield" has a dozen candidates, "San
+// From a single match with narrowing to the most common names: "Springfield" has dozens of candidates, "San
 // José" checks accents, "London" has the most alternate names to compare, and a miss still folds and looks up.
 constexpr std::array<Query, 6> Queries{{
     {"Madrid", "Madrid", "Spain"},
@@ -34,23 +37,15 @@ constexpr std::array<Query, 6> Queries{{
 }};
 
 void PlaceSearch(benchmark::State& state) {
-    const PlaceAtlas& atlas = BuiltInAtlas();
+    const PlaceAtlas& atlas = builtInAtlas();
     const Query& query = Queries[std::size_t(state.range(0))];
     state.SetLabel(std::string(query.City) + ", " + query.Region + ", " + query.Country);
     for (auto _ : state) {
-        auto found = atlas.Find(query.City, query.Region, query.Country);
-        benchmark::DoNotOptimize(found.data());
+        auto found = atlas.search(query.City, query.Region, query.Country);
+        benchmark::DoNotOptimize(found.Places.data());
     }
 }
 BENCHMARK(PlaceSearch)->DenseRange(0, int(Queries.size()) - 1)->Unit(benchmark::kMicrosecond);
-
-void PlaceAtlasLoad(benchmark::State& state) {
-    for (auto _ : state) {
-        const PlaceAtlas atlas(BuiltInPlaceTable());
-        benchmark::DoNotOptimize(atlas.PlaceCount());
-    }
-}
-BENCHMARK(PlaceAtlasLoad)->Unit(benchmark::kMillisecond);
 
 long residentKiB() {
     std::ifstream status("/proc/self/status");
@@ -64,13 +59,26 @@ long residentKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--first-search") == 0) {
+        // Processor time, page faults included: on a busy machine the time on the clock mostly measures the
+        // other processes.
+        const std::clock_t start = std::clock();
+        const auto found = builtInAtlas().search("Springfield", "", "United States");
+        const std::clock_t end = std::clock();
+        if (found.Places.empty())
+            return 1;
+        std::printf("atlas-first-search %lld\n", static_cast<long long>((end - start) * (1e9 / CLOCKS_PER_SEC)));
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--memory") == 0) {
         const long before = residentKiB();
-        const PlaceAtlas& atlas = BuiltInAtlas();
+        std::size_t found = 0;
+        for (const Query& query : Queries)
+            found += builtInAtlas().search(query.City, query.Region, query.Country).Places.size();
         const long after = residentKiB();
-        if (before < 0 || after < 0 || atlas.PlaceCount() == 0)
+        if (before < 0 || after < 0 || found == 0)
             return 1;
-        std::printf("atlas-memory %ld %zu\n", after - before, atlas.IndexBytes() / 1024);
+        std::printf("atlas-memory %ld\n", after - before);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

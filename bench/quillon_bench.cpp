@@ -1,14 +1,16 @@
 // Runs every benchmark and prints one table, or with --json one JSON object of the medians:
-//   Google Benchmark runs: bench_logic (reading computation, full chart, birthplace clock, letter sum), bench_atlas
-//   (place search, the atlas's first load) and bench_windows (click to result, processor time during the wait), each with
-//   repetitions, their medians read from their JSON output; bench_atlas --memory for the atlas's memory;
+//   Google Benchmark runs: bench_logic (reading computation, full chart, birthplace clock, letter sum),
+//   bench_atlas (place search) and bench_windows (click to result, processor time during the wait), each with
+//   repetitions, their medians read from their JSON output; bench_atlas --memory for the atlas's memory and
+//   --first-search, in fresh processes, for a process's first search;
 //   start-up: the program (armed with QUILLON_QUIT_AFTER_FIRST_PAINT), the minimal Qt program bench_floor and
 //   the fair floor (bench_floor --fair: the least a program that shows text in its own font does), started in
 //   turn, each timed from just before it is spawned to its first paint;
 //   peak memory: bench_memory (one reading of each kind) against both floors at their first paint;
 //   the click to the astrology result over the fair floor's start-up of the same run;
 //   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
-//   turn, each timed from the spawn to its end;
+//   turn, each timed from the spawn to its end; the processor time of `sabian places` and of
+//   `sabian astrology --place` against `sabian symbol`, started in turn;
 //   saved births: bench_births (the Open Birth Data dialog with 10,000 people, in processor time; an AAF import
 //   of 1,000 records to the end of its commit).
 // Every child runs on the offscreen platform with a throwaway home, configuration and runtime folder, so the
@@ -38,6 +40,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -48,6 +51,7 @@ namespace {
 
 struct Child {
     long long spawnedNs = 0;  // steady clock just before the spawn
+    double cpuMs = 0;         // processor time the process used (user and system), in milliseconds
     int status = -1;          // exit status, or -1 when it did not end normally in time
     std::string out;
 };
@@ -113,7 +117,10 @@ Child run(const QString& program, const QStringList& arguments, const std::vecto
     }
     close(pipeEnds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    child.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                  + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     if (WIFEXITED(status) && monotonicNs() < deadline)
         child.status = WEXITSTATUS(status);
     return child;
@@ -241,11 +248,20 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Atlas...\n");
     const auto atlas = benchmarkMedians(BENCH_ATLAS, {"--benchmark_repetitions=10", "--benchmark_min_time=0.05"},
                                         environment);
-    long atlasResidentKiB = 0, atlasHeapKiB = 0;
+    long atlasResidentKiB = 0;
     if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
-        memory.status != 0
-        || std::sscanf(memory.out.c_str(), "atlas-memory %ld %ld", &atlasResidentKiB, &atlasHeapKiB) != 2)
+        memory.status != 0 || std::sscanf(memory.out.c_str(), "atlas-memory %ld", &atlasResidentKiB) != 1)
         fail("bench_atlas --memory did not report the atlas's memory");
+    // The first search of a process, each in a fresh one (the first round warms the system's file cache).
+    std::vector<double> firstSearch;
+    for (int round = 0; round <= rounds; ++round) {
+        const Child first = run(BENCH_ATLAS, {"--first-search"}, environment, 60);
+        long long ns = 0;
+        if (first.status != 0 || std::sscanf(first.out.c_str(), "atlas-first-search %lld", &ns) != 1)
+            fail("bench_atlas --first-search did not report its first search");
+        if (round > 0)
+            firstSearch.push_back(double(ns) / 1e6);
+    }
     if (!json)
         std::fprintf(stderr, "Windows (the three-second waits take a while)...\n");
     const auto windows = benchmarkMedians(BENCH_WINDOWS, {}, environment);
@@ -310,6 +326,29 @@ int main(int argc, char* argv[]) {
         cliFloorStart.push_back(double(bareEnded - bare.spawnedNs) / 1e6);
     }
 
+    // Processes that search the atlas against one that does not: `sabian places` and `sabian astrology --place`
+    // against `sabian symbol`, in turn, by the processor time each used (user and system).
+    if (!json)
+        std::fprintf(stderr, "Atlas processes, %d rounds...\n", rounds * 4);
+    const QStringList placesArguments{"places", "Springfield, USA"};
+    const QStringList atPlaceArguments{"astrology", "--name", "Ann Lee", "--date", "1943-06-01", "--time", "12:00",
+                                       "--place", "New York, NY, USA"};
+    const QStringList symbolArguments{"symbol", "123"};
+    std::vector<double> placesCpu, atPlaceCpu, symbolCpu;
+    for (int round = 0; round <= rounds * 4; ++round) {
+        const Child places = run(SABIAN_PROGRAM, placesArguments, environment, 60);
+        const Child atPlace = run(SABIAN_PROGRAM, atPlaceArguments, environment, 60);
+        const Child symbol = run(SABIAN_PROGRAM, symbolArguments, environment, 60);
+        if (places.status != 0 || places.out.empty() || atPlace.status != 0 || atPlace.out.empty()
+            || symbol.status != 0 || symbol.out.empty())
+            fail("sabian places, astrology --place or symbol failed");
+        if (round == 0)
+            continue;
+        placesCpu.push_back(places.cpuMs);
+        atPlaceCpu.push_back(atPlace.cpuMs);
+        symbolCpu.push_back(symbol.cpuMs);
+    }
+
     // The computations run on one thread without waiting, so their processor time is their running time
     // without the share that other processes on a busy machine take.
     const char* const computation = "cpu_time";
@@ -333,8 +372,11 @@ int main(int argc, char* argv[]) {
     for (auto it = atlas.begin(); it != atlas.end(); ++it)
         if (it.key().startsWith("PlaceSearch/"))
             placeSearch = std::max(placeSearch, timeIn(atlas, it.key(), "us", computation));
-    const double atlasLoad = timeIn(atlas, "PlaceAtlasLoad", "ms", computation);
+    const double atlasFirstSearch = median(firstSearch);
     const double atlasMemory = double(atlasResidentKiB) / 1024;
+    const double placesProcess = median(placesCpu), atPlaceProcess = median(atPlaceCpu);
+    const double symbolProcess = median(symbolCpu);
+    const double placeProcessRatio = std::max(placesProcess, atPlaceProcess) / symbolProcess;
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
     const double peopleOpen = timeIn(births, "PeopleOpen", "ms", "real_time");
     const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
@@ -365,7 +407,8 @@ int main(int argc, char* argv[]) {
         figures.insert("numerology_us_1m", letters1m);
         figures.insert("place_search_us", placeSearch);
         figures.insert("clock_lookup_us", clockLookup);
-        figures.insert("atlas_load_ms", atlasLoad);
+        figures.insert("atlas_first_search_ms", atlasFirstSearch);
+        figures.insert("place_process_ratio", placeProcessRatio);
         figures.insert("atlas_memory_mib", atlasMemory);
         figures.insert("startup_ratio", startupRatio);
         figures.insert("rss_ratio", rssRatio);
@@ -399,7 +442,7 @@ int main(int argc, char* argv[]) {
         {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
         {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
         {"place search, slowest query", fixed(placeSearch, 1) + " µs", "≤ 1 ms", goal(placeSearch <= 1000)},
-        {"atlas first load", fixed(atlasLoad, 0) + " ms", "", -1},
+        {"atlas first search in a process", fixed(atlasFirstSearch, 2) + " ms", "≤ 5 ms", goal(atlasFirstSearch <= 5)},
         {"birthplace clock from the zone history", fixed(clockLookup, 2) + " µs", "", -1},
         {"atlas memory (resident)", fixed(atlasMemory, 1) + " MiB", "≤ 8 MiB", goal(atlasMemory <= 8)},
         {"start-up to first paint, program", fixed(startProgram, 1) + " ms", "", -1},
@@ -420,6 +463,10 @@ int main(int argc, char* argv[]) {
         {"sabian astrology, whole process", fixed(cliProgram, 2) + " ms", "", -1},
         {"  bare QCoreApplication program", fixed(cliFloor, 2) + " ms", "", -1},
         {"command-line ratio", fixed(cliRatio, 2), "≤ 1.1", goal(cliRatio <= 1.1)},
+        {"sabian places, processor time", fixed(placesProcess, 1) + " ms", "", -1},
+        {"sabian astrology --place, processor", fixed(atPlaceProcess, 1) + " ms", "", -1},
+        {"sabian symbol, processor time", fixed(symbolProcess, 1) + " ms", "", -1},
+        {"atlas process ratio (the larger)", fixed(placeProcessRatio, 2), "≤ 1.5", goal(placeProcessRatio <= 1.5)},
         {"Open Birth Data, 10,000 people", fixed(peopleOpen, 1) + " ms", "≤ 50 ms", goal(peopleOpen <= 50)},
         {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
     };
@@ -436,7 +483,8 @@ int main(int argc, char* argv[]) {
     std::printf("\nComputations: processor time per call. Start-up: from the spawn to the end of the first paint.\n"
                 "Memory: peak resident set. All windows on the offscreen platform; the floor is a QMainWindow with\n"
                 "a QMdiArea and draws no text; the fair floor adds the Fusion style, the substitute font, one menu and\n"
-                "one line of text. Command line: from the spawn to the end of the process. Open Birth Data: processor\n"
-                "time of the listing and the dialog's first paint; AAF import: running time, commit on disk included.\n");
+                "one line of text. Command line: from the spawn to the end of the process; atlas processes: processor\n"
+                "time, user and system. Open Birth Data: processor time of the listing and the dialog's first paint;\n"
+                "AAF import: running time, commit on disk included.\n");
     return 0;
 }

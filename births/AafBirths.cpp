@@ -270,7 +270,7 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         birth.Second = readable->Second;
         const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
         const std::vector<AtlasPlace> places =
-            atlas ? atlas->Find(birth.City, "", birth.Country, 1) : std::vector<AtlasPlace>{};
+            atlas ? atlas->search(birth.City, "", birth.Country, 1).Places : std::vector<AtlasPlace>{};
         if (places.empty()) {
             reason = "no coordinates and time zone (#B93), and the atlas does not know the place \"" + birth.City + "\"";
             return std::nullopt;
@@ -353,7 +353,7 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
     if (atlas) {
         const double lat = *latitude / 3600.0, lon = *longitude / 3600.0;
-        for (const AtlasPlace& place : atlas->Find(birth.City, "", birth.Country, 20)) {
+        for (const AtlasPlace& place : atlas->search(birth.City, "", birth.Country, 20).Places) {
             if (std::abs(place.Latitude - lat) > PlaceToleranceDegrees || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)
                 continue;
             const std::optional<BirthplaceClock> clock =

@@ -8,13 +8,13 @@ std::string Birth_Search_Key(const SavedBirth& birth) {
         text += " " + birth.Place->Name + " " + birth.Place->Region + " " + birth.Place->Country;
     // Spaces around the key let a word be found at either end with the same search as in the middle.
     std::string key(1, ' ');
-    key += FoldPlaceName(text);
+    key += foldPlaceName(text);
     key += ' ';
     return key;
 }
 
 std::string Birth_Search_Query(std::string_view typed) {
-    return FoldPlaceName(typed);
+    return foldPlaceName(typed);
 }
 
 bool Birth_Matches(std::string_view key, std::string_view query) {

@@ -119,7 +119,7 @@ int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
     }
     SqlBirthStore store = programStore();
     const BuiltInClockHistory history;
-    const AafImportSummary summary = Import_Aaf(in, store, history, [] { return &BuiltInAtlas(); });
+    const AafImportSummary summary = Import_Aaf(in, store, history, [] { return &builtInAtlas(); });
     if (!summary.Outcome.Notice.empty())
         err << "sabian: " << printableText(summary.Outcome.Notice) << "\n";
     const std::string text = Import_Summary_Text(summary, file.toStdString(), AafProblems::MaxKeptProblems);

@@ -27,7 +27,7 @@ const char* localTimeName(LocalClock::Kind kind) {
 }
 }  // namespace
 
-std::string placeJson(const AtlasPlace& place, const LocalClock& clock) {
+std::string placeJson(const AtlasPlace& place, const LocalClock& clock, std::size_t otherMatches) {
     const ClockPeriod& used = Clock_Used(clock);
     return "{\"name\": " + jsonString(place.Name) + ", \"region\": " + jsonString(place.Region)
            + ", \"country\": " + jsonString(place.Country) + ", \"latitude\": " + shortest(place.Latitude)
@@ -35,7 +35,7 @@ std::string placeJson(const AtlasPlace& place, const LocalClock& clock) {
            + ", \"utc_offset_minutes\": " + shortest(used.UtcOffsetSeconds / 60.0)
            + ", \"utc_offset_seconds\": " + std::to_string(used.UtcOffsetSeconds)
            + ", \"summer_time\": " + (used.IsDaylightTime ? "true" : "false") + ", \"local_time\": \""
-           + localTimeName(clock.Shown) + "\"}";
+           + localTimeName(clock.Shown) + "\", \"other_matches\": " + std::to_string(otherMatches) + "}";
 }
 
 std::string placeText(const AtlasPlace& place, const ClockPeriod& clock) {

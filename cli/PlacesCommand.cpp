@@ -12,14 +12,18 @@
 const char* const PlacesUsage = "sabian places QUERY [--json]   (QUERY: \"City\", \"City, Country\", "
                                 "\"City, State\" or \"City, State, Country\")";
 const char* const PlacesHelp =
-    "The places of the built-in atlas (GeoNames, CC BY 4.0) named by the query, most populous first: name,\n"
-    "region, country, latitude and longitude (degrees and minutes as the birth-data window takes them), and the\n"
-    "time zone whose history gives the clock time there. Case and accents are ignored; a state or country\n"
-    "after a comma narrows the matches when it names one, in full or by its usual code (\"NY\", \"USA\", \"UK\").\n"
+    "The places of the built-in atlas (GeoNames, CC BY 4.0) named by the query: first those of that very name,\n"
+    "most populous first, then those that carry it among their other names (\"Chattogram (also called\n"
+    "Islamabad)\"): name, region, country, latitude and longitude (degrees and minutes as the birth-data window\n"
+    "takes them), and the time zone whose history gives the clock time there. Case, accents and invisible\n"
+    "characters are ignored. Each part after a comma must name a state or region or a country the atlas knows,\n"
+    "in full, by its usual code (\"NY\", \"USA\", \"UK\") or in its own language (\"Italia\", \"Deutschland\");\n"
+    "otherwise nothing is found (\"No region or country called 'Oregn'\"). At most 100 places.\n"
     "\n"
-    "  --json                 print one JSON object: {\"query\", \"places\": [{\"name\", \"region\", \"country\",\n"
-    "                         \"country_code\", \"latitude\", \"longitude\", \"zone\", \"population\"}]},\n"
-    "                         north and east positive\n";
+    "  --json                 print one JSON object: {\"query\", \"places\": [{\"name\", \"matched_name\",\n"
+    "                         \"region\", \"country\", \"country_code\", \"latitude\", \"longitude\", \"zone\",\n"
+    "                         \"population\"}]}, north and east positive; \"matched_name\" is the name the query\n"
+    "                         matched, the place's own or another; \"population\" 0 where it is not known\n";
 
 namespace {
 
@@ -39,27 +43,45 @@ std::string decimal(double degrees) {
 }
 
 std::string placeLine(const AtlasPlace& place) {
-    std::string line = place.Name;
-    if (!place.Region.empty())
-        line += ", " + place.Region;
-    line += ", " + place.Country;
-    return line + "  " + degreesAndMinutes(place.Latitude, 'N', 'S') + " "
+    return placeNameAsMatched(place) + "  " + degreesAndMinutes(place.Latitude, 'N', 'S') + " "
            + degreesAndMinutes(place.Longitude, 'E', 'W') + "  " + place.Zone + "\n";
 }
 
 std::string placeJson(const AtlasPlace& place) {
-    return "{\"name\": " + jsonString(place.Name) + ", \"region\": " + jsonString(place.Region)
-           + ", \"country\": " + jsonString(place.Country) + ", \"country_code\": " + jsonString(place.CountryCode)
-           + ", \"latitude\": " + decimal(place.Latitude) + ", \"longitude\": " + decimal(place.Longitude)
-           + ", \"zone\": " + jsonString(place.Zone) + ", \"population\": " + std::to_string(place.Population) + "}";
+    const std::string& matched = place.MatchedName.empty() ? place.Name : place.MatchedName;
+    return "{\"name\": " + jsonString(place.Name) + ", \"matched_name\": " + jsonString(matched)
+           + ", \"region\": " + jsonString(place.Region) + ", \"country\": " + jsonString(place.Country)
+           + ", \"country_code\": " + jsonString(place.CountryCode) + ", \"latitude\": " + decimal(place.Latitude)
+           + ", \"longitude\": " + decimal(place.Longitude) + ", \"zone\": " + jsonString(place.Zone)
+           + ", \"population\": " + std::to_string(place.Population) + "}";
 }
 
 }  // namespace
 
+AtlasSearch placesMatching(const std::string& query) {
+    return builtInAtlas().search(query, PlaceListLimit);
+}
+
+std::string noPlaceMessage(const AtlasSearch& search, const std::string& query) {
+    if (!search.UnknownQualifier.empty())
+        return "No region or country called '" + printableText(search.UnknownQualifier) + "'";
+    return "No place found for " + printableText(query);
+}
+
+std::string placeNameAsMatched(const AtlasPlace& place) {
+    std::string name = place.Name;
+    if (!place.MatchedName.empty())
+        name += " (also called " + place.MatchedName + ")";
+    if (!place.Region.empty())
+        name += ", " + place.Region;
+    return name + ", " + place.Country;
+}
+
 int printPlaces(const std::string& query, bool json, std::ostream& out, std::ostream& err) {
-    const std::vector<AtlasPlace> places = BuiltInAtlas().Find(query);
+    const AtlasSearch search = placesMatching(query);
+    const std::vector<AtlasPlace>& places = search.Places;
     if (places.empty()) {
-        err << "No place found for " << printableText(query) << "\n";
+        err << noPlaceMessage(search, query) << "\n";
         return ExitRefused;
     }
     if (json) {

@@ -29,8 +29,8 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--json]   (or --place QUERY instead of zone, daylight saving and coordinates; or --person NAME alone, with "
-    "--precise and --json, for a birth saved in the program)";
+    "[--json]   (or --place QUERY [--place-index N] instead of zone, daylight saving and coordinates; or "
+    "--person NAME alone, with --precise and --json, for a birth saved in the program)";
 const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
@@ -52,8 +52,11 @@ const char* const AstrologyHelp =
     "  --precise              the precise engine's positions (apparent places, as the real sky has them)\n"
     "                         instead of the default engine's mean orbits\n"
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
-    "                         \"City\", \"City, Country\" or \"City, Region, Country\"; the first match is taken,\n"
-    "                         with its clock at the birth date and time (summer time, war time, local mean time)\n"
+    "                         \"City\", \"City, Country\" or \"City, Region, Country\", with its clock at the\n"
+    "                         birth date and time (summer time, war time, local mean time); of several\n"
+    "                         matches the first is taken and a notice on standard error says how many\n"
+    "                         others there are (see 'sabian places')\n"
+    "  --place-index N        take the Nth match instead (from 1, in the order 'sabian places' lists them)\n"
     "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
     "                         saved of several), as its window reads it; only --precise and --json go with it\n"
     "  --json                 print one JSON object\n";
@@ -162,10 +165,18 @@ std::optional<int> numberIn(QStringView text, int lowest, int highest) {
 int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, const LocalDateTime& local,
                         const Streams& io) {
     const std::string query = parser.value("place").toStdString();
-    const std::vector<AtlasPlace> places = BuiltInAtlas().Find(query, 1);
+    const AtlasSearch search = placesMatching(query);
+    const std::vector<AtlasPlace>& places = search.Places;
     if (places.empty())
-        return refused(io, "No place found for " + printableText(query));
-    const AtlasPlace& place = places.front();
+        return refused(io, noPlaceMessage(search, query));
+    std::size_t index = 1;
+    if (parser.isSet("place-index")) {
+        index = std::size_t(numberIn(parser.value("place-index"), 1, 999999999).value_or(1));
+        if (index > places.size())
+            return refused(io, "No place number " + std::to_string(index) + " for " + printableText(query) + ": "
+                                   + std::to_string(places.size()) + (places.size() == 1 ? " place matches" : " places match"));
+    }
+    const AtlasPlace& place = places[index - 1];
     const std::optional<BirthplaceClock> clock =
         Birthplace_Clock(BuiltInClockHistory(), place.Zone, place.Longitude, local);
     if (!clock)
@@ -180,6 +191,14 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     if (const auto failure = Input_Validation(values))
         return refused(io, failure->Message);
 
+    if (!parser.isSet("place-index") && places.size() > 1) {
+        // Never a silent pick among several: say which was taken and that there are others.
+        const std::size_t others = places.size() - 1;
+        io.err << "sabian: took " << printableText(placeNameAsMatched(place)) << "; " << others
+               << (others == 1 ? " other place matches" : " other places match") << " (see 'sabian places "
+               << printableText(query) << "'; --place-index N takes another)\n";
+    }
+
     const ClockPeriod& used = Clock_Used(clock->Clock);
     const ZoneOffset zone = Zone_Correction(used.UtcOffsetSeconds);
     const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
@@ -188,7 +207,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
         birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit);
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
-        json.insert(1, "\"place\": " + placeJson(place, clock->Clock) + ", ");
+        json.insert(1, "\"place\": " + placeJson(place, clock->Clock, places.size() - 1) + ", ");
         io.out << json;
         return ExitReading;
     }
@@ -209,7 +228,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
     const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place",
-                                "person"};
+                                "place-index", "person"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
     for (const char* flag : {"dst", "east", "west", "north", "south", "precise"})
@@ -230,6 +249,12 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     }
     // A place from the atlas brings its own zone, summer time and coordinates.
     const bool byPlace = parser.isSet("place");
+    if (parser.isSet("place-index")) {
+        if (!byPlace)
+            return usageError(io, "--place-index needs --place", AstrologyUsage);
+        if (!numberIn(parser.value("place-index"), 1, 999999999))
+            return usageError(io, "--place-index must be a whole number from 1", AstrologyUsage);
+    }
     if (byPlace) {
         for (const QString name : {"zone", "dst", "lon-deg", "lon-min", "lat-deg", "lat-min", "east", "west", "north", "south"})
             if (parser.isSet(name))

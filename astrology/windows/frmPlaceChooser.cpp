@@ -44,7 +44,11 @@ frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, QWidget*
                              QStringLiteral("Latitude"), QStringLiteral("Longitude"), QStringLiteral("Zone")});
     caption->setBuddy(m_list);
     for (const AtlasPlace& place : places) {
-        const QStringList cells = {utf8(place.Name),
+        // A row found by another of the place's names says so: "Chattogram (also called Islamabad)".
+        const QString name = place.MatchedName.empty()
+                                 ? utf8(place.Name)
+                                 : QStringLiteral("%1 (also called %2)").arg(utf8(place.Name), utf8(place.MatchedName));
+        const QStringList cells = {name,
                                    utf8(place.Region),
                                    utf8(place.Country),
                                    coordinateText(place.Latitude, true),

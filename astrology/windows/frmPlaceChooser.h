@@ -1,6 +1,7 @@
 #pragma once
 // The small chooser that opens when several places of the atlas match the city, state and country entered:
-// one row per place (place, region, country, coordinates, zone), most populous first. Tab, the arrow keys
+// one row per place (place, region, country, coordinates, zone) in the atlas's order; a place found by another
+// of its names says so ("Chattogram (also called Islamabad)"). Tab, the arrow keys
 // and Enter pick a row, Esc cancels; a screen reader hears each row as one sentence.
 #include "atlas/PlaceAtlas.h"
 

@@ -355,8 +355,8 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
             return;
         }
     }
-    const std::vector<AtlasPlace> places = BuiltInAtlas().Find(
-        txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString());
+    const std::vector<AtlasPlace> places = builtInAtlas().search(
+        txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString()).Places;
     if (!places.empty()) {
         std::size_t chosen = 0;
         if (places.size() > 1) {
@@ -516,7 +516,7 @@ void frmSabianSymbolAstrologyMain::importBirthData() {
         return;
     }
     const AafImportSummary summary =
-        Import_Aaf(in, services.births, services.clockHistory, [] { return &BuiltInAtlas(); });
+        Import_Aaf(in, services.births, services.clockHistory, [] { return &builtInAtlas(); });
     if (!summary.Outcome.Notice.empty())
         services.messages.show(this, utf8(summary.Outcome.Notice), MessageIcon::Error);
     services.messages.show(this, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),

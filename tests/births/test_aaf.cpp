@@ -17,7 +17,7 @@
 Q_DECLARE_METATYPE(SavedBirth)
 
 namespace {
-const AtlasSource Atlas = [] { return &BuiltInAtlas(); };
+const AtlasSource Atlas = [] { return &builtInAtlas(); };
 
 SavedBirth birthAt(std::string name, int year, int month, int day, int hour, int minute, int row, bool dst) {
     SavedBirth b;

@@ -2,6 +2,7 @@
 // "place" object of the JSON, the text output, and the refusals and usage errors of the option.
 #include "tests/cli/SabianRun.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -103,8 +104,11 @@ private slots:
         QVERIFY2(byPlace.status == 0, byPlace.err.constData());
         const QJsonObject reading = QJsonDocument::fromJson(byPlace.out).object();
         const QJsonObject where = reading["place"].toObject();
-        QCOMPARE(where.keys(), (QStringList{"country", "latitude", "local_time", "longitude", "name", "region",
-                                            "summer_time", "utc_offset_minutes", "utc_offset_seconds", "zone"}));
+        QCOMPARE(where.keys(), (QStringList{"country", "latitude", "local_time", "longitude", "name", "other_matches",
+                                            "region", "summer_time", "utc_offset_minutes", "utc_offset_seconds",
+                                            "zone"}));
+        QCOMPARE(where["other_matches"].toInt(), 0);
+        QCOMPARE(byPlace.err, QByteArray());  // one match: no notice
         QCOMPARE(where["name"].toString(), "Madrid");
         QCOMPARE(where["country"].toString(), "Spain");
         QVERIFY(qAbs(where["latitude"].toDouble() - 40.42) < 0.05);
@@ -138,6 +142,35 @@ private slots:
         QVERIFY2(QString::fromUtf8(skipped.out).contains("was never shown there"), skipped.out.constData());
     }
 
+    // Two places of one name in one state, an hour apart before 2000: the first is taken with a notice, and
+    // --place-index takes the other.
+    void severalMatchesAndThePlaceIndex() {
+        const SabianRun first = runSabian(atPlace("Monticello, KY", "1990-01-15", "12:00"));
+        QVERIFY2(first.status == 0, first.err.constData());
+        const QJsonObject firstPlace = QJsonDocument::fromJson(first.out).object()["place"].toObject();
+        QCOMPARE(firstPlace["other_matches"].toInt(), 1);
+        QCOMPARE(first.err.count('\n'), 1);
+        QVERIFY2(first.err.startsWith("sabian: took Monticello, Kentucky, United States; 1 other place matches "),
+                 first.err.constData());
+        QVERIFY2(first.err.contains("--place-index"), first.err.constData());
+
+        const SabianRun list = runSabian({"places", "--json", "Monticello, KY"});
+        const QJsonArray listed = QJsonDocument::fromJson(list.out).object()["places"].toArray();
+        QCOMPARE(listed.size(), 2);
+        for (int index = 1; index <= 2; ++index) {
+            const SabianRun chosen = runSabian(atPlace("Monticello, KY", "1990-01-15", "12:00")
+                                               + QStringList{"--place-index", QString::number(index)});
+            QVERIFY2(chosen.status == 0, chosen.err.constData());
+            QCOMPARE(chosen.err, QByteArray());  // chosen on purpose: no notice
+            const QJsonObject where = QJsonDocument::fromJson(chosen.out).object()["place"].toObject();
+            const QJsonObject expected = listed[index - 1].toObject();
+            QCOMPARE(where["zone"].toString(), expected["zone"].toString());
+            QCOMPARE(where["latitude"].toDouble(), expected["latitude"].toDouble());
+            QCOMPARE(where["other_matches"].toInt(), 1);
+        }
+        QVERIFY(listed[0].toObject()["zone"] != listed[1].toObject()["zone"]);
+    }
+
     // The text names the clock's own kind, as the zone history has it.
     void textNamesTheKindOfClock_data() {
         QTest::addColumn<QString>("place");
@@ -162,13 +195,24 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no such place") << atPlace("Atlantis Undersea, Nowhere", "1985-07-20", "14:00") << 2
-                                       << "No place found for Atlantis Undersea, Nowhere\n";
+        QTest::newRow("no such place") << atPlace("Atlantis Undersea, Spain", "1985-07-20", "14:00") << 2
+                                       << "No place found for Atlantis Undersea, Spain\n";
         QTest::newRow("empty query") << atPlace("", "1985-07-20", "14:00") << 2 << "No place found for \n";
         QTest::newRow("only commas") << atPlace(",,,,", "1985-07-20", "14:00") << 2 << "No place found for ,,,,\n";
         QTest::newRow("a very long query") << atPlace(QString(100000, 'a'), "1985-07-20", "14:00") << 2 << "";
         QTest::newRow("control characters") << atPlace(QString::fromUtf8("Mad\x01rid\t\xe2\x80\x8e"), "1985-07-20", "14:00")
                                             << 2 << "";
+        QTest::newRow("unknown state") << atPlace("Salem, Oregn", "1985-07-20", "14:00") << 2
+                                       << "No region or country called 'Oregn'\n";
+        QTest::newRow("place index past the matches") << atPlace("Monticello, KY", "1985-07-20", "14:00") + QStringList{"--place-index", "3"}
+                                                      << 2 << "No place number 3 for Monticello, KY: 2 places match\n";
+        for (const QString index : {"0", "-1", "x", "1.5", ""})
+            QTest::addRow("place index '%s'", qPrintable(index))
+                << atPlace("Monticello, KY", "1985-07-20", "14:00") + QStringList{"--place-index", index} << 64 << "";
+        QTest::newRow("place index without a place")
+            << QStringList{"astrology", "--name", "A", "--date", "1985-07-20", "--time", "14:00", "--zone", "20",
+                           "--lon-deg", "3", "--lon-min", "42", "--lat-deg", "40", "--lat-min", "25", "--place-index", "1"}
+            << 64 << "";
         QTest::newRow("the name is still checked") << QStringList{"astrology", "--name", " ", "--date", "1985-07-20",
                                                                   "--time", "14:00", "--place", "Madrid"}
                                                    << 2 << "Please Enter Name\n";
