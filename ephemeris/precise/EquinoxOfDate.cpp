@@ -36,7 +36,7 @@ constexpr NutationTerm NutationTerms[] = {
 
 }  // namespace
 
-EclipticPrecession Ecliptic_Precession(double T) {
+EclipticPrecession eclipticPrecession(double T) {
     // Arcseconds; Capitaine et al. 2003, P03 solution.
     constexpr double node[] = {629546.7936, -867.95758, 0.157992, -0.0005371, -0.00004797, 0.000000072};
     constexpr double inclination[] = {0.0, 46.998973, -0.0334926, -0.00012559, 0.000000113, -0.0000000022};
@@ -45,7 +45,7 @@ EclipticPrecession Ecliptic_Precession(double T) {
             polynomial(general, T) * ArcsecondToRadian};
 }
 
-double Longitude_Of_Date(const std::array<double, 3>& j2000, const EclipticPrecession& precession) {
+double longitudeOfDate(const std::array<double, 3>& j2000, const EclipticPrecession& precession) {
     // Turn the x axis to the node (about the J2000 pole), then tilt by the inclination about that axis: the
     // result's x-y plane is the ecliptic of date, its x axis still at the node.
     const double cosNode = std::cos(precession.NodeLongitude);
@@ -56,7 +56,7 @@ double Longitude_Of_Date(const std::array<double, 3>& j2000, const EclipticPrece
     return precession.NodeLongitude + precession.GeneralPrecession + std::atan2(y, x);
 }
 
-double Nutation_In_Longitude(double T) {
+double nutationInLongitude(double T) {
     // Fundamental arguments in degrees (Meeus ch. 22): the Moon's mean elongation D, the Sun's mean anomaly M,
     // the Moon's mean anomaly M', its argument of latitude F and the longitude of its ascending node Omega.
     const double D = 297.85036 + T * (445267.111480 + T * (-0.0019142 + T / 189474.0));

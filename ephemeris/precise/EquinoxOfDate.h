@@ -20,14 +20,14 @@ struct EclipticPrecession {
     double Inclination;
     double GeneralPrecession;
 };
-EclipticPrecession Ecliptic_Precession(double T);
+EclipticPrecession eclipticPrecession(double T);
 
 // The ecliptic longitude, on the mean ecliptic and equinox of date, of a direction given in rectangular
 // coordinates (any unit) on the J2000 ecliptic and equinox; radians, not reduced (within about 2 turns).
-double Longitude_Of_Date(const std::array<double, 3>& j2000, const EclipticPrecession& precession);
+double longitudeOfDate(const std::array<double, 3>& j2000, const EclipticPrecession& precession);
 
 // Nutation in longitude (Delta psi), radians: the 20 largest terms (down to 0.0046") of the IAU 1980 theory of
 // nutation (Seidelmann 1982; the table and fundamental arguments as in Meeus, Astronomical Algorithms, ch. 22).
 // Adding it to a longitude of the mean equinox of date gives the longitude of the true equinox of date.
 // Accuracy: about 0.05" against the full IAU 1980 series, and within about 0.1" of the IAU 2000A model.
-double Nutation_In_Longitude(double T);
+double nutationInLongitude(double T);

@@ -18,4 +18,4 @@ struct HeliocentricState {
     std::array<double, 3> Velocity;
 };
 
-HeliocentricState Heliocentric_State(VsopBody body, double tau);
+HeliocentricState heliocentricState(VsopBody body, double tau);

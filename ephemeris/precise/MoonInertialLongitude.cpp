@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-double Moon_Inertial_Longitude(double t) {
+double moonInertialLongitude(double t) {
     constexpr double ArcsecondToRadian = 3.14159265358979323846 / 648000.0;
     const std::array<double, 5>& w = MoonMeanLongitude;
     const double meanLongitude = w[0] + t * (w[1] + t * (w[2] + t * (w[3] + t * w[4])));
@@ -16,7 +16,7 @@ double Moon_Inertial_Longitude(double t) {
         for (int i = 0; i < series.Count; ++i) {
             const MoonTerm& term = series.Terms[i];
             const std::array<double, 5>& p = term.Phase;
-            sum += term.Amplitude * Sine_Cosine(p[0] + t * (p[1] + t * (p[2] + t * (p[3] + t * p[4])))).Sin;
+            sum += term.Amplitude * sineCosine(p[0] + t * (p[1] + t * (p[2] + t * (p[3] + t * p[4])))).Sin;
         }
         periodic += tPower * sum;
         tPower *= t;

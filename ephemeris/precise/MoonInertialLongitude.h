@@ -9,4 +9,4 @@
 // Units: radians, not reduced.
 // Valid range: 1899-2051; accuracy: the truncation errs by at most 3.1" (0.7" rms) against the full series over
 //   that range (generated/ElpTables.cpp); the full series agrees with DE405 to a fraction of an arcsecond there.
-double Moon_Inertial_Longitude(double t);
+double moonInertialLongitude(double t);

@@ -48,17 +48,17 @@ double Decimal_Year(double julianDay) {
 }
 
 double Dynamical_Centuries(double julianDayUT) {
-    const double deltaT = Delta_T(Decimal_Year(julianDayUT)) / SecondsPerDay;
-    return ((julianDayUT - 2451545.0) + deltaT) / DaysPerJulianCentury;
+    const double deltaTDays = deltaT(Decimal_Year(julianDayUT)) / SecondsPerDay;
+    return ((julianDayUT - 2451545.0) + deltaTDays) / DaysPerJulianCentury;
 }
 
 PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     const double T = Dynamical_Centuries(Julian_Day(universal));
     const double tau = T / 10.0;
-    const EclipticPrecession precession = Ecliptic_Precession(T);
-    const double nutation = Nutation_In_Longitude(T);
+    const EclipticPrecession precession = eclipticPrecession(T);
+    const double nutation = nutationInLongitude(T);
 
-    const HeliocentricState earth = Heliocentric_State(VsopBody::Earth, tau);
+    const HeliocentricState earth = heliocentricState(VsopBody::Earth, tau);
     // The direction in which a body is seen: its position when the light left it, as seen from where the Earth
     // was then (light time and annual aberration together, to first order in the light time).
     auto apparent = [&](const HeliocentricState& body) {
@@ -72,7 +72,7 @@ PrecisePositions Precise_Positions(const CivilDateTime& universal) {
         std::array<double, 3> seen;
         for (std::size_t i = 0; i < 3; ++i)
             seen[i] = geometric[i] - lightTime * (body.Velocity[i] - earth.Velocity[i]);
-        return position(Longitude_Of_Date(seen, precession) + nutation);
+        return position(longitudeOfDate(seen, precession) + nutation);
     };
 
     PrecisePositions result{};
@@ -83,13 +83,13 @@ PrecisePositions Precise_Positions(const CivilDateTime& universal) {
             // The Sun stays at the heliocentric origin.
             result.Planets[std::size_t(b)] = apparent(HeliocentricState{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}});
         } else {
-            result.Planets[std::size_t(b)] = apparent(Heliocentric_State(series[b], tau));
+            result.Planets[std::size_t(b)] = apparent(heliocentricState(series[b], tau));
         }
     }
     // The Moon travels with the Earth, so the annual aberration and the Sun-ward part of its light time cancel:
     // what remains is its geocentric motion during the light time.
     const double moonT = T - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
-    result.Moon = position(Moon_Inertial_Longitude(moonT) + precession.GeneralPrecession + nutation);
+    result.Moon = position(moonInertialLongitude(moonT) + precession.GeneralPrecession + nutation);
     return result;
 }
 

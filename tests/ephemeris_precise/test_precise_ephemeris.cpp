@@ -38,7 +38,7 @@ private slots:
         qInfo().noquote() << summary;
     }
 
-    void deltaT_data() {
+    void publishedDeltaT_data() {
         QTest::addColumn<double>("year");
         QTest::addColumn<double>("seconds");
         QTest::addColumn<double>("tolerance");
@@ -49,22 +49,22 @@ private slots:
         QTest::newRow("2000.0") << 2000.0 << 63.83 << 0.01;
         QTest::newRow("2020.0") << 2020.0 << 69.36 << 0.01;
         // The forecast: about 69 s now, and growing at the polynomial's rate.
-        QTest::newRow("2026.0") << 2026.0 << 69.2 + (Delta_T_Forecast(2026.0) - Delta_T_Forecast(2023.33)) << 0.05;
-        QTest::newRow("2050.0") << 2050.0 << 69.2 + (Delta_T_Forecast(2050.0) - Delta_T_Forecast(2023.33)) << 0.05;
+        QTest::newRow("2026.0") << 2026.0 << 69.2 + (deltaTForecast(2026.0) - deltaTForecast(2023.33)) << 0.05;
+        QTest::newRow("2050.0") << 2050.0 << 69.2 + (deltaTForecast(2050.0) - deltaTForecast(2023.33)) << 0.05;
     }
-    void deltaT() {
+    void publishedDeltaT() {
         QFETCH(double, year);
         QFETCH(double, seconds);
         QFETCH(double, tolerance);
-        QVERIFY2(std::fabs(Delta_T(year) - seconds) <= tolerance, QByteArray::number(Delta_T(year)));
+        QVERIFY2(std::fabs(deltaT(year) - seconds) <= tolerance, QByteArray::number(deltaT(year)));
     }
 
     // The forecast continues from the last tabulated value without a jump.
     void deltaTForecastJoinsTheTable() {
-        const double justBefore = Delta_T(2023.3287);
-        const double justAfter = Delta_T(2023.3289);
+        const double justBefore = deltaT(2023.3287);
+        const double justAfter = deltaT(2023.3289);
         QVERIFY(std::fabs(justAfter - justBefore) < 0.001);
-        QVERIFY(Delta_T(2040.0) > Delta_T(2030.0));
+        QVERIFY(deltaT(2040.0) > deltaT(2030.0));
     }
 
     void nutation_data() {
@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(double, arcseconds);
         const double T = Dynamical_Centuries(Julian_Day({year, month, day, 0, 0}));
-        const double mine = Nutation_In_Longitude(T) * 206264.806247;
+        const double mine = nutationInLongitude(T) * 206264.806247;
         QVERIFY2(std::fabs(mine - arcseconds) <= 0.1, QByteArray::number(mine));
     }
 

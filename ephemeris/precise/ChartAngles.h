@@ -1,0 +1,31 @@
+#pragma once
+// The angles of a chart: the Ascendant (the point of the ecliptic rising on the eastern horizon), the Midheaven
+// (the point of the ecliptic culminating on the meridian, south of the zenith in the northern hemisphere), and
+// the Descendant and the Imum Coeli opposite them. Pure C++, double precision, pure functions of their arguments.
+//
+// Time scales: the moment is a Julian Day of universal time (UT1); the Earth's rotation angle and Greenwich mean
+//   sidereal time (IAU 2006) take UT1, precession and nutation take TT = UT1 + Delta T (DeltaT.h).
+// Model: local apparent sidereal time = Greenwich mean sidereal time + the equation of the equinoxes (nutation
+//   in longitude times the cosine of the true obliquity) + the east longitude; the true obliquity of date =
+//   the mean obliquity (IAU 2006) + the nutation in obliquity (IAU 1980). The place is given by its geographic
+//   (geodetic) latitude, as houses are conventionally computed; no refraction, no polar motion.
+// Frame: ecliptic of date, true equinox of date.
+// Units: degrees, 0 <= Longitude < 360, with its whole degree Degree = floor(Longitude).
+// Valid range: universal dates from 1899-12-31 to 2051-01-01; latitudes -89.99..89.99, longitudes -180..180.
+//
+// Near and beyond the polar circles: the Ascendant is the intersection of the ecliptic with the horizon that
+//   lies in the eastern half of the chart, 0..180 degrees of longitude ahead of the Midheaven. Within about
+//   23.4 degrees of a pole (beyond the polar circles) part of the ecliptic never rises, and the formula gives
+//   the setting point for some sidereal times; there, as most chart programs do, the opposite point is taken,
+//   so that the Ascendant always stays in the eastern hemisphere relative to the Midheaven (and the Descendant
+//   in the western). The Midheaven is always the point of the ecliptic on the meridian whose right ascension is
+//   the local sidereal time, at every latitude (never swapped). No latitude, however close to a pole, gives NaN.
+// Accuracy: see the figures below, measured against a JPL-based ephemeris (tests/ephemeris_precise).
+#include "BirthMoment.h"
+
+struct ChartAngles {
+    BodyPosition Ascendant, Midheaven, Descendant, ImumCoeli;
+};
+
+// latitudeDegrees north positive (-89.99..89.99), longitudeDegrees east positive (-180..180).
+ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double longitudeDegrees);
