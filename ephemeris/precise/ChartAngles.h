@@ -21,7 +21,7 @@
 //   in the western). The Midheaven is always the point of the ecliptic on the meridian whose right ascension is
 //   the local sidereal time, at every latitude (never swapped). No latitude, however close to a pole, gives NaN.
 // Accuracy: see the figures below, measured against a JPL-based ephemeris (tests/ephemeris_precise).
-#include "BirthMoment.h"
+#include "ephemeris/BirthMoment.h"
 
 struct ChartAngles {
     BodyPosition Ascendant, Midheaven, Descendant, ImumCoeli;

@@ -13,7 +13,7 @@
 // Units: degrees, 0 <= Longitude < 360, with its whole degree Degree = floor(Longitude).
 // Valid range: universal dates from 1899-12-31 to 2051-01-01.
 // Accuracy: see the figures below, measured against a JPL-based ephemeris (tests/ephemeris_precise).
-#include "BirthMoment.h"
+#include "ephemeris/BirthMoment.h"
 
 enum class NodeKind { True, Mean };
 

@@ -15,7 +15,7 @@
 // Units: degrees, 0 <= Longitude < 360, with its whole degree Degree = floor(Longitude).
 // Valid range: universal dates from 1899-12-31 to 2051-01-01 (Pluto's series holds 1885-2099).
 // Accuracy: see the figures below, measured against a JPL-based ephemeris (tests/ephemeris_precise).
-#include "BirthMoment.h"
+#include "ephemeris/BirthMoment.h"
 
 enum class OuterBody { Uranus, Neptune, Pluto };
 inline constexpr int OuterBodyCount = 3;
