@@ -173,6 +173,10 @@ void addSpans(AstrologyReading& reading, const BirthData& birth, const CivilDate
 
 }  // namespace
 
+double mostDegreesPerDay(ReadingBody body) {
+    return MostDegreesPerDay[std::size_t(body)];
+}
+
 AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
                                   const ChartRequest& request) {
     // One birth instant for every body: the signed zone correction and the daylight-saving hour. The place

@@ -71,6 +71,11 @@ struct AstrologyReading {
     std::optional<FullChart> Chart = std::nullopt;
 };
 
+// The most degrees a day a point's longitude can change, forwards or backwards, with a margin over the largest
+// rate its computation gives from 1899 to 2051 (either engine for the seven); UnboundedSpeed for the Ascendant
+// and the Descendant. The span search relies on it: a bound too low could stride over a brief return.
+double mostDegreesPerDay(ReadingBody body);
+
 // What a reading is asked to hold beyond the seven bodies.
 struct ChartRequest {
     bool FullChart = false;

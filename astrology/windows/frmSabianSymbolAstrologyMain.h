@@ -32,9 +32,15 @@ public:
     // The engine ticked in File > Precise Planet Positions, which the next reading uses.
     PositionEngine positionEngine() const;
 
-    // Where the tick of File > Precise Planet Positions is kept between runs ("1" ticked, "0" not).
-    inline static const QString PreciseSettingSection = QStringLiteral("Settings");
+    // What File > Full Chart and File > Mean North Node ask the next reading for.
+    ChartRequest chartRequest() const;
+
+    // Where the ticks of the File menu's choices are kept between runs, each under its own key ("1" ticked,
+    // "0" not): Precise Planet Positions, Full Chart, Mean North Node.
+    inline static const QString ChoiceSettingSection = QStringLiteral("Settings");
     inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
+    inline static const QString FullChartSettingKey = QStringLiteral("FullChart");
+    inline static const QString MeanNodeSettingKey = QStringLiteral("MeanNorthNode");
 
     // The birth data of the last reading (rebuilt whole by each one).
     const BirthData& birthData() const { return m_birthData; }
@@ -64,6 +70,8 @@ private:
     QLineEdit* txtMState = nullptr;
     QLineEdit* txtMCountry = nullptr;
     QAction* mnuPrecise = nullptr;
+    QAction* mnuFullChart = nullptr;
+    QAction* mnuMeanNode = nullptr;
 
     BirthPlace* m_birthPlace = nullptr;
     ZoneOffset m_zoneOffset;

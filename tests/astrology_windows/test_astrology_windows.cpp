@@ -508,7 +508,7 @@ private slots:
         QVERIFY(workspace->welcomePanelVisible());
     }
 
-    // File > Precise Planet Positions: checkable, off by default, between two separators, before Exit.
+    // File > Precise Planet Positions: checkable, off by default, after a separator, the first of the choices.
     void preciseMenuItem() {
         frmSabianSymbolAstrologyMain* main = openMain();
         QAction* precise = child<QAction>(main, "mnuPrecise");
@@ -517,12 +517,13 @@ private slots:
         QVERIFY(!precise->isChecked());
         QCOMPARE(main->positionEngine(), PositionEngine::Design);
         const QList<QAction*> items = child<QMenu>(main, "mnuFile")->actions();
-        QCOMPARE(items.size(), 5);
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items[0]->objectName(), QStringLiteral("mnuNext"));
         QVERIFY(items[1]->isSeparator());
         QCOMPARE(items[2], precise);
-        QVERIFY(items[3]->isSeparator());
-        QCOMPARE(items[4]->objectName(), QStringLiteral("mnuExit"));
+        // The full chart's two choices follow it (their own test covers them).
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(items[6]->objectName(), QStringLiteral("mnuExit"));
     }
 
     // The tick is kept in the settings store under its own plain key and read back by the next window.
