@@ -1,9 +1,14 @@
 // The pure computations: an astrology reading from the entered values to its 21 symbol numbers, for a birth
-// in each of four years (with the mean-orbit engine and with the precise one), and the numerology letter sum on a name and on a million characters.
+// in each of four years (with the mean-orbit engine and with the precise one), the full chart's positions of one
+// moment, and the numerology letter sum on a name and on a million characters.
 #include "astrology/logic/AstrologyReading.h"
 #include "astrology/logic/InputValidation.h"
 #include "numerology/NumerologySum.h"
 #include "astrology/logic/TimeZoneTable.h"
+#include "ephemeris/precise/ChartAngles.h"
+#include "ephemeris/precise/LunarNode.h"
+#include "ephemeris/precise/OuterPlanets.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +65,30 @@ void PreciseReading_Birth(benchmark::State& state) {
     }
 }
 BENCHMARK(PreciseReading_Birth)->Arg(1900)->Arg(1950)->Arg(2000)->Arg(2050)->Unit(benchmark::kMicrosecond);
+
+// The positions of a full chart for one moment and place: the seven bodies of the precise engine, Uranus,
+// Neptune, Pluto, the (true) North Node, and the four angles.
+void FullChartReading(benchmark::State& state) {
+    const CivilDateTime universal{1985, 6, 7, 14, 0};
+    double latitude = 52.52, longitude = 13.40;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(latitude);
+        const double jd = Julian_Day(universal);
+        const PrecisePositions seven = Precise_Positions(universal);
+        const BodyPosition uranus = Outer_Planet_Position(OuterBody::Uranus, jd);
+        const BodyPosition neptune = Outer_Planet_Position(OuterBody::Neptune, jd);
+        const BodyPosition pluto = Outer_Planet_Position(OuterBody::Pluto, jd);
+        const BodyPosition node = Lunar_Node_Position(NodeKind::True, jd);
+        const ChartAngles angles = Chart_Angles(jd, latitude, longitude);
+        benchmark::DoNotOptimize(seven);
+        benchmark::DoNotOptimize(uranus);
+        benchmark::DoNotOptimize(neptune);
+        benchmark::DoNotOptimize(pluto);
+        benchmark::DoNotOptimize(node);
+        benchmark::DoNotOptimize(angles);
+    }
+}
+BENCHMARK(FullChartReading)->Unit(benchmark::kMicrosecond);
 
 void LetterSum(benchmark::State& state) {
     const std::string words = "MARY SMITH will I find my way ";

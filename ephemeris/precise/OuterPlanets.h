@@ -14,7 +14,10 @@
 // Frame: geocentric, ecliptic of date, true equinox of date; apparent.
 // Units: degrees, 0 <= Longitude < 360, with its whole degree Degree = floor(Longitude).
 // Valid range: universal dates from 1899-12-31 to 2051-01-01 (Pluto's series holds 1885-2099).
-// Accuracy: see the figures below, measured against a JPL-based ephemeris (tests/ephemeris_precise).
+// Accuracy, against a JPL-based ephemeris at 3,000 random moments of 1900-2050 (tests/ephemeris_chart): largest
+//   error Uranus 3.4", Neptune 2.3", Pluto 1.4" (the truncation of the series adds up to 1.3" for Uranus and
+//   0.4" for Neptune, generated/Vsop87Tables.cpp). The whole degree agrees in 100% (Uranus, Neptune) and 99.93%
+//   (Pluto) of moments.
 #include "ephemeris/BirthMoment.h"
 
 enum class OuterBody { Uranus, Neptune, Pluto };

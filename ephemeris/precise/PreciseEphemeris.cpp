@@ -1,5 +1,6 @@
 #include "ephemeris/precise/PreciseEphemeris.h"
 
+#include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/CivilDays.h"
 #include "ephemeris/precise/DeltaT.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
@@ -11,29 +12,11 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double SecondsPerDay = 86400.0;
 constexpr double DaysPerJulianCentury = 36525.0;
-// The speed of light in AU per Julian millennium (173.1446326846693 AU per day; IAU 2012 astronomical unit).
-constexpr double LightAuPerMillennium = 173.1446326846693 * 365250.0;
 // The Moon's mean light time, seconds (384400 km at 299792.458 km/s); its spread over the orbit moves the
 // longitude by under 0.05".
 constexpr double MoonLightTimeSeconds = 1.2822;
-
-// An angle in radians as degrees in [0, 360).
-double degreesInTurn(double radians) {
-    double degrees = std::fmod(radians * (180.0 / Pi), 360.0);
-    if (degrees < 0.0)
-        degrees += 360.0;
-    if (degrees >= 360.0)  // a hair below 0 that rounds to 360 on adding it
-        degrees = 0.0;
-    return degrees;
-}
-
-BodyPosition position(double longitudeRadians) {
-    const double degrees = degreesInTurn(longitudeRadians);
-    return {degrees, int(std::floor(degrees))};
-}
 
 }  // namespace
 
@@ -59,20 +42,8 @@ PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     const double nutation = nutationInLongitude(T);
 
     const HeliocentricState earth = heliocentricState(VsopBody::Earth, tau);
-    // The direction in which a body is seen: its position when the light left it, as seen from where the Earth
-    // was then (light time and annual aberration together, to first order in the light time).
     auto apparent = [&](const HeliocentricState& body) {
-        std::array<double, 3> geometric;
-        double distanceSquared = 0.0;
-        for (std::size_t i = 0; i < 3; ++i) {
-            geometric[i] = body.Position[i] - earth.Position[i];
-            distanceSquared += geometric[i] * geometric[i];
-        }
-        const double lightTime = std::sqrt(distanceSquared) / LightAuPerMillennium;
-        std::array<double, 3> seen;
-        for (std::size_t i = 0; i < 3; ++i)
-            seen[i] = geometric[i] - lightTime * (body.Velocity[i] - earth.Velocity[i]);
-        return position(longitudeOfDate(seen, precession) + nutation);
+        return bodyPosition(apparentLongitude(body, earth, precession, nutation));
     };
 
     PrecisePositions result{};
@@ -89,7 +60,7 @@ PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     // The Moon travels with the Earth, so the annual aberration and the Sun-ward part of its light time cancel:
     // what remains is its geocentric motion during the light time.
     const double moonT = T - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
-    result.Moon = position(moonInertialLongitude(moonT) + precession.GeneralPrecession + nutation);
+    result.Moon = bodyPosition(moonInertialLongitude(moonT) + precession.GeneralPrecession + nutation);
     return result;
 }
 
