@@ -64,7 +64,7 @@ constexpr std::array<double, 15> MostDegreesPerDay = {
     0.08,  // Uranus (at most 0.066)
     0.05,  // Neptune (at most 0.040)
     0.05,  // Pluto (at most 0.041)
-    1.0,   // North Node: the mean node 0.053, the true node swings faster around it
+    0.35,  // North Node (the mean node at most 0.053, the true node, swinging about it, 0.26)
     UnboundedSpeed,  // Ascendant
     420.0,           // Midheaven (at most the sidereal rate over the cosine of the obliquity, 394)
     UnboundedSpeed,  // Descendant

@@ -3,6 +3,8 @@
 // the span; and the chart at the equator and near the poles.
 #include "astrology/logic/AstrologyReading.h"
 #include "astrology/logic/SymbolSpan.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternEphemeris.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 #include "ephemeris/precise/ChartAngles.h"
 #include "ephemeris/precise/LunarNode.h"
 #include "ephemeris/precise/OuterPlanets.h"
@@ -15,6 +17,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(PositionEngine)
+Q_DECLARE_METATYPE(BirthData)
 
 namespace {
 
@@ -283,8 +286,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(BirthData)
 
 QTEST_APPLESS_MAIN(TestFullChart)
 #include "test_full_chart.moc"

@@ -164,8 +164,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(bool, ticked);
-        // With Full Chart ticked, so that the node's item can be used.
-        doubles->settings.values.insert(QStringLiteral("Settings/FullChart"), QStringLiteral("1"));
+        // The node's item with Full Chart ticked, so that it can be used.
+        if (item == QStringLiteral("mnuMeanNode"))
+            doubles->settings.values.insert(QStringLiteral("Settings/FullChart"), QStringLiteral("1"));
         if (!stored.isNull())
             doubles->settings.values.insert(key, stored);
         frmSabianSymbolAstrologyMain* main = openAstrologyMain(*workspace);
