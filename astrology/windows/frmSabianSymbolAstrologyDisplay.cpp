@@ -153,8 +153,16 @@ void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading
         // The Descendant and the Imum Coeli have no tab: they are the Ascendant's and the Midheaven's opposites.
         shown.append(&reading.Chart->Angles[0]);
         shown.append(&reading.Chart->Angles[1]);
-        for (int b = m_tabs->count(); b < FullChartTabs; ++b)
-            m_tabs->addTab(tabCaption(ReadingBody(b)));
+        // Thirteen tabs of "Sabian Symbol For ..." would not fit the strip: each tab names its body alone, and
+        // the frame's caption still says "Sabian Symbol For ...".
+        for (int b = 0; b < FullChartTabs; ++b) {
+            const std::string_view name = pointName(ReadingBody(b));
+            const QString caption = QString::fromLatin1(name.data(), qsizetype(name.size()));
+            if (b < m_tabs->count())
+                m_tabs->setTabText(b, caption);
+            else
+                m_tabs->addTab(caption);
+        }
     }
     for (const BodyReading* body : shown) {
         const int b = static_cast<int>(body->Body);

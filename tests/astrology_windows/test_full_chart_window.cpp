@@ -193,9 +193,18 @@ private slots:
         frmSabianSymbolAstrologyDisplay* display = find(main);
         auto* tabs = child<QTabBar>(display, "TabScripts");
         QCOMPARE(tabs->count(), 13);
-        const char* const added[] = {"Uranus", "Neptune", "Pluto", "North Node", "Ascendant", "Midheaven"};
-        for (int t = 0; t < 6; ++t)
-            QCOMPARE(tabs->tabText(7 + t), QStringLiteral("Sabian Symbol For ") + QString::fromLatin1(added[t]));
+        // Each tab named by its body alone, whole within the strip; the frames keep their captions.
+        for (int t = 0; t < 13; ++t) {
+            const QString name = utf8(ReadingPointNames[std::size_t(t)]);
+            QCOMPARE(tabs->tabText(t), name);
+            QVERIFY2(tabs->tabRect(t).width() > tabs->fontMetrics().horizontalAdvance(name.split(' ').last()),
+                     qPrintable(name));
+            QVERIFY(tabs->tabRect(t).right() <= tabs->width());
+            QVERIFY(tabs->tabRect(t).bottom() <= tabs->height());
+            tabs->setCurrentIndex(t);
+            QCOMPARE(child<QGroupBox>(display, QStringLiteral("fraSabian%1").arg(t))->title(),
+                     QStringLiteral("Sabian Symbol For ") + name);
+        }
 
         const AstrologyReading reading =
             Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::Design, main->chartRequest());
