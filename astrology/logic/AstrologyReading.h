@@ -32,9 +32,12 @@ inline constexpr std::string_view pointName(ReadingBody body) {
 
 // The engine that computes the positions of a reading: the mean Kepler orbits (the default) or the precise
 // engine's apparent positions of the true equinox of date. Both serve the birth years 1900 to 2050.
-enum class PositionEngine { Design, Precise };
-// The word that names each engine's positions to the user ("design positions", JSON "positions": "precise").
-inline constexpr std::array<std::string_view, 2> PositionEngineNames = {"design", "precise"};
+enum class PositionEngine { MeanOrbit, Precise };
+// Each engine's name in JSON ("positions": "mean-orbit" or "precise").
+inline constexpr std::array<std::string_view, 2> PositionEngineNames = {"mean-orbit", "precise"};
+// How a body's position names its engine to the user ("Sun at 10°22′ Capricorn, precise positions").
+inline constexpr std::array<std::string_view, 2> PositionEngineWords = {"positions from mean orbits",
+                                                                        "precise positions"};
 
 // The numbers of a body's three panels: "Karmic Condition", "Focus" and "Quest".
 struct SymbolTriple {
@@ -62,10 +65,12 @@ struct FullChart {
     std::array<BodyReading, 4> Angles;  // Ascendant, Midheaven, Descendant, Imum Coeli
 };
 
-// A whole reading: the universal date and time of the birth, the seven bodies in result-window order and the
-// engine that placed them; with a full chart, the chart (and every body's span, the seven's too).
+// A whole reading: the universal date and time of the birth (seconds only from a place's own clock, such as
+// local mean time), the seven bodies in result-window order and the engine that placed them; with a full
+// chart, the chart (and every body's span, the seven's too).
 struct AstrologyReading {
     int UtYear, UtMonth, UtDay, UtHour, UtMinute;
+    int UtSecond = 0;
     std::array<BodyReading, 7> Bodies;
     PositionEngine Engine;
     std::optional<FullChart> Chart = std::nullopt;
@@ -94,7 +99,7 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
 // eleven bodies and four angles its span, in the birth's own local clock (its zone correction and
 // daylight-saving hour), each body's span searched with the engine that placed it.
 AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone,
-                                  PositionEngine engine = PositionEngine::Design, const ChartRequest& request = {});
+                                  PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
 
 // A body's exact place for the user, in UTF-8: its sign, the whole degrees and minutes (rounded down, two digits)
 // within the sign, and the engine's positions, for example "Sun at 10°22′ Capricorn, precise positions".

@@ -186,11 +186,11 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
                                   const QString& explanation) {
         QAction* item = addMenuItem(file, caption, name);
         item->setCheckable(true);
-        item->setChecked(this->workspace().services().settings.value(ChoiceSettingSection, key) == QStringLiteral("1"));
+        item->setChecked(this->workspace().services().settings.value(SettingsSection, key) == QStringLiteral("1"));
         item->setToolTip(explanation);
         item->setStatusTip(explanation);
         connect(item, &QAction::toggled, this, [this, key](bool on) {
-            this->workspace().services().settings.setValue(ChoiceSettingSection, key,
+            this->workspace().services().settings.setValue(SettingsSection, key,
                                                            on ? QStringLiteral("1") : QStringLiteral("0"));
         });
         return item;
@@ -331,7 +331,7 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
 }
 
 PositionEngine frmSabianSymbolAstrologyMain::positionEngine() const {
-    return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::Design;
+    return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::MeanOrbit;
 }
 
 ChartRequest frmSabianSymbolAstrologyMain::chartRequest() const {

@@ -35,9 +35,9 @@ public:
     // What File > Full Chart and File > Mean North Node ask the next reading for.
     ChartRequest chartRequest() const;
 
-    // Where the ticks of the File menu's choices are kept between runs, each under its own key ("1" ticked,
-    // "0" not): Precise Planet Positions, Full Chart, Mean North Node.
-    inline static const QString ChoiceSettingSection = QStringLiteral("Settings");
+    // Where the ticks of the File menu's choices are kept between runs, each under its own key in the settings
+    // store's section SettingsSection ("1" ticked, "0" not): Precise Planet Positions, Full Chart, Mean North
+    // Node.
     inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
     inline static const QString FullChartSettingKey = QStringLiteral("FullChart");
     inline static const QString MeanNodeSettingKey = QStringLiteral("MeanNorthNode");

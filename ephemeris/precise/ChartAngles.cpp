@@ -2,6 +2,7 @@
 
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
+#include "ephemeris/precise/MomentFrame.h"
 #include "ephemeris/precise/PreciseEphemeris.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ double greenwichApparentSiderealTime(double julianDayUT, double T, double nutati
 
 ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double longitudeDegrees) {
     const double T = Dynamical_Centuries(julianDayUT);
-    const Nutation n = nutation(T);
+    const Nutation& n = momentFrame(T).NutationOfDate;
     const double obliquity = meanObliquity(T) + n.Obliquity;
     const double sidereal =
         greenwichApparentSiderealTime(julianDayUT, T, n.Longitude, obliquity) + longitudeDegrees * DegreesToRadians;

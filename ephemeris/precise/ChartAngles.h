@@ -20,12 +20,15 @@
 //   so that the Ascendant always stays in the eastern hemisphere relative to the Midheaven (and the Descendant
 //   in the western). The Midheaven is always the point of the ecliptic on the meridian whose right ascension is
 //   the local sidereal time, at every latitude (never swapped). No latitude, however close to a pole, gives NaN.
+//   The JPL-based reference program of tests/ephemeris_chart follows the same convention: at 300 random moments
+//   and places between 60 and 89.99 degrees, both hemispheres, its Ascendant is ours within 1".
 // Accuracy, against a JPL-based ephemeris at 3,000 random moments of 1900-2050 and places within 60 degrees of
 //   the equator (tests/ephemeris_chart): largest error Ascendant 0.05", Midheaven 0.03" up to 2049 (for an exact
 //   universal time: the angles turn about 15" a second of time, so a birth minute's own uncertainty is far
 //   larger); 2.7" in 2050, from 1 January of which the reference's own sidereal time steps away from the IAU 2006
-//   formula by about 0.1 s. The whole degree agrees in 100% of moments. Above 60 degrees the Ascendant moves ever faster with the sidereal time and the same
-//   errors in time give larger errors in longitude.
+//   formula by about 0.1 s. The whole degree agrees in 100% of moments. Above 60 degrees the Ascendant moves
+//   ever faster with the sidereal time and the same errors in time give larger errors in longitude (at most 5.8"
+//   at 300 random places from 60 to 89.99 degrees).
 #include "ephemeris/BirthMoment.h"
 
 struct ChartAngles {

@@ -2,6 +2,7 @@
 
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
+#include "ephemeris/precise/MomentFrame.h"
 #include "ephemeris/precise/MoonInertialLongitude.h"
 #include "ephemeris/precise/PreciseEphemeris.h"
 
@@ -36,6 +37,7 @@ double osculatingNodeOfDate(double T, const EclipticPrecession& precession) {
 
 BodyPosition Lunar_Node_Position(NodeKind kind, double julianDayUT) {
     const double T = Dynamical_Centuries(julianDayUT);
-    const double node = kind == NodeKind::Mean ? meanNodeOfDate(T) : osculatingNodeOfDate(T, eclipticPrecession(T));
-    return bodyPosition(node + nutationInLongitude(T));
+    const MomentFrame& frame = momentFrame(T);
+    const double node = kind == NodeKind::Mean ? meanNodeOfDate(T) : osculatingNodeOfDate(T, frame.Precession);
+    return bodyPosition(node + frame.NutationOfDate.Longitude);
 }

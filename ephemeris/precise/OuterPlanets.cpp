@@ -3,6 +3,7 @@
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/HeliocentricState.h"
+#include "ephemeris/precise/MomentFrame.h"
 #include "ephemeris/precise/PlutoTables.h"
 #include "ephemeris/precise/PreciseEphemeris.h"
 #include "ephemeris/precise/SineCosine.h"
@@ -27,7 +28,8 @@ HeliocentricState plutoState(double T) {
     double lRate = 0.0, bRate = 0.0, rRate = 0.0;     // the same per century
     for (const PlutoTerm& term : PlutoTerms) {
         const double argument = term.J * J + term.S * S + term.P * P;
-        const double argumentRate = (term.J * JupiterRate + term.S * SaturnRate + term.P * PlutoRate) * DegreesToRadians;
+        const double argumentRate =
+            (term.J * JupiterRate + term.S * SaturnRate + term.P * PlutoRate) * DegreesToRadians;
         const SineCosine sc = sineCosine(argument * DegreesToRadians);
         l += term.LongitudeSine * sc.Sin + term.LongitudeCosine * sc.Cos;
         b += term.LatitudeSine * sc.Sin + term.LatitudeCosine * sc.Cos;
@@ -58,12 +60,12 @@ HeliocentricState plutoState(double T) {
 BodyPosition Outer_Planet_Position(OuterBody body, double julianDayUT) {
     const double T = Dynamical_Centuries(julianDayUT);
     const double tau = T / 10.0;
-    const HeliocentricState earth = heliocentricState(VsopBody::Earth, tau);
+    const MomentFrame& frame = momentFrame(T);
     HeliocentricState planet;
     switch (body) {
         case OuterBody::Uranus: planet = heliocentricState(VsopBody::Uranus, tau); break;
         case OuterBody::Neptune: planet = heliocentricState(VsopBody::Neptune, tau); break;
         case OuterBody::Pluto: planet = plutoState(T); break;
     }
-    return bodyPosition(apparentLongitude(planet, earth, eclipticPrecession(T), nutationInLongitude(T)));
+    return bodyPosition(apparentLongitude(planet, frame.Earth, frame.Precession, frame.NutationOfDate.Longitude));
 }

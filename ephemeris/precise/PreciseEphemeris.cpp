@@ -1,10 +1,11 @@
 #include "ephemeris/precise/PreciseEphemeris.h"
 
-#include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/CivilDays.h"
+#include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/DeltaT.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/HeliocentricState.h"
+#include "ephemeris/precise/MomentFrame.h"
 #include "ephemeris/precise/MoonInertialLongitude.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ constexpr double MoonLightTimeSeconds = 1.2822;
 double Julian_Day(const CivilDateTime& universal) {
     constexpr std::int64_t DaysTo2000 = DaysSince1970(2000, 1, 1);
     const double days = double(DaysSince1970(universal.Year, universal.Month, universal.Day) - DaysTo2000);
-    return 2451544.5 + days + (universal.Hour * 60 + universal.Minute) / 1440.0;
+    return 2451544.5 + days + (universal.Hour * 3600 + universal.Minute * 60 + universal.Second) / 86400.0;
 }
 
 double Decimal_Year(double julianDay) {
@@ -38,10 +39,10 @@ double Dynamical_Centuries(double julianDayUT) {
 PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     const double T = Dynamical_Centuries(Julian_Day(universal));
     const double tau = T / 10.0;
-    const EclipticPrecession precession = eclipticPrecession(T);
-    const double nutation = nutationInLongitude(T);
-
-    const HeliocentricState earth = heliocentricState(VsopBody::Earth, tau);
+    const MomentFrame& frame = freshMomentFrame(T);
+    const EclipticPrecession& precession = frame.Precession;
+    const double nutation = frame.NutationOfDate.Longitude;
+    const HeliocentricState& earth = frame.Earth;
     auto apparent = [&](const HeliocentricState& body) {
         return bodyPosition(apparentLongitude(body, earth, precession, nutation));
     };

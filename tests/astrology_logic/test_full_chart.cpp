@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<PositionEngine>("engine");
         // London, a summer morning: British Summer Time (zone 0, an hour ahead).
         QTest::newRow("London 52N, summer time, mean-orbit")
-            << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0 << true << PositionEngine::Design;
+            << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0 << true << PositionEngine::MeanOrbit;
         QTest::newRow("London 52N, precise") << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0
                                              << true << PositionEngine::Precise;
         // Quito on the equator, 23:58: the spans run into the next day.
@@ -93,7 +93,7 @@ private slots:
                                                << false << PositionEngine::Precise;
         // Sydney, southern hemisphere, east of Greenwich.
         QTest::newRow("Sydney 34S") << birthAt(1988, 11, 20, 4, 17, 33, 52, true, 151, 12, true) << -10 << true
-                                    << PositionEngine::Design;
+                                    << PositionEngine::MeanOrbit;
         // Tromsø beyond the polar circle, where the Ascendant lingers and jumps.
         QTest::newRow("Tromso 70N") << birthAt(2021, 12, 21, 13, 5, 69, 39, false, 18, 57, true) << -1 << false
                                     << PositionEngine::Precise;

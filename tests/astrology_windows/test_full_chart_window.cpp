@@ -207,7 +207,7 @@ private slots:
         }
 
         const AstrologyReading reading =
-            Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::Design, main->chartRequest());
+            Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit, main->chartRequest());
         QVERIFY(reading.Chart);
         const BodyReading* points[13];
         for (int b = 0; b < 7; ++b)
@@ -243,11 +243,11 @@ private slots:
         child<QAction>(main, "mnuFullChart")->setChecked(false);
         display = find(main);
         QCOMPARE(child<QTabBar>(display, "TabScripts")->count(), 7);
-        const AstrologyReading seven = Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::Design);
+        const AstrologyReading seven = Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit);
         QVERIFY(!seven.Chart);
         for (int t = 0; t < 7; ++t)
             QCOMPARE(panelOf(display, t, 1)->toolTip(),
-                     QString::fromStdString(Position_Text(seven.Bodies[std::size_t(t)], PositionEngine::Design)));
+                     QString::fromStdString(Position_Text(seven.Bodies[std::size_t(t)], PositionEngine::MeanOrbit)));
     }
 
     // At the equator and on the last minute of latitude the window accepts, north and south, every panel of

@@ -1,19 +1,23 @@
 // Measures the full chart's engine against a reference table of make_chart_reference.py (thousands of moments):
 // per body and angle the share of moments whose whole degree agrees and the largest error, up to 2026 and
-// overall.
+// overall. The angles count within 60 degrees of the equator, the range they are promised for, unless
+// --all-latitudes is given.
 //   build/tests/ephemeris_chart/chart_agreement /tmp/chart-reference-3000.tsv
-#include "ChartReferenceTable.h"
+//   build/tests/ephemeris_chart/chart_agreement --all-latitudes /tmp/chart-reference-polar.tsv
+#include "tests/ephemeris_chart/ChartReferenceTable.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: chart_agreement REFERENCE.tsv\n");
+    const bool allLatitudes = argc == 3 && std::string(argv[1]) == "--all-latitudes";
+    if (argc != 2 && !allLatitudes) {
+        std::fprintf(stderr, "usage: chart_agreement [--all-latitudes] REFERENCE.tsv\n");
         return 64;
     }
-    const std::vector<ChartReferenceRow> rows = readChartReferenceTable(argv[1]);
+    const char* path = argv[argc - 1];
+    const std::vector<ChartReferenceRow> rows = readChartReferenceTable(path);
     if (rows.empty()) {
-        std::fprintf(stderr, "no moments in %s\n", argv[1]);
+        std::fprintf(stderr, "no moments in %s\n", path);
         return 1;
     }
     std::array<int, ChartColumnCount> agree{}, counted{};
@@ -21,8 +25,7 @@ int main(int argc, char** argv) {
     for (const ChartReferenceRow& row : rows) {
         const std::array<BodyPosition, ChartColumnCount> engine = chartInTableOrder(row);
         for (std::size_t c = 0; c < ChartColumnCount; ++c) {
-            // The angles are promised within 60 degrees of the equator; the polar rows check the convention.
-            if (c >= FirstAngleColumn && std::fabs(row.Latitude) > 60.0)
+            if (c >= FirstAngleColumn && !allLatitudes && std::fabs(row.Latitude) > 60.0)
                 continue;
             const double error = arcsecondsApart(engine[c].Longitude, row.Figure[c]);
             largest[c] = std::max(largest[c], error);

@@ -1,6 +1,7 @@
 // The full chart's engine (Uranus, Neptune, Pluto, the Moon's nodes, the angles) against reference figures of a
 // JPL-based ephemeris, and the angles at every latitude a birth place can have.
-#include "ChartReferenceTable.h"
+#include "tests/ephemeris_chart/ChartReferenceTable.h"
+#include "ephemeris/precise/EquinoxOfDate.h"
 
 #include <QTest>
 
@@ -19,8 +20,27 @@ bool isLongitude(const BodyPosition& p) {
 
 // How far b lies after a along the zodiac, degrees 0..360.
 double degreesAfter(double a, double b) {
-    const double d = std::fmod(b - a + 720.0, 360.0);
-    return d;
+    return std::fmod(b - a + 720.0, 360.0);
+}
+
+constexpr double Radian = 3.14159265358979323846 / 180.0;
+
+// Where a point of the ecliptic stands in the sky of a place, worked out from the sky's own geometry: the local
+// sidereal time is the right ascension of the Midheaven; the point's altitude and hour angle follow from its
+// equatorial coordinates. Degrees.
+struct SkyPlace {
+    double Altitude;
+    double HourAngle;  // -180..180, negative east of the meridian
+};
+SkyPlace skyPlace(double eclipticLongitude, double midheaven, double latitude, double obliquity) {
+    const double l = eclipticLongitude * Radian, m = midheaven * Radian, e = obliquity, f = latitude * Radian;
+    const double sidereal = std::atan2(std::sin(m) * std::cos(e), std::cos(m));
+    const double rightAscension = std::atan2(std::sin(l) * std::cos(e), std::cos(l));
+    const double declination = std::asin(std::sin(l) * std::sin(e));
+    const double hourAngle = std::remainder(sidereal - rightAscension, 2 * 3.14159265358979323846);
+    const double altitude = std::asin(std::sin(f) * std::sin(declination) +
+                                      std::cos(f) * std::cos(declination) * std::cos(hourAngle));
+    return {altitude / Radian, hourAngle / Radian};
 }
 
 }  // namespace
@@ -57,8 +77,8 @@ private slots:
 
     // At any latitude, either hemisphere, from the equator to 89 degrees 59 minutes, at every quarter hour of a
     // day: the four angles are longitudes (no NaN), the Descendant and the Imum Coeli are opposite the
-    // Ascendant and the Midheaven, and the Ascendant lies in the eastern half, after the Midheaven by less than
-    // 180 degrees.
+    // Ascendant and the Midheaven, the Ascendant lies in the eastern half, after the Midheaven by less than
+    // 180 degrees, and it stands on the horizon; outside the polar circles it is rising, east of the meridian.
     void anglesAtEveryLatitude_data() {
         QTest::addColumn<double>("latitude");
         const double latitudes[] = {0.0,  23.44, 45.0,  60.0, 66.0,  66.5607, 66.5614, 67.0,
@@ -71,6 +91,8 @@ private slots:
     void anglesAtEveryLatitude() {
         QFETCH(double, latitude);
         const double start = Julian_Day({1987, 12, 21, 0, 0});
+        const double T = Dynamical_Centuries(start);
+        const double obliquity = meanObliquity(T) + nutation(T).Obliquity;
         for (int quarter = 0; quarter < 96; ++quarter) {
             const double jd = start + quarter / 96.0;
             for (double longitude : {-180.0, -70.3, 0.0, 25.7, 180.0}) {
@@ -83,9 +105,14 @@ private slots:
                 QVERIFY2(std::fabs(degreesAfter(a.Ascendant.Longitude, a.Descendant.Longitude) - 180.0) < 1e-9, where);
                 QVERIFY2(std::fabs(degreesAfter(a.Midheaven.Longitude, a.ImumCoeli.Longitude) - 180.0) < 1e-9, where);
                 const double ahead = degreesAfter(a.Midheaven.Longitude, a.Ascendant.Longitude);
-                QVERIFY2(ahead >= 0.0 && ahead <= 180.0, where + ": Ascendant " +
-                                                             QByteArray::number(a.Ascendant.Longitude) +
-                                                             ", Midheaven " + QByteArray::number(a.Midheaven.Longitude));
+                QVERIFY2(ahead >= 0.0 && ahead <= 180.0,
+                         where + ": Ascendant " + QByteArray::number(a.Ascendant.Longitude) + ", Midheaven " +
+                             QByteArray::number(a.Midheaven.Longitude));
+                const SkyPlace rising = skyPlace(a.Ascendant.Longitude, a.Midheaven.Longitude, latitude, obliquity);
+                QVERIFY2(std::fabs(rising.Altitude) < 1e-4,
+                         where + ": altitude " + QByteArray::number(rising.Altitude));
+                if (std::fabs(latitude) < 66.0)
+                    QVERIFY2(rising.HourAngle < 0.0, where + ": hour angle " + QByteArray::number(rising.HourAngle));
             }
         }
     }
@@ -101,6 +128,28 @@ private slots:
         QVERIFY(arcsecondsApart(now.Midheaven.Longitude, nextSidereal.Midheaven.Longitude) < 2.0);
         QVERIFY(arcsecondsApart(now.Ascendant.Longitude, nextSidereal.Ascendant.Longitude) < 2.0);
         QVERIFY(arcsecondsApart(now.Midheaven.Longitude, nextSolar.Midheaven.Longitude) > 1800.0);
+    }
+
+    // The moment's precession, nutation and Earth are kept between calls: whatever was asked before, in whatever
+    // order, a moment's figures are the same.
+    void figuresDoNotHangOnThePreviousMoment() {
+        const ChartReferenceRow first{{1961, 4, 12, 6, 7}, 45.9, 63.3, {}};
+        const ChartReferenceRow second{{2033, 11, 3, 22, 41}, -34.6, -58.4, {}};
+        const std::array<BodyPosition, ChartColumnCount> alone = chartInTableOrder(first);
+        const PrecisePositions sevenAlone = Precise_Positions(first.Universal);
+        chartInTableOrder(second);
+        const double jd = Julian_Day(first.Universal);
+        const BodyPosition uranusFirst = Outer_Planet_Position(OuterBody::Uranus, jd);
+        Precise_Positions(second.Universal);
+        const std::array<BodyPosition, ChartColumnCount> after = chartInTableOrder(first);
+        Outer_Planet_Position(OuterBody::Pluto, Julian_Day(second.Universal));
+        const PrecisePositions sevenAfter = Precise_Positions(first.Universal);
+        QCOMPARE(uranusFirst.Longitude, alone[0].Longitude);
+        for (std::size_t c = 0; c < ChartColumnCount; ++c)
+            QCOMPARE(after[c].Longitude, alone[c].Longitude);
+        QCOMPARE(sevenAfter.Moon.Longitude, sevenAlone.Moon.Longitude);
+        for (std::size_t b = 0; b < sevenAlone.Planets.size(); ++b)
+            QCOMPARE(sevenAfter.Planets[b].Longitude, sevenAlone.Planets[b].Longitude);
     }
 
     // The true node swings about the mean node, by up to about 2 degrees either side, never by the half turn

@@ -48,9 +48,10 @@ private slots:
         QTest::newRow("between two half-yearly rows") << 1950.25 << (29.15 + 29.57) / 2 << 0.3;
         QTest::newRow("2000.0") << 2000.0 << 63.83 << 0.01;
         QTest::newRow("2020.0") << 2020.0 << 69.36 << 0.01;
-        // The forecast: about 69 s now, and growing at the polynomial's rate.
-        QTest::newRow("2026.0") << 2026.0 << 69.2 + (deltaTForecast(2026.0) - deltaTForecast(2023.33)) << 0.05;
-        QTest::newRow("2050.0") << 2050.0 << 69.2 + (deltaTForecast(2050.0) - deltaTForecast(2023.33)) << 0.05;
+        // The forecast: the last measured value (69.177 s at 2023.3288) carried on by the growth of the
+        // polynomial 62.92 + 0.32217 t + 0.005589 t^2 (t in years from 2000), worked out by hand.
+        QTest::newRow("2026.0") << 2026.0 << 70.774 << 0.005;
+        QTest::newRow("2050.0") << 2050.0 << 88.701 << 0.005;
     }
     void publishedDeltaT() {
         QFETCH(double, year);

@@ -10,13 +10,14 @@
 // least the body's threshold below. The thresholds keep the truncation error of the geocentric longitude at
 // most 0.3" (Sun) to 2.3" (Mars) for the planets and 3.1" for the Moon over 1900-2050, so that a reading agrees
 // with a JPL-based ephemeris in >= 99.8% of the whole degrees while costing about 1,050 terms; Uranus and
-// Neptune, for a full chart, are cut to about 1" likewise. The Moon's latitude series is cut by its terms' effect
+// Neptune, for a full chart, are cut to 1.3" and 0.4" likewise. The Moon's latitude series is cut by its terms' effect
 // on the osculating node (amplitude times the term's frequency over the Moon's, since the node hangs on the
 // latitude's rate). `node generate_tables.mjs --check` measures these errors against the full series over 2,000
 // moments and prints them (the figures are written into the generated files too).
 //
 //   cd ephemeris/precise/generator && npm ci && node generate_tables.mjs [--check]
-import { writeFileSync } from 'node:fs'
+import { readFileSync, writeFileSync } from 'node:fs'
+import { createRequire } from 'node:module'
 import { fileURLToPath } from 'node:url'
 import path from 'node:path'
 
@@ -28,8 +29,6 @@ import jupiter from 'astronomia/data/vsop87Bjupiter'
 import saturn from 'astronomia/data/vsop87Bsaturn'
 import uranus from 'astronomia/data/vsop87Buranus'
 import neptune from 'astronomia/data/vsop87Bneptune'
-import { readFileSync } from 'node:fs'
-import { createRequire } from 'node:module'
 import elp from 'astronomia/data/elpMppDeFull'
 import deltat from 'astronomia/data/deltat'
 
@@ -129,7 +128,7 @@ function vsopSeriesAll (coordinate, tau) {
 function rect (L, B, R) {
   return [R * Math.cos(B) * Math.cos(L), R * Math.cos(B) * Math.sin(L), R * Math.sin(B)]
 }
-// The Moon's direction and its rate from longitude and latitude series (arcseconds): [value, rate per century].
+// A longitude or latitude series of the Moon (arcseconds) and its rate: [value, rate per Julian century].
 function moonSeriesRate (series, t) {
   let sum = 0
   let rate = 0
