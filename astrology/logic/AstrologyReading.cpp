@@ -105,8 +105,12 @@ double sevenLongitude(ReadingBody body, PositionEngine engine, std::int64_t univ
         const PrecisePositions precise = Precise_Positions(universal);
         return body == ReadingBody::Moon ? precise.Moon.Longitude : precise.Planets[planetIndex(body)].Longitude;
     }
-    BirthMoment moment;  // the universal instant itself: no zone, no daylight saving
+    // The universal instant itself: no zone, no daylight saving; the seconds a place's own clock may add go in
+    // as the zone's seconds, which the mean-orbit Moon reads (it takes the clock's hour and minute only).
+    BirthMoment moment;
     moment.Local = universal;
+    moment.Local.Second = 0;
+    moment.ZoneSeconds = universal.Second;
     if (body == ReadingBody::Moon)
         return Moon_Calculation(moment).Longitude;
     return Planet_Calculation(moment)[planetIndex(body)].Longitude;
