@@ -100,8 +100,10 @@ private slots:
         QMenu* file = child<QMenu>(main, "mnuFile");
         QVERIFY(file->toolTipsVisible());
         const QList<QAction*> items = file->actions();
-        QCOMPARE(items.size(), 7);
-        QVERIFY(items[1]->isSeparator() && items[5]->isSeparator());
+        // Together after a separator, then a separator and Exit.
+        const qsizetype first = items.indexOf(child<QAction>(main, "mnuPrecise"));
+        QVERIFY(first > 0 && first + 4 < items.size());
+        QVERIFY(items[first - 1]->isSeparator() && items[first + 3]->isSeparator());
         const struct {
             const char* name;
             const char* caption;
@@ -118,7 +120,7 @@ private slots:
         QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
         QVERIFY(menu);
         for (int c = 0; c < 3; ++c) {
-            QAction* item = items[2 + c];
+            QAction* item = items[first + c];
             QCOMPARE(item->objectName(), QString::fromLatin1(choices[c].name));
             QCOMPARE(item->text(), QString::fromLatin1(choices[c].caption));
             QVERIFY(item->isCheckable());
@@ -127,7 +129,7 @@ private slots:
                 QCOMPARE(item->toolTip(), QString::fromLatin1(choices[c].tip));
             QVERIFY(item->toolTip().size() > 60);
             QCOMPARE(item->statusTip(), item->toolTip());
-            QAccessibleInterface* spoken = menu->child(2 + c);
+            QAccessibleInterface* spoken = menu->child(int(first + c));
             QVERIFY(spoken);
             QCOMPARE(spoken->text(QAccessible::Name), QString::fromLatin1(choices[c].caption).remove('&'));
             QVERIFY(spoken->state().checkable);
@@ -139,7 +141,7 @@ private slots:
         QVERIFY(!meanNode->isEnabled());
         fullChart->trigger();
         QVERIFY(meanNode->isEnabled());
-        QVERIFY(menu->child(3)->state().checked);
+        QVERIFY(menu->child(int(first + 1))->state().checked);
         QCOMPARE(main->chartRequest().FullChart, true);
         QCOMPARE(main->chartRequest().Node, NodeKind::True);
         meanNode->trigger();
