@@ -169,24 +169,83 @@ std::string symbolText(SymbolNumber n, std::string_view indent) {
     return out;
 }
 
+namespace {
+
+// One body or angle as a JSON object: its name under `nameKey`, `extra` members, the longitude, the degree and
+// the three panels, and in a full chart the span of birth times over which its symbols hold.
+std::string pointJson(const BodyReading& point, std::string_view nameKey, std::string_view extra) {
+    std::string out = "{\"" + std::string(nameKey) + "\": " + jsonString(pointName(point.Body)) + std::string(extra)
+                      + ", \"longitude\": " + jsonNumber(point.Longitude) + ", \"degree\": "
+                      + std::to_string(point.Degree) + ", \"symbols\": [";
+    const auto numbers = panelNumbers(point.Symbols);
+    for (std::size_t p = 0; p < numbers.size(); ++p) {
+        if (p > 0)
+            out += ", ";
+        std::string object = symbolJson(numbers[p]);
+        object.insert(1, "\"panel\": " + jsonString(PanelCaptions[p]) + ", ");
+        out += object;
+    }
+    out += "]";
+    if (point.Span) {
+        // A side the search did not close (the symbol held more than a year) is null.
+        auto clock = [](const std::optional<CivilDateTime>& time) {
+            return time ? "\"" + isoDateTime(*time) + "\"" : std::string("null");
+        };
+        out += ", \"holds_from\": " + clock(point.Span->From) + ", \"holds_until\": " + clock(point.Span->Until);
+    }
+    return out + "}";
+}
+
+std::string nodeWord(NodeKind node) {
+    return node == NodeKind::Mean ? "mean" : "true";
+}
+
+// A body's or angle's heading line and, in a full chart, its span; then its three panels.
+std::string pointText(const BodyReading& point, std::string_view qualifier) {
+    std::string out = "\n";
+    out += pointName(point.Body);
+    out += qualifier;
+    out += " at " + fixed(point.Longitude, 4) + " degrees (body degree " + std::to_string(point.Degree) + ")\n";
+    if (point.Span) {
+        std::string span = spanText(*point.Span);
+        span[0] = 'T';
+        out += wrapText(span, 76, "  ");
+    }
+    const auto numbers = panelNumbers(point.Symbols);
+    for (std::size_t p = 0; p < numbers.size(); ++p) {
+        out += "\n  ";
+        out += PanelCaptions[p];
+        out += '\n';
+        out += symbolText(numbers[p], "    ");
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string readingJson(const AstrologyReading& reading) {
     std::string out = "{\"universal_time\": \"" + universalTime(reading, 'T') + "\", \"positions\": "
                       + jsonString(PositionEngineNames[std::size_t(reading.Engine)]) + ", \"bodies\": [";
-    for (std::size_t b = 0; b < reading.Bodies.size(); ++b) {
-        const BodyReading& body = reading.Bodies[b];
-        if (b > 0)
-            out += ", ";
-        out += "{\"body\": " + jsonString(ReadingBodyNames[std::size_t(body.Body)]) + ", \"longitude\": "
-               + jsonNumber(body.Longitude) + ", \"degree\": " + std::to_string(body.Degree) + ", \"symbols\": [";
-        const auto numbers = panelNumbers(body.Symbols);
-        for (std::size_t p = 0; p < numbers.size(); ++p) {
-            if (p > 0)
-                out += ", ";
-            std::string object = symbolJson(numbers[p]);
-            object.insert(1, "\"panel\": " + jsonString(PanelCaptions[p]) + ", ");
-            out += object;
+    std::string_view separator;
+    for (const BodyReading& body : reading.Bodies) {
+        out += separator;
+        out += pointJson(body, "body", {});
+        separator = ", ";
+    }
+    if (reading.Chart) {
+        for (const BodyReading& body : reading.Chart->Bodies) {
+            out += separator;
+            out += pointJson(body, "body",
+                             body.Body == ReadingBody::NorthNode ? ", \"node\": \"" + nodeWord(reading.Chart->Node) + "\""
+                                                                 : std::string());
         }
-        out += "]}";
+        out += "], \"angles\": [";
+        separator = {};
+        for (const BodyReading& angle : reading.Chart->Angles) {
+            out += separator;
+            out += pointJson(angle, "angle", {});
+            separator = ", ";
+        }
     }
     out += "]}\n";
     return out;
@@ -197,17 +256,14 @@ std::string readingText(const AstrologyReading& reading) {
     out += reading.Engine == PositionEngine::Precise
                ? "Positions: precise (apparent places of the true equinox of date)\n"
                : "Positions: mean orbits\n";
-    for (const BodyReading& body : reading.Bodies) {
-        out += '\n';
-        out += ReadingBodyNames[std::size_t(body.Body)];
-        out += " at " + fixed(body.Longitude, 4) + " degrees (body degree " + std::to_string(body.Degree) + ")\n";
-        const auto numbers = panelNumbers(body.Symbols);
-        for (std::size_t p = 0; p < numbers.size(); ++p) {
-            out += "\n  ";
-            out += PanelCaptions[p];
-            out += '\n';
-            out += symbolText(numbers[p], "    ");
-        }
+    for (const BodyReading& body : reading.Bodies)
+        out += pointText(body, {});
+    if (reading.Chart) {
+        for (const BodyReading& body : reading.Chart->Bodies)
+            out += pointText(body, body.Body == ReadingBody::NorthNode ? " (" + nodeWord(reading.Chart->Node) + " node)"
+                                                                       : std::string());
+        for (const BodyReading& angle : reading.Chart->Angles)
+            out += pointText(angle, {});
     }
     return out;
 }

@@ -29,8 +29,8 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--json]   (or --place QUERY [--place-index N] instead of zone, daylight saving and coordinates; or "
-    "--person NAME alone, with --precise and --json, for a birth saved in the program)";
+    "[--full-chart [--node true|mean]] [--json]   (or --place QUERY [--place-index N] instead of zone, daylight "
+    "saving and coordinates; or --person NAME alone, with --precise and --json, for a birth saved in the program)";
 const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
@@ -51,6 +51,12 @@ const char* const AstrologyHelp =
     "  --north, --south       hemisphere of the latitude; default North\n"
     "  --precise              the precise engine's positions (apparent places, as the real sky has them)\n"
     "                         instead of the default engine's mean orbits\n"
+    "  --full-chart           adds Uranus, Neptune, Pluto and the North Node after Saturn, and the angles of the\n"
+    "                         birthplace (Ascendant, Midheaven, Descendant, Imum Coeli), always from the precise\n"
+    "                         computations; every body and angle then gives holds_from and holds_until, the local\n"
+    "                         birth times (in the birth's own offset) between which its symbols stay the same\n"
+    "                         (null beyond a year either side). The Ascendant needs the exact time and place\n"
+    "  --node true|mean       the North Node of --full-chart: the true node (the default) or the mean node\n"
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
     "                         \"City\", \"City, Country\" or \"City, Region, Country\", with its clock at the\n"
     "                         birth date and time (summer time, war time, local mean time); of several\n"
@@ -159,6 +165,14 @@ std::optional<int> numberIn(QStringView text, int lowest, int highest) {
     return value;
 }
 
+// What --full-chart and --node ask for (checked by runAstrology).
+ChartRequest chartRequest(const QCommandLineParser& parser) {
+    ChartRequest request;
+    request.FullChart = parser.isSet("full-chart");
+    request.Node = parser.value("node") == "mean" ? NodeKind::Mean : NodeKind::True;
+    return request;
+}
+
 // The reading at a place of the atlas: the first match of the query, its coordinates to the minute, and its
 // clock at the local date and time to the minute. A time the clocks skipped or showed twice is read with the
 // clock before the change, as the birth-data window does.
@@ -204,7 +218,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
                                                latitude.Negative, false);
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit);
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit, chartRequest(parser));
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
         json.insert(1, "\"place\": " + placeJson(place, clock->Clock, places.size() - 1) + ", ");
@@ -228,10 +242,10 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
     const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place",
-                                "place-index", "person"};
+                                "place-index", "node", "person"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
-    for (const char* flag : {"dst", "east", "west", "north", "south", "precise"})
+    for (const char* flag : {"dst", "east", "west", "north", "south", "precise", "full-chart"})
         parser.addOption({QString::fromLatin1(flag), QString::fromLatin1(flag)});
     int status = ExitUsage;
     if (!parse(parser, arguments, io, AstrologyUsage, status))
@@ -269,6 +283,12 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return usageError(io, "--east and --west exclude each other", AstrologyUsage);
     if (parser.isSet("north") && parser.isSet("south"))
         return usageError(io, "--north and --south exclude each other", AstrologyUsage);
+    if (parser.isSet("node")) {
+        if (!parser.isSet("full-chart"))
+            return usageError(io, "--node needs --full-chart", AstrologyUsage);
+        if (parser.value("node") != "true" && parser.value("node") != "mean")
+            return usageError(io, "--node takes true or mean", AstrologyUsage);
+    }
 
     // The lists of the window offer nothing outside these ranges; a date the calendar lacks (30 February)
     // is left to the window's own check.
@@ -333,7 +353,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     const BirthData birth = Capture_Birth_Data(values, *hour, *minute, zone, !parser.isSet("west"),
                                                parser.isSet("south"), parser.isSet("dst"));
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit);
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit, chartRequest(parser));
     if (parser.isSet("json")) {
         io.out << readingJson(reading);
     } else {

@@ -2,10 +2,13 @@
 
 #include "ephemeris/modSabianSymbolAstrologyWesternEphemeris.h"
 #include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "ephemeris/precise/ChartAngles.h"
+#include "ephemeris/precise/OuterPlanets.h"
 #include "ephemeris/precise/PreciseEphemeris.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 // The birth-data window and the command line offer the years 1900 to 2050: the range of both engines.
 static_assert(PreciseFirstYear == 1900 && PreciseLastYear == 2050, "the precise engine serves the years of the window");
@@ -45,7 +48,142 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
     return birth;
 }
 
-AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine) {
+namespace {
+
+// Bounds on how fast each point's longitude can change, in degrees a day, forwards or backwards, with a margin
+// over the largest rate either engine gives from 1899 to 2051; the span search relies on them (a bound too low
+// could step over a brief return into a degree). The Ascendant has none: near the polar circles it sweeps
+// through much of the zodiac within minutes, and beyond them it jumps to the opposite point.
+constexpr std::array<double, 15> MostDegreesPerDay = {
+    1.1,   // Sun (at most 1.02)
+    16.5,  // Moon (at most 15.4)
+    2.5,   // Mercury (at most 2.2)
+    1.4,   // Venus (at most 1.26)
+    0.9,   // Mars (at most 0.80)
+    0.3,   // Jupiter (at most 0.25)
+    0.16,  // Saturn (at most 0.13)
+    0.08,  // Uranus (at most 0.066)
+    0.05,  // Neptune (at most 0.040)
+    0.05,  // Pluto (at most 0.041)
+    0.35,  // North Node (the mean node at most 0.053, the true node, swinging about it, 0.26)
+    UnboundedSpeed,  // Ascendant
+    420.0,           // Midheaven (at most the sidereal rate over the cosine of the obliquity, 394)
+    UnboundedSpeed,  // Descendant
+    420.0,           // Imum Coeli
+};
+
+constexpr double MinutesPerDay = 1440.0;
+
+BodyReading bodyReading(ReadingBody body, const BodyPosition& position) {
+    return {body, position.Longitude, position.Degree, Symbol_Numbers(position.Degree)};
+}
+
+// The span of `body` with its longitude at minute m from the birth given by `longitudeAt`.
+SymbolSpan spanOf(ReadingBody body, const std::function<double(std::int64_t)>& longitudeAt,
+                  const CivilDateTime& birthLocal) {
+    const double bound = MostDegreesPerDay[std::size_t(body)] / MinutesPerDay;
+    return spanOnClock(findMinuteSpan(longitudeAt, bound), birthLocal);
+}
+
+// The engines' index of one of the seven other than the Moon.
+std::size_t planetIndex(ReadingBody body) {
+    switch (body) {
+    case ReadingBody::Mercury: return std::size_t(PlanetBody::Mercury);
+    case ReadingBody::Venus: return std::size_t(PlanetBody::Venus);
+    case ReadingBody::Mars: return std::size_t(PlanetBody::Mars);
+    case ReadingBody::Jupiter: return std::size_t(PlanetBody::Jupiter);
+    case ReadingBody::Saturn: return std::size_t(PlanetBody::Saturn);
+    default: break;
+    }
+    return std::size_t(PlanetBody::Sun);
+}
+
+// The longitude of one of the seven at minute m from a universal instant, as `engine` places it.
+double sevenLongitude(ReadingBody body, PositionEngine engine, std::int64_t universalSeconds, std::int64_t m) {
+    const CivilDateTime universal = DateTimeAfter1970(universalSeconds + m * 60);
+    if (engine == PositionEngine::Precise) {
+        const PrecisePositions precise = Precise_Positions(universal);
+        return body == ReadingBody::Moon ? precise.Moon.Longitude : precise.Planets[planetIndex(body)].Longitude;
+    }
+    // The universal instant itself: no zone, no daylight saving; the seconds a place's own clock may add go in
+    // as the zone's seconds, which the mean-orbit Moon reads (it takes the clock's hour and minute only).
+    BirthMoment moment;
+    moment.Local = universal;
+    moment.Local.Second = 0;
+    moment.ZoneSeconds = universal.Second;
+    if (body == ReadingBody::Moon)
+        return Moon_Calculation(moment).Longitude;
+    return Planet_Calculation(moment)[planetIndex(body)].Longitude;
+}
+
+// The place's latitude and longitude from the birth data, in degrees, north and east positive.
+double signedDegrees(int degrees, int minutes, bool negative) {
+    const double value = degrees + minutes / 60.0;
+    return negative ? -value : value;
+}
+
+FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, NodeKind node) {
+    const double julianDay = Julian_Day(universal);
+    const double latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
+    const double longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);
+    FullChart chart;
+    chart.Node = node;
+    const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
+    for (int o = 0; o < OuterBodyCount; ++o)
+        chart.Bodies[o] = bodyReading(ReadingBody(int(ReadingBody::Uranus) + o), Outer_Planet_Position(outer[o], julianDay));
+    chart.Bodies[3] = bodyReading(ReadingBody::NorthNode, Lunar_Node_Position(node, julianDay));
+    const ChartAngles angles = Chart_Angles(julianDay, latitude, longitude);
+    chart.Angles = {bodyReading(ReadingBody::Ascendant, angles.Ascendant),
+                    bodyReading(ReadingBody::Midheaven, angles.Midheaven),
+                    bodyReading(ReadingBody::Descendant, angles.Descendant),
+                    bodyReading(ReadingBody::ImumCoeli, angles.ImumCoeli)};
+    return chart;
+}
+
+// Every span of a full reading, each searched with the computation that placed its body.
+void addSpans(AstrologyReading& reading, const BirthData& birth, const CivilDateTime& local,
+              const CivilDateTime& universal) {
+    const std::int64_t universalSeconds = SecondsSince1970(universal);
+    const PositionEngine engine = reading.Engine;
+    for (BodyReading& body : reading.Bodies) {
+        const ReadingBody which = body.Body;
+        body.Span = spanOf(which, [&](std::int64_t m) { return sevenLongitude(which, engine, universalSeconds, m); },
+                           local);
+    }
+    FullChart& chart = *reading.Chart;
+    const double julianDay = Julian_Day(universal);
+    auto at = [julianDay](std::int64_t m) { return julianDay + double(m) / MinutesPerDay; };
+    const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
+    for (int o = 0; o < OuterBodyCount; ++o) {
+        const OuterBody which = outer[o];
+        chart.Bodies[o].Span = spanOf(chart.Bodies[o].Body,
+                                      [&](std::int64_t m) { return Outer_Planet_Position(which, at(m)).Longitude; }, local);
+    }
+    const NodeKind node = chart.Node;
+    chart.Bodies[3].Span = spanOf(ReadingBody::NorthNode,
+                                  [&](std::int64_t m) { return Lunar_Node_Position(node, at(m)).Longitude; }, local);
+    // The Descendant and the Imum Coeli lie a half turn from the Ascendant and the Midheaven, so they change
+    // degree at the same minutes.
+    const double latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
+    const double longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);
+    chart.Angles[0].Span = spanOf(ReadingBody::Ascendant, [&](std::int64_t m) {
+        return Chart_Angles(at(m), latitude, longitude).Ascendant.Longitude;
+    }, local);
+    chart.Angles[1].Span = spanOf(ReadingBody::Midheaven, [&](std::int64_t m) {
+        return Chart_Angles(at(m), latitude, longitude).Midheaven.Longitude;
+    }, local);
+    chart.Angles[2].Span = chart.Angles[0].Span;
+    chart.Angles[3].Span = chart.Angles[1].Span;
+}
+
+}  // namespace
+
+double mostDegreesPerDay(ReadingBody body) {
+    return MostDegreesPerDay[std::size_t(body)];
+}
+
+AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
+                                  const ChartRequest& request) {
     // One birth instant for every body: the signed zone correction and the daylight-saving hour. The place
     // (longitude, latitude and their hemispheres) does not enter.
     BirthMoment moment;
@@ -83,23 +221,42 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
     reading.UtSecond = ut.Second;
     for (std::size_t b = 0; b < inWindowOrder.size(); ++b) {
         const BodyPosition& position = inWindowOrder[b];
-        reading.Bodies[b] = {ReadingBody(b), position.Longitude, position.Degree, Symbol_Numbers(position.Degree)};
+        reading.Bodies[b] = bodyReading(ReadingBody(b), position);
+    }
+    if (request.FullChart) {
+        reading.Chart = fullChart(birth, ut, request.Node);
+        addSpans(reading, birth, moment.Local, ut);
     }
     return reading;
 }
 
-std::string Position_Text(const BodyReading& body, PositionEngine engine) {
+std::string placeText(const BodyReading& body) {
     // Whole minutes of arc from 0 Aries; a longitude of exactly 360 is 0 Aries again.
     const long minutes = long(std::floor(body.Longitude * 60.0)) % (360 * 60);
     const int sign = int(minutes / (30 * 60));
     const long inSign = minutes % (30 * 60);
     const std::string_view signName = CatalogueEntry(SymbolNumber(sign * 30 + 1)).SignName;
-    std::string text(ReadingBodyNames[std::size_t(body.Body)]);
+    std::string text(pointName(body.Body));
     const long minute = inSign % 60;
     text += " at " + std::to_string(inSign / 60) + "\u00b0" + (minute < 10 ? "0" : "") + std::to_string(minute)
             + "\u2032 ";
     text += signName;
-    text += ", ";
-    text += PositionEngineWords[std::size_t(engine)];
+    return text;
+}
+
+std::string Position_Text(const BodyReading& body, PositionEngine engine) {
+    return placeText(body) + ", " + std::string(PositionEngineWords[std::size_t(engine)]);
+}
+
+std::string chartNoteText(const BodyReading& body, PositionEngine engine, NodeKind node) {
+    std::string text;
+    if (int(body.Body) < int(ReadingBodyNames.size()))
+        text = Position_Text(body, engine);
+    else if (body.Body == ReadingBody::NorthNode)
+        text = placeText(body) + (node == NodeKind::Mean ? ", mean node" : ", true node");
+    else
+        text = placeText(body);
+    if (body.Span)
+        text += "; " + spanText(*body.Span);
     return text;
 }

@@ -1,18 +1,34 @@
 #pragma once
-// From validated birth data to the 21 symbol numbers of an astrology reading. Pure C++.
+// From validated birth data to the 21 symbol numbers of an astrology reading, and on request the full chart:
+// four more bodies and the four angles, with the span of birth times over which each symbol holds. Pure C++.
 #include "astrology/logic/BirthData.h"
 #include "astrology/logic/InputValidation.h"
+#include "astrology/logic/SymbolSpan.h"
 #include "catalogue/SabianCatalogue.h"
 #include "astrology/logic/TimeZoneTable.h"
+#include "ephemeris/precise/LunarNode.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The bodies in the order of the result window's tabs.
-enum class ReadingBody { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn };
+// The points of a reading in the order of the result window's tabs: the seven bodies of every reading, then
+// those of a full chart (the Descendant and the Imum Coeli have no tab; the command line lists them).
+enum class ReadingBody {
+    Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn,
+    Uranus, Neptune, Pluto, NorthNode, Ascendant, Midheaven, Descendant, ImumCoeli
+};
+// The names of the seven bodies of every reading.
 inline constexpr std::array<std::string_view, 7> ReadingBodyNames = {"Sun",  "Moon",    "Mercury", "Venus",
                                                                      "Mars", "Jupiter", "Saturn"};
+// The names of every point, the seven first.
+inline constexpr std::array<std::string_view, 15> ReadingPointNames = {
+    "Sun",    "Moon",    "Mercury", "Venus", "Mars",       "Jupiter",   "Saturn",    "Uranus",
+    "Neptune", "Pluto", "North Node", "Ascendant", "Midheaven", "Descendant", "Imum Coeli"};
+inline constexpr std::string_view pointName(ReadingBody body) {
+    return ReadingPointNames[std::size_t(body)];
+}
 
 // The engine that computes the positions of a reading: the mean Kepler orbits (the default) or the precise
 // engine's apparent positions of the true equinox of date. Both serve the birth years 1900 to 2050.
@@ -31,22 +47,44 @@ struct SymbolTriple {
 // Karmic is the body degree itself (0 counts as 360), Focus and Quest the next two numbers (after 360 comes 1).
 SymbolTriple Symbol_Numbers(int bodyDegree);
 
-// One body of a reading: its longitude in degrees on the mean equinox of date, the whole degree of it, and its
-// three symbol numbers.
+// One body or angle of a reading: its longitude in degrees, the whole degree of it, and its three symbol
+// numbers; in a full chart also the local clock times between which a birth gets the same whole degree.
 struct BodyReading {
     ReadingBody Body;
     double Longitude;
     int Degree;
     SymbolTriple Symbols;
+    std::optional<SymbolSpan> Span = std::nullopt;
+};
+
+// What a full chart adds to the seven: Uranus, Neptune, Pluto and the Moon's North Node, and the four angles of
+// the birthplace's horizon and meridian; all from the precise computations, whichever engine placed the seven.
+struct FullChart {
+    NodeKind Node = NodeKind::True;
+    std::array<BodyReading, 4> Bodies;  // Uranus, Neptune, Pluto, North Node
+    std::array<BodyReading, 4> Angles;  // Ascendant, Midheaven, Descendant, Imum Coeli
 };
 
 // A whole reading: the universal date and time of the birth (seconds only from a place's own clock, such as
-// local mean time), the seven bodies in result-window order and the engine that placed them.
+// local mean time), the seven bodies in result-window order and the engine that placed them; with a full
+// chart, the chart (and every body's span, the seven's too).
 struct AstrologyReading {
     int UtYear, UtMonth, UtDay, UtHour, UtMinute;
     int UtSecond = 0;
     std::array<BodyReading, 7> Bodies;
     PositionEngine Engine;
+    std::optional<FullChart> Chart = std::nullopt;
+};
+
+// The most degrees a day a point's longitude can change, forwards or backwards, with a margin over the largest
+// rate its computation gives from 1899 to 2051 (either engine for the seven); UnboundedSpeed for the Ascendant
+// and the Descendant. The span search relies on it: a bound too low could stride over a brief return.
+double mostDegreesPerDay(ReadingBody body);
+
+// What a reading is asked to hold beyond the seven bodies.
+struct ChartRequest {
+    bool FullChart = false;
+    NodeKind Node = NodeKind::True;  // the North Node of a full chart: true (osculating) or mean
 };
 
 // Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
@@ -55,11 +93,22 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
                              bool isEast, bool isSouth, bool isDST);
 
 // The reading of a birth: one universal instant (local time + zone correction, an hour less with daylight
-// saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter. The mean-orbit
-// engine unless `engine` says otherwise.
+// saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter the seven. The
+// mean-orbit engine unless `engine` says otherwise. With a full chart requested, the chart too: the angles
+// for the place's latitude and longitude (BirthData's degrees, minutes and hemispheres), and for each of the
+// eleven bodies and four angles its span, in the birth's own local clock (its zone correction and
+// daylight-saving hour), each body's span searched with the engine that placed it.
 AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone,
-                                  PositionEngine engine = PositionEngine::MeanOrbit);
+                                  PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
 
 // A body's exact place for the user, in UTF-8: its sign, the whole degrees and minutes (rounded down, two digits)
 // within the sign, and the engine's positions, for example "Sun at 10°22′ Capricorn, precise positions".
 std::string Position_Text(const BodyReading& body, PositionEngine engine);
+
+// A body's or angle's exact place without the engine: "Ascendant at 14°07′ Leo".
+std::string placeText(const BodyReading& body);
+
+// What a full chart's panel says of its body or angle: the exact place (with the engine's positions for the
+// seven, the node's kind for the North Node) and, when known, the span: "Ascendant at 14°07′ Leo; this symbol
+// holds for births from 09:52 to 09:56 local time".
+std::string chartNoteText(const BodyReading& body, PositionEngine engine, NodeKind node);

@@ -114,7 +114,7 @@ SymbolPanel::SymbolPanel(QWidget* frame, PanelKind kind, int body)
     // The system's text-box colours, not the black and white of the window around it.
     m_interpretation->setPalette(systemPalette(m_interpretation));
 
-    const std::string_view bodyName = ReadingBodyNames[std::size_t(body) % ReadingBodyNames.size()];
+    const std::string_view bodyName = ReadingPointNames[std::size_t(body) % ReadingPointNames.size()];
     m_spokenName = QString::fromLatin1(bodyName.data(), qsizetype(bodyName.size())) + QStringLiteral(", ")
                    + QString::fromLatin1(layout.caption);
     setAccessibleName(m_spokenName);

@@ -11,9 +11,27 @@ WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent) {
     setDrawBase(false);
 }
 
+int WrappingTabBar::longestWordWidth(int index) const {
+    int widest = 0;
+    for (const QString& word : tabText(index).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, fontMetrics().horizontalAdvance(word));
+    return widest;
+}
+
 QSize WrappingTabBar::tabSizeHint(int index) const {
     const int tabs = qMax(1, count());
-    const int tabWidth = width() / tabs;
+    int tabWidth = width() / tabs;
+    const int margins = tabWidth - captionArea(QRect(0, 0, tabWidth, height())).width();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, longestWordWidth(i));
+    if (widest + margins > tabWidth) {
+        // Each tab its longest word and an equal part of what is left.
+        int words = 0;
+        for (int i = 0; i < count(); ++i)
+            words += longestWordWidth(i) + margins;
+        tabWidth = longestWordWidth(index) + margins + qMax(0, width() - words) / tabs;
+    }
     // Tall enough for the wrapped caption, and never lower than the bar itself.
     const QRect caption = captionArea(QRect(0, 0, tabWidth, height()));
     const QRect needed = fontMetrics().boundingRect(QRect(0, 0, caption.width(), 1000),

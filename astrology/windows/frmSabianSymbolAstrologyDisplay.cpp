@@ -15,7 +15,7 @@
 
 namespace {
 QString tabCaption(ReadingBody body) {
-    const std::string_view name = ReadingBodyNames[static_cast<std::size_t>(body)];
+    const std::string_view name = pointName(body);
     return QStringLiteral("Sabian Symbol For ") + QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 }  // namespace
@@ -144,10 +144,32 @@ void frmSabianSymbolAstrologyDisplay::chainTabs() {
 }
 
 void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading) {
-    for (const BodyReading& body : reading.Bodies) {
-        const int b = static_cast<int>(body.Body);
-        m_symbols[b] = body.Symbols;
-        m_positionNotes[b] = QString::fromStdString(Position_Text(body, reading.Engine));
+    QList<const BodyReading*> shown;
+    for (const BodyReading& body : reading.Bodies)
+        shown.append(&body);
+    if (reading.Chart) {
+        for (const BodyReading& body : reading.Chart->Bodies)
+            shown.append(&body);
+        // The Descendant and the Imum Coeli have no tab: they are the Ascendant's and the Midheaven's opposites.
+        shown.append(&reading.Chart->Angles[0]);
+        shown.append(&reading.Chart->Angles[1]);
+        // Thirteen tabs of "Sabian Symbol For ..." would not fit the strip: each tab names its body alone, and
+        // the frame's caption still says "Sabian Symbol For ...".
+        for (int b = 0; b < FullChartTabs; ++b) {
+            const std::string_view name = pointName(ReadingBody(b));
+            const QString caption = QString::fromLatin1(name.data(), qsizetype(name.size()));
+            if (b < m_tabs->count())
+                m_tabs->setTabText(b, caption);
+            else
+                m_tabs->addTab(caption);
+        }
+    }
+    for (const BodyReading* body : shown) {
+        const int b = static_cast<int>(body->Body);
+        m_symbols[b] = body->Symbols;
+        m_positionNotes[b] = QString::fromStdString(
+            reading.Chart ? chartNoteText(*body, reading.Engine, reading.Chart->Node)
+                          : Position_Text(*body, reading.Engine));
         fill(b);
     }
 }
@@ -165,7 +187,7 @@ void frmSabianSymbolAstrologyDisplay::showReading() {
 }
 
 void frmSabianSymbolAstrologyDisplay::bringToFront(int index) {
-    if (index < 0 || index >= int(m_frames.size()))
+    if (index < 0 || index >= m_tabs->count())
         return;
     m_front = index;
     QGroupBox* front = frame(index);

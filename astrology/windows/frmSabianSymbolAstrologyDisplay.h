@@ -1,8 +1,9 @@
 #pragma once
-// The astrology result window: a tab for each of the seven bodies, and on each tab the body's three symbol
+// The astrology result window: a tab for each of the seven bodies (and with a full chart six more: Uranus,
+// Neptune, Pluto, the North Node, the Ascendant and the Midheaven), and on each tab the body's three symbol
 // panels. The birth-data window hands it the reading and shows it; Back returns to the birth data.
 // A body's frame and panels are built and filled when its tab is first shown (the Sun's with the window):
-// most readings look at a tab or two of the seven.
+// most readings look at a tab or two.
 #include "astrology/logic/AstrologyReading.h"
 #include "shell/chrome/ReadingWindow.h"
 #include "astrology/windows/SymbolPanel.h"
@@ -18,8 +19,11 @@ class frmSabianSymbolAstrologyDisplay final : public ReadingWindow {
 public:
     explicit frmSabianSymbolAstrologyDisplay(Workspace& workspace);
 
-    // The reading the panels show.
+    // The reading the panels show; a full chart's reading adds its six tabs after Saturn.
     void setReading(const AstrologyReading& reading);
+
+    // The tabs of a reading with a full chart: the seven bodies and six more.
+    static constexpr int FullChartTabs = 13;
 
     // The panel of one kind on a body's tab; the body's frame is built and filled first if it is not yet.
     SymbolPanel* panel(ReadingBody body, PanelKind kind);
@@ -45,9 +49,10 @@ private:
     QTabBar* m_tabs = nullptr;
     QWidget* m_banner = nullptr;
     QList<QWidget*> m_bottomStops;  // the co-brand link, Back and Exit
-    std::array<QGroupBox*, 7> m_frames{};
-    std::array<std::array<SymbolPanel*, 3>, 7> m_panels{};
-    std::array<SymbolTriple, 7> m_symbols{};  // zero until a reading is set
-    std::array<QString, 7> m_positionNotes;   // each body's exact position and the engine that gave it
+    std::array<QGroupBox*, FullChartTabs> m_frames{};
+    std::array<std::array<SymbolPanel*, 3>, FullChartTabs> m_panels{};
+    std::array<SymbolTriple, FullChartTabs> m_symbols{};  // zero until a reading is set
+    // Each body's exact position and the engine that gave it; in a full chart also its span.
+    std::array<QString, FullChartTabs> m_positionNotes;
     int m_front = 0;
 };

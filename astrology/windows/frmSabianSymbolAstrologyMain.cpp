@@ -210,15 +210,37 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
         connect(action, &QAction::triggered, this, item.action);
     }
     file->addSeparator();
-    // The engine choice: off (the mean-orbit positions) unless the user ticked it in an earlier run.
-    mnuPrecise = addMenuItem(file, QStringLiteral("&Precise Planet Positions"), QStringLiteral("mnuPrecise"));
-    mnuPrecise->setCheckable(true);
-    mnuPrecise->setChecked(workspace.services().settings.value(SettingsSection, PreciseSettingKey)
-                           == QStringLiteral("1"));
-    connect(mnuPrecise, &QAction::toggled, this, [this](bool on) {
-        this->workspace().services().settings.setValue(SettingsSection, PreciseSettingKey,
-                                                       on ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    // The reading's choices, each off unless the user ticked it in an earlier run, each explained in plain words
+    // in its tooltip (shown in the menu) and its status tip.
+    file->setToolTipsVisible(true);
+    auto addChoice = [this, file](const QString& caption, const QString& name, const QString& key,
+                                  const QString& explanation) {
+        QAction* item = addMenuItem(file, caption, name);
+        item->setCheckable(true);
+        item->setChecked(this->workspace().services().settings.value(SettingsSection, key) == QStringLiteral("1"));
+        item->setToolTip(explanation);
+        item->setStatusTip(explanation);
+        connect(item, &QAction::toggled, this, [this, key](bool on) {
+            this->workspace().services().settings.setValue(SettingsSection, key,
+                                                           on ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+        return item;
+    };
+    mnuPrecise = addChoice(QStringLiteral("&Precise Planet Positions"), QStringLiteral("mnuPrecise"), PreciseSettingKey,
+                           QStringLiteral("Positions as the real sky has them, to a fraction of an arc minute; the "
+                                          "default follows mean orbits and may show a neighbouring degree for "
+                                          "Jupiter and Saturn"));
+    mnuFullChart = addChoice(QStringLiteral("&Full Chart"), QStringLiteral("mnuFullChart"), FullChartSettingKey,
+                             QStringLiteral("Adds Uranus, Neptune, Pluto, the North Node, the Ascendant and the "
+                                            "Midheaven. The Ascendant needs the exact birth time and place"));
+    mnuMeanNode = addChoice(QStringLiteral("&Mean North Node"), QStringLiteral("mnuMeanNode"), MeanNodeSettingKey,
+                            QStringLiteral("The North Node is where the Moon's path crosses the Sun's going north. "
+                                           "Ticked: its average place, which moves smoothly; not ticked: its true "
+                                           "place on the birth day, which swings up to a degree and a half either "
+                                           "side. Used with Full Chart"));
+    // The node matters only to a full chart.
+    mnuMeanNode->setEnabled(mnuFullChart->isChecked());
+    connect(mnuFullChart, &QAction::toggled, mnuMeanNode, &QAction::setEnabled);
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);
@@ -330,7 +352,7 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     }
     m_birthData = Capture_Birth_Data(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
                                      optLongEast->isChecked(), optLatSouth->isChecked(), isDST);
-    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine());
+    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine(), chartRequest());
 
     auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
     display->setReading(reading);
@@ -341,6 +363,13 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
 
 PositionEngine frmSabianSymbolAstrologyMain::positionEngine() const {
     return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::MeanOrbit;
+}
+
+ChartRequest frmSabianSymbolAstrologyMain::chartRequest() const {
+    ChartRequest request;
+    request.FullChart = mnuFullChart->isChecked();
+    request.Node = mnuMeanNode->isChecked() ? NodeKind::Mean : NodeKind::True;
+    return request;
 }
 
 void frmSabianSymbolAstrologyMain::LatLong_Search() {

@@ -36,9 +36,15 @@ public:
     // The engine ticked in File > Precise Planet Positions, which the next reading uses.
     PositionEngine positionEngine() const;
 
-    // Where the tick of File > Precise Planet Positions is kept between runs, in the settings store's
-    // section SettingsSection ("1" ticked, "0" not).
+    // What File > Full Chart and File > Mean North Node ask the next reading for.
+    ChartRequest chartRequest() const;
+
+    // Where the ticks of the File menu's choices are kept between runs, each under its own key in the settings
+    // store's section SettingsSection ("1" ticked, "0" not): Precise Planet Positions, Full Chart, Mean North
+    // Node.
     inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
+    inline static const QString FullChartSettingKey = QStringLiteral("FullChart");
+    inline static const QString MeanNodeSettingKey = QStringLiteral("MeanNorthNode");
 
     // File > Save Birth Data: validates as Find does, then saves the entered birth under its name (asking
     // whether to replace or keep both when the name is already saved).
@@ -87,6 +93,8 @@ private:
     QLineEdit* txtMState = nullptr;
     QLineEdit* txtMCountry = nullptr;
     QAction* mnuPrecise = nullptr;
+    QAction* mnuFullChart = nullptr;
+    QAction* mnuMeanNode = nullptr;
 
     BirthPlace* m_birthPlace = nullptr;
     ZoneOffset m_zoneOffset;

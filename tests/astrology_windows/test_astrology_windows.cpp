@@ -508,7 +508,8 @@ private slots:
         QVERIFY(workspace->welcomePanelVisible());
     }
 
-    // File > Precise Planet Positions: checkable, off by default, between two separators, before Exit.
+    // File > Precise Planet Positions: checkable, off by default, after a separator, the first of the choices
+    // before Exit.
     void preciseMenuItem() {
         frmSabianSymbolAstrologyMain* main = openMain();
         QAction* precise = child<QAction>(main, "mnuPrecise");
@@ -517,12 +518,14 @@ private slots:
         QVERIFY(!precise->isChecked());
         QCOMPARE(main->positionEngine(), PositionEngine::MeanOrbit);
         const QList<QAction*> items = child<QMenu>(main, "mnuFile")->actions();
-        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0]->objectName(), QStringLiteral("mnuNext"));
-        QVERIFY(items[1]->isSeparator());
-        QCOMPARE(items[2], precise);
-        QVERIFY(items[3]->isSeparator());
-        QCOMPARE(items[4]->objectName(), QStringLiteral("mnuExit"));
+        // After a separator; the full chart's two choices follow it (their own test covers them), then a
+        // separator and Exit.
+        const qsizetype at = items.indexOf(precise);
+        QVERIFY(at > 1 && at + 4 == items.size() - 1);
+        QVERIFY(items[at - 1]->isSeparator());
+        QVERIFY(items[at + 3]->isSeparator());
+        QCOMPARE(items.last()->objectName(), QStringLiteral("mnuExit"));
     }
 
     // The tick is kept in the settings store under its own plain key and read back by the next window.

@@ -90,8 +90,9 @@ void checkResultWindow(const ReadingWindow* window, QStringList& failures) {
                     QStringLiteral("lblSabianSymbolMeaning"), QStringLiteral("txtDesc"), failures);
     } else if (name == QLatin1String("frmSabianSymbolAstrologyDisplay")) {
         // A tab's frame is built, with its panels filled, when the tab is first shown; one frame is in front.
+        // Seven tabs, or thirteen with File > Full Chart.
         bool oneInFront = false;
-        for (int body = 0; body < 7; ++body) {
+        for (int body = 0; body < 13; ++body) {
             const QWidget* frame = control<QWidget>(window, QStringLiteral("fraSabian%1").arg(body));
             if (!frame)
                 continue;

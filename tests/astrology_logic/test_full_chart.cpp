@@ -1,0 +1,291 @@
+// The full chart of a reading: the span of birth times over which each symbol holds, checked minute by minute
+// against the engines themselves; the bounds on the points' speeds the search relies on; the texts that say
+// the span; and the chart at the equator and near the poles.
+#include "astrology/logic/AstrologyReading.h"
+#include "astrology/logic/SymbolSpan.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternEphemeris.h"
+#include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
+#include "ephemeris/precise/ChartAngles.h"
+#include "ephemeris/precise/LunarNode.h"
+#include "ephemeris/precise/OuterPlanets.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <random>
+
+Q_DECLARE_METATYPE(PositionEngine)
+Q_DECLARE_METATYPE(BirthData)
+
+namespace {
+
+int wholeDegree(double longitude) {
+    const int degree = int(std::floor(std::fmod(std::fmod(longitude, 360.0) + 360.0, 360.0)));
+    return degree % 360;
+}
+
+// The span found the slow way: minute after minute from the birth until the whole degree differs.
+MinuteSpan bruteForceSpan(const std::function<double(std::int64_t)>& longitudeAt, std::int64_t limit) {
+    const int degree = wholeDegree(longitudeAt(0));
+    MinuteSpan span;
+    for (int direction : {-1, 1}) {
+        std::optional<std::int64_t> last;
+        for (std::int64_t m = 1; m <= limit; ++m)
+            if (wholeDegree(longitudeAt(direction * m)) != degree) {
+                last = direction * (m - 1);
+                break;
+            }
+        (direction < 0 ? span.First : span.Last) = last;
+    }
+    return span;
+}
+
+BirthData birthAt(int year, int month, int day, int hour, int minute, int latDeg, int latMin, bool south, int lonDeg,
+                  int lonMin, bool east) {
+    BirthData birth;
+    birth.Name = "ANY NAME";
+    birth.Year = std::int16_t(year);
+    birth.Month = std::int16_t(month);
+    birth.Day = std::int16_t(day);
+    birth.Hour = std::int16_t(hour);
+    birth.Minute = std::int16_t(minute);
+    birth.LatDeg = std::int16_t(latDeg);
+    birth.LatMin = std::int16_t(latMin);
+    birth.IsSouth = south;
+    birth.LonDeg = std::int16_t(lonDeg);
+    birth.LonMin = std::int16_t(lonMin);
+    birth.IsEast = east;
+    return birth;
+}
+
+// Minutes from the birth's local clock time to `time` on the same clock.
+std::int64_t minutesFrom(const BirthData& birth, const CivilDateTime& time) {
+    const CivilDateTime local{birth.Year, birth.Month, birth.Day, birth.Hour, birth.Minute};
+    return (SecondsSince1970(time) - SecondsSince1970(local)) / 60;
+}
+
+CivilDateTime universalOf(const AstrologyReading& r) {
+    return {r.UtYear, r.UtMonth, r.UtDay, r.UtHour, r.UtMinute};
+}
+
+}  // namespace
+
+class TestFullChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The Moon's and the Ascendant's symbols change within the birth day: their spans, to the minute, are the
+    // ones a minute-by-minute walk over the same computations finds, in the birth's own local clock.
+    void moonAndAscendantSpansToTheMinute_data() {
+        QTest::addColumn<BirthData>("birth");
+        QTest::addColumn<int>("zoneHours");
+        QTest::addColumn<bool>("dst");
+        QTest::addColumn<PositionEngine>("engine");
+        // London, a summer morning: British Summer Time (zone 0, an hour ahead).
+        QTest::newRow("London 52N, summer time, mean-orbit")
+            << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0 << true << PositionEngine::MeanOrbit;
+        QTest::newRow("London 52N, precise") << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0
+                                             << true << PositionEngine::Precise;
+        // Quito on the equator, 23:58: the spans run into the next day.
+        QTest::newRow("equator near midnight") << birthAt(1975, 3, 14, 23, 58, 0, 13, true, 78, 31, false) << 5
+                                               << false << PositionEngine::Precise;
+        // Sydney, southern hemisphere, east of Greenwich.
+        QTest::newRow("Sydney 34S") << birthAt(1988, 11, 20, 4, 17, 33, 52, true, 151, 12, true) << -10 << true
+                                    << PositionEngine::MeanOrbit;
+        // Tromsø beyond the polar circle, where the Ascendant lingers and jumps.
+        QTest::newRow("Tromso 70N") << birthAt(2021, 12, 21, 13, 5, 69, 39, false, 18, 57, true) << -1 << false
+                                    << PositionEngine::Precise;
+    }
+    void moonAndAscendantSpansToTheMinute() {
+        QFETCH(BirthData, birth);
+        QFETCH(int, zoneHours);
+        QFETCH(bool, dst);
+        QFETCH(PositionEngine, engine);
+        birth.IsDST = dst;
+        const ZoneOffset zone{std::int16_t(zoneHours), 0};
+        const AstrologyReading reading = Assemble_Reading(birth, zone, engine, {true, NodeKind::True});
+        QVERIFY(reading.Chart);
+        const std::int64_t universal = SecondsSince1970(universalOf(reading));
+
+        auto moonAt = [&](std::int64_t m) {
+            const CivilDateTime at = DateTimeAfter1970(universal + m * 60);
+            if (engine == PositionEngine::Precise)
+                return Precise_Positions(at).Moon.Longitude;
+            BirthMoment moment;
+            moment.Local = at;
+            return Moon_Calculation(moment).Longitude;
+        };
+        const double latitude = (birth.LatDeg + birth.LatMin / 60.0) * (birth.IsSouth ? -1 : 1);
+        const double longitude = (birth.LonDeg + birth.LonMin / 60.0) * (birth.IsEast ? 1 : -1);
+        const double julianDay = Julian_Day(universalOf(reading));
+        auto ascendantAt = [&](std::int64_t m) {
+            return Chart_Angles(julianDay + m / 1440.0, latitude, longitude).Ascendant.Longitude;
+        };
+        const struct {
+            const char* name;
+            const BodyReading& body;
+            std::function<double(std::int64_t)> longitudeAt;
+        } cases[] = {{"Moon", reading.Bodies[std::size_t(ReadingBody::Moon)], moonAt},
+                     {"Ascendant", reading.Chart->Angles[0], ascendantAt},
+                     {"Descendant", reading.Chart->Angles[2], ascendantAt}};
+        for (const auto& c : cases) {
+            QVERIFY(c.body.Span && c.body.Span->From && c.body.Span->Until);
+            const MinuteSpan expected = bruteForceSpan(c.longitudeAt, 5 * 1440);
+            QVERIFY(expected.First && expected.Last);
+            qInfo("%s: from %s to %s", c.name, isoDateTime(*c.body.Span->From).c_str(),
+                  isoDateTime(*c.body.Span->Until).c_str());
+            QCOMPARE(minutesFrom(birth, *c.body.Span->From), *expected.First);
+            QCOMPARE(minutesFrom(birth, *c.body.Span->Until), *expected.Last);
+        }
+    }
+
+    // Strides never pass over a brief return into another degree: a point that turns just past an edge (as a
+    // planet does at a station) and comes back, and a point that jumps, are found where the slow walk finds them.
+    void searchMissesNoBriefExcursion_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("bound");
+        QTest::newRow("turns 0.0001 degree past an edge for ten hours") << 0 << 1e-4;
+        QTest::newRow("jumps half a turn now and then") << 1 << UnboundedSpeed;
+        QTest::newRow("holds beyond the limit on one side") << 2 << 1e-3;
+    }
+    void searchMissesNoBriefExcursion() {
+        QFETCH(int, kind);
+        QFETCH(double, bound);
+        const std::int64_t limit = 60000;
+        std::function<double(std::int64_t)> longitudeAt;
+        switch (kind) {
+        case 0: longitudeAt = [](std::int64_t m) { return 11.0001 - 1e-9 * double(m - 3000) * double(m - 3000); }; break;
+        case 1: longitudeAt = [](std::int64_t m) { return 200.5 + ((m + 7000) % 9000 < 350 ? 180.0 : 0.0); }; break;
+        default: longitudeAt = [](std::int64_t m) { return 40.2 + (m > 0 ? 0.0 : 1e-5 * double(-m)); }; break;
+        }
+        int evaluations = 0;
+        auto counted = [&](std::int64_t m) {
+            ++evaluations;
+            return longitudeAt(m);
+        };
+        const MinuteSpan found = findMinuteSpan(counted, bound, limit);
+        const MinuteSpan expected = bruteForceSpan(longitudeAt, limit);
+        qInfo("%d evaluations", evaluations);
+        QCOMPARE(found.First, expected.First);
+        QCOMPARE(found.Last, expected.Last);
+    }
+
+    // The speed bounds the search relies on hold for every point of either engine, over the years a reading
+    // can search (1899-2051), measured over one minute at random moments.
+    void speedBoundsHold() {
+        std::mt19937_64 random(21);
+        std::uniform_int_distribution<std::int64_t> minute(SecondsSince1970({1899, 1, 1, 0, 0}) / 60,
+                                                           SecondsSince1970({2051, 12, 31, 0, 0}) / 60);
+        std::array<double, 15> largest{};
+        auto rate = [](double a, double b) {
+            double d = std::fmod(b - a + 540.0, 360.0) - 180.0;
+            return std::fabs(d) * 1440.0;  // degrees a day, over one minute
+        };
+        for (int i = 0; i < 4000; ++i) {
+            const std::int64_t m = minute(random);
+            const CivilDateTime t0 = DateTimeAfter1970(m * 60), t1 = DateTimeAfter1970(m * 60 + 60);
+            const PrecisePositions p0 = Precise_Positions(t0), p1 = Precise_Positions(t1);
+            BirthMoment b0, b1;
+            b0.Local = t0;
+            b1.Local = t1;
+            const PlanetPositions d0 = Planet_Calculation(b0), d1 = Planet_Calculation(b1);
+            const PlanetBody planets[] = {PlanetBody::Sun, PlanetBody::Sun, PlanetBody::Mercury, PlanetBody::Venus,
+                                          PlanetBody::Mars, PlanetBody::Jupiter, PlanetBody::Saturn};
+            for (int b = 0; b < 7; ++b) {
+                const double precise = b == 1 ? rate(p0.Moon.Longitude, p1.Moon.Longitude)
+                                              : rate(p0.Planets[std::size_t(planets[b])].Longitude,
+                                                     p1.Planets[std::size_t(planets[b])].Longitude);
+                const double meanOrbit = b == 1 ? rate(Moon_Calculation(b0).Longitude, Moon_Calculation(b1).Longitude)
+                                                : rate(d0[std::size_t(planets[b])].Longitude,
+                                                       d1[std::size_t(planets[b])].Longitude);
+                largest[b] = std::max({largest[b], precise, meanOrbit});
+            }
+            const double j0 = Julian_Day(t0), j1 = j0 + 1.0 / 1440.0;
+            const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
+            for (int o = 0; o < 3; ++o)
+                largest[7 + o] = std::max(largest[7 + o], rate(Outer_Planet_Position(outer[o], j0).Longitude,
+                                                               Outer_Planet_Position(outer[o], j1).Longitude));
+            for (NodeKind node : {NodeKind::True, NodeKind::Mean})
+                largest[10] = std::max(largest[10], rate(Lunar_Node_Position(node, j0).Longitude,
+                                                         Lunar_Node_Position(node, j1).Longitude));
+            for (double latitude : {0.0, 45.0, -60.0, 89.98}) {
+                largest[12] = std::max(largest[12], rate(Chart_Angles(j0, latitude, 10.0).Midheaven.Longitude,
+                                                         Chart_Angles(j1, latitude, 10.0).Midheaven.Longitude));
+            }
+        }
+        largest[14] = largest[12];
+        for (int p = 0; p < 15; ++p) {
+            const double bound = mostDegreesPerDay(ReadingBody(p));
+            qInfo("%-10s largest %8.4f degrees a day, bound %8.4f", ReadingPointNames[std::size_t(p)].data(),
+                  largest[std::size_t(p)], bound);
+            QVERIFY2(largest[std::size_t(p)] < bound, ReadingPointNames[std::size_t(p)].data());
+        }
+    }
+
+    void spanTexts_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("until");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("within a day") << "2000-06-01 09:52" << "2000-06-01 09:56"
+                                      << "this symbol holds for births from 09:52 to 09:56 local time";
+        QTest::newRow("across midnight")
+            << "2000-05-31 23:58" << "2000-06-01 00:03"
+            << "this symbol holds for births from 31 May 2000 23:58 to 1 June 2000 00:03 local time";
+        QTest::newRow("more than a year before") << "" << "2001-02-03 04:05"
+                                                 << "this symbol holds for births from more than a year before to "
+                                                    "3 February 2001 04:05 local time";
+        QTest::newRow("more than a year after") << "1999-12-31 00:00" << ""
+                                                << "this symbol holds for births from 31 December 1999 00:00 local "
+                                                   "time to more than a year after";
+        QTest::newRow("both") << "" << ""
+                              << "this symbol holds for births from more than a year before to more than a year after";
+    }
+    void spanTexts() {
+        QFETCH(QString, from);
+        QFETCH(QString, until);
+        QFETCH(QString, text);
+        auto parse = [](const QString& t) -> std::optional<CivilDateTime> {
+            if (t.isEmpty())
+                return std::nullopt;
+            return CivilDateTime{t.mid(0, 4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt(), t.mid(11, 2).toInt(),
+                                 t.mid(14, 2).toInt()};
+        };
+        QCOMPARE(QString::fromStdString(spanText({parse(from), parse(until)})), text);
+    }
+
+    // At the equator and at the window's last minute of latitude either side, the chart's points are
+    // numbers, their symbols real ones, and the spans close around the birth.
+    void equatorAndPolesGiveRealPoints_data() {
+        QTest::addColumn<int>("latDeg");
+        QTest::addColumn<int>("latMin");
+        QTest::addColumn<bool>("south");
+        QTest::newRow("equator") << 0 << 0 << false;
+        QTest::newRow("89 59 N") << 89 << 59 << false;
+        QTest::newRow("89 59 S") << 89 << 59 << true;
+        QTest::newRow("66 34 N, the polar circle") << 66 << 34 << false;
+    }
+    void equatorAndPolesGiveRealPoints() {
+        QFETCH(int, latDeg);
+        QFETCH(int, latMin);
+        QFETCH(bool, south);
+        for (int hour : {0, 6, 12, 18}) {
+            const BirthData birth = birthAt(2000, 3, 20, hour, 35, latDeg, latMin, south, 0, 0, true);
+            const AstrologyReading reading = Assemble_Reading(birth, {}, PositionEngine::Precise, {true, NodeKind::Mean});
+            QVERIFY(reading.Chart);
+            for (const BodyReading& angle : reading.Chart->Angles) {
+                QVERIFY2(std::isfinite(angle.Longitude) && angle.Longitude >= 0 && angle.Longitude < 360,
+                         qPrintable(QString::number(angle.Longitude)));
+                QCOMPARE(angle.Degree, int(std::floor(angle.Longitude)));
+                QVERIFY(angle.Symbols.Karmic >= 1 && angle.Symbols.Karmic <= 360);
+                QVERIFY(angle.Span && angle.Span->From && angle.Span->Until);
+                QVERIFY(minutesFrom(birth, *angle.Span->From) <= 0 && minutesFrom(birth, *angle.Span->Until) >= 0);
+                QVERIFY(QString::fromStdString(chartNoteText(angle, reading.Engine, NodeKind::Mean)).contains(" local time"));
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFullChart)
+#include "test_full_chart.moc"
