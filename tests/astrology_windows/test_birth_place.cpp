@@ -318,7 +318,7 @@ private slots:
     // are filled, and the user is asked to set zone and tick.
     void unknownClockLeavesZoneToTheUser() {
         Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
-                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory};
+                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory, doubles->files};
         QMdiArea otherArea;
         MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);
