@@ -21,13 +21,22 @@ BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QO
     // Only the user's own acts stop the following: activated and clicked are not sent for changes made here.
     connect(m_controls.zone, &QComboBox::activated, this, &BirthPlace::userSetZone);
     connect(m_controls.dst, &QCheckBox::clicked, this, &BirthPlace::userSetZone);
+    // The place's names typed over: the coordinates and clock may no longer be that place's. (textEdited is
+    // sent for the user's edits only, not for the names a pick fills in.)
+    for (QLineEdit* box : {m_controls.city, m_controls.state, m_controls.country})
+        connect(box, &QLineEdit::textEdited, this, &BirthPlace::forget);
+    m_zoneDescription = m_controls.zone->accessibleDescription();
+}
+
+void BirthPlace::forget() {
+    m_place.reset();
+    m_following = false;
+    showFollowing();
 }
 
 bool BirthPlace::pick(const AtlasPlace& place) {
     m_place = place;
     m_following = true;
-    m_toldOffsets.clear();
-    m_toldChanges.clear();
 
     m_controls.city->setText(utf8(place.Name));
     m_controls.state->setText(utf8(place.Region));
@@ -42,6 +51,7 @@ bool BirthPlace::pick(const AtlasPlace& place) {
     (latitude.Negative ? m_controls.south : m_controls.north)->setChecked(true);
     if (!clockNow()) {
         m_following = false;
+        showFollowing();
         return false;
     }
     follow();
@@ -68,13 +78,49 @@ void BirthPlace::follow() {
     const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
     m_controls.zone->setCurrentIndex(setting.Row);
     m_controls.dst->setChecked(setting.IsDST);
+    showFollowing();
 }
 
 void BirthPlace::userSetZone() {
     m_following = false;
+    showFollowing();
 }
 
-std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() {
+QString BirthPlace::followingNote() const {
+    if (!isFollowing())
+        return {};
+    QString note = QStringLiteral("Set from %1's clock on the birth date; change it to override.").arg(utf8(m_place->Name));
+    if (const std::optional<LocalClock> clock = clockNow()) {
+        const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
+        if (!setting.IsExact)
+            note += QStringLiteral(" No row gives this clock's offset (%1): the reading uses the clock's own offset, "
+                                       "not the row shown.")
+                        .arg(QString::fromStdString(Utc_Offset_Text(Clock_Used(*clock).UtcOffsetSeconds)));
+    }
+    return note;
+}
+
+void BirthPlace::showFollowing() {
+    const QString note = followingNote();
+    for (QWidget* control : {static_cast<QWidget*>(m_controls.zone), static_cast<QWidget*>(m_controls.dst)})
+        control->setToolTip(note);
+    m_controls.zone->setAccessibleDescription(note.isEmpty() ? m_zoneDescription : note);
+    m_controls.dst->setAccessibleDescription(note);
+}
+
+QString BirthPlace::trueOffsetMessage() const {
+    if (!isFollowing())
+        return {};
+    const std::optional<LocalClock> clock = clockNow();
+    if (!clock)
+        return {};
+    const ClockPeriod& used = Clock_Used(*clock);
+    if (Zone_Setting(used).IsExact)
+        return {};
+    return QString::fromStdString(True_Offset_Message(m_place->Name, enteredLocalTime(), used));
+}
+
+std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() const {
     if (!isFollowing())
         return std::nullopt;
     const std::optional<LocalClock> clock = clockNow();
@@ -85,9 +131,10 @@ std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() {
     const ZoneSetting setting = Zone_Setting(used);
     ReadingClock reading{Reading_Zone(setting), {}};
     const std::string name = m_place->Name;
-    if (clock->Shown != LocalClock::Kind::Single && m_toldChanges.insert(SecondsSince1970(local)).second)
+    // Said at each reading, a reading asked again after Back included: each is a reading of its own.
+    if (clock->Shown != LocalClock::Kind::Single)
         reading.Messages << QString::fromStdString(Clock_Change_Message(name, local, *clock));
-    if (!setting.IsExact && m_toldOffsets.insert(used.UtcOffsetSeconds).second)
+    if (!setting.IsExact)
         reading.Messages << QString::fromStdString(True_Offset_Message(name, local, used));
     return reading;
 }

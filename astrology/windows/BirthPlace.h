@@ -3,6 +3,9 @@
 // city, state and country with the atlas's names, the coordinates to the minute with their hemispheres, and
 // the zone row and summer-time tick from the place's clock at the entered local date and time. Zone and tick
 // then follow the date and time until the user sets either of them; from then on the user's choice stands.
+// The link to the place ends with any edit of the city, state or country and with a search that picks nothing:
+// zone, tick and offset then come from the window's own controls. While it lasts, the zone list and the tick
+// say (tooltip and description) that they follow the place.
 #include "common/ClockHistory.h"
 #include "atlas/PlaceAtlas.h"
 #include "astrology/logic/PlaceZone.h"
@@ -11,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <set>
 #include <utility>
 
 class QCheckBox;
@@ -39,14 +41,22 @@ public:
     const std::optional<AtlasPlace>& place() const { return m_place; }
     // True while zone and tick follow the picked place (a place is picked and the user has set neither).
     bool isFollowing() const { return m_place && m_following; }
+    // Ends the link to the picked place; zone and tick keep what they show, now as the user's own setting.
+    void forget();
 
     // What a reading takes from the place, when zone and tick follow it: the zone (the row and tick, or the
-    // true offset where they cannot give it) and the information messages not yet said for this place.
+    // true offset where they cannot give it) and the information messages about it, said at every reading.
     struct ReadingClock {
         ReadingZone Zone;
         QStringList Messages;
     };
-    std::optional<ReadingClock> readingClock();
+    std::optional<ReadingClock> readingClock() const;
+    // While zone and tick follow the place: the message saying that the reading will use a true offset that no
+    // row and tick give, at the date and time entered now; empty when a row gives it.
+    QString trueOffsetMessage() const;
+
+    // The text of the zone list's and the tick's tooltip while they follow the place.
+    QString followingNote() const;
 
 private:
     LocalDateTime enteredLocalTime() const;
@@ -54,12 +64,12 @@ private:
     // Sets zone row and tick from the place's clock at the entered date and time.
     void follow();
     void userSetZone();
+    // The tooltip and description of zone list and tick: the place's note while they follow it, else none.
+    void showFollowing();
 
     Controls m_controls;
     const ClockHistory& m_history;
     std::optional<AtlasPlace> m_place;
     bool m_following = false;
-    // What has been said for the picked place: true offsets, and local times the clocks skipped or repeated.
-    std::set<int> m_toldOffsets;
-    std::set<std::int64_t> m_toldChanges;
+    QString m_zoneDescription;  // the zone list's own description, given back when the link ends
 };

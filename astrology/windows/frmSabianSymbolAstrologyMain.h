@@ -36,6 +36,11 @@ public:
     inline static const QString PreciseSettingSection = QStringLiteral("Settings");
     inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
 
+    // Said when the web search for a place the atlas lacks could not be shown.
+    inline static const QString NoBrowserMessage = QStringLiteral(
+        "No web browser could be opened for the search. Please look up the latitude and longitude of the place "
+        "yourself and type them in.");
+
     // The birth data of the last reading (rebuilt whole by each one).
     const BirthData& birthData() const { return m_birthData; }
 

@@ -1,7 +1,8 @@
 // The birth-data window finding the birthplace in the built-in atlas, with the system's clock history: one
 // match fills the window, several open the chooser (by keyboard), none offers the web search; zone row and
 // summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
-// local times reach the reading with their information messages, once; Back keeps the picked place.
+// local times reach the reading with their information messages, at each reading; Back keeps the picked place;
+// an edit of the place's names or a search that picks nothing ends the link to it.
 #include "astrology/windows/BirthPlace.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "shell/chrome/MdiWorkspace.h"
@@ -131,6 +132,12 @@ private slots:
         QCOMPARE(coordinates(main), (QStringList{"3", "42", "40", "25", "W", "N"}));
         QCOMPARE(zoneText(main), "Central European Time,CET,+1.0");
         QVERIFY(ticked(main));
+        // Zone and tick say where they come from.
+        QCOMPARE(child<QComboBox>(main, "cmbTimeZone")->toolTip(),
+                 "Set from Madrid's clock on the birth date; change it to override.");
+        QCOMPARE(child<QCheckBox>(main, "chkDST")->toolTip(), child<QComboBox>(main, "cmbTimeZone")->toolTip());
+        QCOMPARE(child<QComboBox>(main, "cmbTimeZone")->accessibleDescription(),
+                 child<QComboBox>(main, "cmbTimeZone")->toolTip());
 
         child<QPushButton>(main, "cmdRashi")->click();
         QVERIFY(loadedDisplay());
@@ -257,6 +264,7 @@ private slots:
             QCOMPARE(zoneText(main), "Guam Standard Time,GST,+10.0");
         }
         QVERIFY(!main->birthPlace().isFollowing());
+        QVERIFY(child<QComboBox>(main, "cmbTimeZone")->toolTip().isEmpty());
         const QString zone = zoneText(main);
         const bool tick = ticked(main);
         child<QComboBox>(main, "cboMonth")->setCurrentIndex(6);
@@ -279,8 +287,8 @@ private slots:
     }
 
     // A clock no row and tick can give: the list shows the nearest row, the reading uses the true offset to the
-    // minute, and says so once; Back keeps the place, and asking again says nothing new.
-    void trueOffsetReachesTheReadingOnce() {
+    // minute. The pick says so at once, and so does each reading, one asked again after Back included.
+    void trueOffsetIsSaidAtThePickAndAtEachReading() {
         frmSabianSymbolAstrologyMain* main = openMain();
         child<QLineEdit>(main, "txtName")->setText("SMITH");
         setMoment(main, 1935, 6, 1, 12, 0);
@@ -288,11 +296,18 @@ private slots:
         child<QPushButton>(main, "cmdBrowser")->click();
         QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
         QVERIFY(ticked(main));
-        child<QPushButton>(main, "cmdRashi")->click();
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown[0].icon, MessageIcon::Information);
-        QVERIFY2(doubles->messages.lastText().contains("UTC+1:19:32") && doubles->messages.lastText().contains("uses UTC+1:20"),
-                 qPrintable(doubles->messages.lastText()));
+        const QString said = doubles->messages.lastText();
+        QVERIFY2(said.contains("UTC+1:19:32") && said.contains("Amsterdam"), qPrintable(said));
+        const QString tip = child<QComboBox>(main, "cmbTimeZone")->toolTip();
+        QVERIFY2(tip.startsWith("Set from Amsterdam's clock on the birth date; change it to override.")
+                     && tip.contains("UTC+1:19:32"),
+                 qPrintable(tip));
+
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 2);
+        QCOMPARE(doubles->messages.lastText(), said);
         // +1:20 east: 1 hour 20 minutes to subtract, and no daylight hour on top.
         QCOMPARE(int(main->birthData().ZoneHours), 1);
         QCOMPARE(int(main->birthData().ZoneMinutes), 20);
@@ -310,8 +325,80 @@ private slots:
         QVERIFY(main->birthPlace().isFollowing());
         QCOMPARE(utf8(main->birthPlace().place()->Zone), "Europe/Amsterdam");
         child<QPushButton>(main, "cmdRashi")->click();
-        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown.size(), 3);
+        QCOMPARE(doubles->messages.lastText(), said);
         QVERIFY(loadedDisplay());
+        QCOMPARE(int(main->birthData().ZoneMinutes), 20);
+    }
+
+    // A picked place stops setting the clock once the names in the boxes may no longer be its own: an edit of
+    // city, state or country, a search that finds nothing (whatever the answer to the web search), or a
+    // chooser closed with Esc. Zone, tick and offset then come from the window's controls alone.
+    void linkToThePlaceEndsWithoutAPick_data() {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("City edited") << "txtMCity";
+        QTest::newRow("State edited") << "txtMState";
+        QTest::newRow("Country edited") << "txtMCountry";
+        QTest::newRow("no match, No to the web search") << "no match, No";
+        QTest::newRow("no match, Yes to the web search") << "no match, Yes";
+        QTest::newRow("Esc in the chooser") << "Esc";
+    }
+    void linkToThePlaceEndsWithoutAPick() {
+        QFETCH(QString, act);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1935, 6, 1, 12, 0);
+        setPlace(main, "Amsterdam", "North Holland", "Netherlands");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(main->birthPlace().isFollowing());
+        doubles->messages.shown.clear();
+
+        if (act.startsWith("txt")) {
+            auto* box = child<QLineEdit>(main, act);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, "Utrecht");
+        } else if (act.startsWith("no match")) {
+            setPlace(main, "Hamlet Nowhere", "Hainaut", "Belgium");
+            doubles->messages.setNextAnswer(act.endsWith("Yes") ? MessageAnswer::Yes : MessageAnswer::No);
+            child<QPushButton>(main, "cmdBrowser")->click();
+            QCOMPARE(doubles->messages.shown.size(), 1);
+            doubles->messages.shown.clear();
+        } else {
+            setPlace(main, "Springfield", " ", "United States");
+            whenChooserOpens([](frmPlaceChooser* chooser) { QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape); });
+            child<QPushButton>(main, "cmdBrowser")->click();
+        }
+        QVERIFY(!main->birthPlace().isFollowing());
+        QVERIFY(!main->birthPlace().place());
+        QVERIFY(child<QComboBox>(main, "cmbTimeZone")->toolTip().isEmpty());
+
+        // The window's own setting: the row Amsterdam left (Greenwich, ticked), not Amsterdam's +1:20.
+        child<QLineEdit>(main, "txtLonD")->setText("4");
+        child<QLineEdit>(main, "txtLonM")->setText("0");
+        child<QLineEdit>(main, "txtLatD")->setText("50");
+        child<QLineEdit>(main, "txtLatM")->setText("30");
+        const bool tick = ticked(main);
+        child<QPushButton>(main, "cmdRashi")->click();
+        QVERIFY(loadedDisplay());
+        QVERIFY2(doubles->messages.shown.isEmpty(), qPrintable(doubles->messages.lastText()));
+        QCOMPARE(int(main->birthData().ZoneHours), 0);
+        QCOMPARE(int(main->birthData().ZoneMinutes), 0);
+        QCOMPARE(main->birthData().IsDST, tick);
+    }
+
+    // Yes to the web search on a machine where no browser opens: the user is told, not left waiting.
+    void webSearchWithoutABrowserSaysSo() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setPlace(main, "Qwxzvy", "Sunken", "Ocean");
+        doubles->placeSearch.succeeds = false;
+        doubles->messages.setNextAnswer(MessageAnswer::Yes);
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(doubles->placeSearch.searches.size(), 1);
+        QCOMPARE(doubles->messages.shown.size(), 2);
+        QCOMPARE(doubles->messages.lastText(), frmSabianSymbolAstrologyMain::NoBrowserMessage);
+        QVERIFY(doubles->messages.lastText().contains("No web browser could be opened"));
+        QCOMPARE(doubles->messages.shown[1].icon, MessageIcon::Information);
     }
 
     // Where the clock history lacks the zone (a system that keeps no history), the place and its coordinates
