@@ -86,6 +86,19 @@ void BirthPlace::userSetZone() {
     showFollowing();
 }
 
+QString BirthPlace::zoneText(const AtlasPlace& place) const {
+    const std::optional<LocalClock> clock = m_history.clockAt(place.Zone, enteredLocalTime());
+    if (!clock)
+        return utf8(place.Zone);
+    const ClockPeriod& used = Clock_Used(*clock);
+    const ZoneSetting setting = Zone_Setting(used);
+    const std::string_view row = TimeZoneTable[std::size_t(setting.Row)].ListText;
+    return QStringLiteral("%1 (%2%3)")
+        .arg(QString::fromLatin1(row.data(), qsizetype(row.size())),
+             QString::fromStdString(Utc_Offset_Text(used.UtcOffsetSeconds)),
+             used.IsDaylightTime ? QStringLiteral(", summer time") : QString());
+}
+
 QString BirthPlace::followingNote() const {
     if (!isFollowing())
         return {};

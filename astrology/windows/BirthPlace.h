@@ -55,6 +55,11 @@ public:
     // row and tick give, at the date and time entered now; empty when a row gives it.
     QString trueOffsetMessage() const;
 
+    // A place's zone as the chooser shows it: the zone list's row for the place's clock at the entered date and
+    // time, with the clock's offset and whether it is summer time, "Central Standard Time,CST,-6.0 (UTC-5:00,
+    // summer time)"; the zone's name where the clock history does not know it.
+    QString zoneText(const AtlasPlace& place) const;
+
     // The text of the zone list's and the tick's tooltip while they follow the place.
     QString followingNote() const;
 

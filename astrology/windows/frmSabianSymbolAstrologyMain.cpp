@@ -330,7 +330,10 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     if (!places.empty()) {
         std::size_t chosen = 0;
         if (places.size() > 1) {
-            frmPlaceChooser chooser(places, this);
+            QStringList zoneTexts;
+            for (const AtlasPlace& place : places)
+                zoneTexts << m_birthPlace->zoneText(place);
+            frmPlaceChooser chooser(places, txtMCity->text(), zoneTexts, this);
             if (chooser.exec() != QDialog::Accepted || chooser.chosenRow() < 0) {
                 // Nothing picked: the place named in the boxes is not the one picked before.
                 m_birthPlace->forget();

@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -163,12 +166,13 @@ private slots:
         frmSabianSymbolAstrologyMain* main = openMain();
         setPlace(main, "Springfield", " ", "United States");
         const QStringList before = coordinates(main);
-        QString secondRow, secondRegion;
+        QString secondRow, secondRegion, caption;
         int rows = 0;
         bool listHadFocus = false;
         whenChooserOpens([&](frmPlaceChooser* chooser) {
             auto* list = child<QTreeWidget>(chooser, "lstPlaces");
             rows = list->topLevelItemCount();
+            caption = child<QLabel>(chooser, "lblChoose")->text();
             if (rows > 1) {
                 secondRow = list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString();
                 secondRegion = list->topLevelItem(1)->text(1);
@@ -183,9 +187,12 @@ private slots:
         QVERIFY2(rows > 1, "Springfield in the United States is more than one place");
         QVERIFY(listHadFocus);
         QVERIFY(!QApplication::activeModalWidget());
-        // The row is spoken as one sentence: place, region, country, coordinates, zone.
-        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, "), qPrintable(secondRow));
-        QVERIFY2(secondRow.contains(QRegularExpression("\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, America/")), qPrintable(secondRow));
+        QCOMPARE(caption, QString("%1 places match 'Springfield'. Choose the place of birth:").arg(rows));
+        // The row is spoken as one sentence: place, region, country, population, coordinates, and the zone as
+        // the zone list names it with the clock's offset on the date entered (1 January 1900 here).
+        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, population "), qPrintable(secondRow));
+        QVERIFY2(secondRow.contains(QRegularExpression("\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, [A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
+                 qPrintable(secondRow));
         if (picked) {
             QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), secondRegion);
             QCOMPARE(coordinates(main)[4], "W");
@@ -196,6 +203,54 @@ private slots:
             QVERIFY(!main->birthPlace().place());
         }
         QVERIFY(doubles->messages.shown.isEmpty());
+    }
+
+    // A click on a column's header sorts the rows by it (numbers as numbers); the row picked afterwards is still
+    // the place it shows. At first the rows stand most populous first.
+    void chooserSortsByTheClickedColumn() {
+        frmPlaceChooser* seen = nullptr;
+        QList<qlonglong> populations, afterClick;
+        QStringList regions;
+        QString pickedRegion;
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setPlace(main, "Springfield", " ", "United States");
+        whenChooserOpens([&](frmPlaceChooser* chooser) {
+            seen = chooser;
+            auto* list = child<QTreeWidget>(chooser, "lstPlaces");
+            auto numbers = [list] {
+                QList<qlonglong> values;
+                for (int row = 0; row < list->topLevelItemCount(); ++row)
+                    values << QLocale().toLongLong(list->topLevelItem(row)->text(frmPlaceChooser::PopulationColumn));
+                return values;
+            };
+            populations = numbers();
+            QHeaderView* header = list->header();
+            auto clickHeader = [header](int column) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+            };
+            clickHeader(frmPlaceChooser::PopulationColumn);
+            afterClick = numbers();
+            clickHeader(frmPlaceChooser::RegionColumn);
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                regions << list->topLevelItem(row)->text(frmPlaceChooser::RegionColumn);
+            list->setFocus();
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            pickedRegion = list->currentItem()->text(frmPlaceChooser::RegionColumn);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(seen);
+        QVERIFY2(populations.size() > 2 && populations.first() > populations.last(), "most populous first");
+        QVERIFY(std::is_sorted(populations.rbegin(), populations.rend()));
+        QVERIFY(std::is_sorted(afterClick.begin(), afterClick.end()));
+        QVERIFY(afterClick != populations);
+        QStringList sortedRegions = regions;
+        std::sort(sortedRegions.begin(), sortedRegions.end(),
+                  [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+        QCOMPARE(regions, sortedRegions);
+        QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), pickedRegion);
+        QVERIFY(main->birthPlace().isFollowing());
     }
 
     // None: the window says so and offers the web search; only Yes opens it.
