@@ -91,7 +91,6 @@ frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, const QS
         row->setData(PopulationColumn, SortKeyRole, double(place.Population));
         row->setData(LatitudeColumn, SortKeyRole, place.Latitude);
         row->setData(LongitudeColumn, SortKeyRole, place.Longitude);
-        row->setTextAlignment(PopulationColumn, Qt::AlignRight | Qt::AlignVCenter);
         // One sentence per row for screen readers, the empty region left out, the population said as such.
         QStringList spoken = cells;
         if (!population.isEmpty())

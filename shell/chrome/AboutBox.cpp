@@ -69,12 +69,13 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setGeometry(0, twips(3240), twips(6900), 2);
 
-    // Whose published data the precise planet positions are computed from, and the birthplace atlas, which is
-    // GeoNames' data, whose licence asks for this credit where the data is used.
+    // The data the program is built on, said in words: what the precise planet positions are computed from
+    // (published series, as the astronomia package ships them) and where the birthplace atlas comes from
+    // (GeoNames, whose licence asks for this credit where the data is used).
     QLabel* credits = makeLabel(this,
-                                QStringLiteral("Precise positions: VSOP87 (Bretagnon and Francou) and ELP/MPP02 "
-                                               "(Chapront and Francou), as the astronomia package ships them (MIT).\n"
-                                               "Place atlas: GeoNames (geonames.org), licence CC BY 4.0."),
+                                QStringLiteral("Planet positions: VSOP87 planetary and ELP/MPP02 lunar series "
+                                               "(Bretagnon, Chapront, Francou), from the astronomia package (MIT).\n"
+                                               "Places: GeoNames place names and coordinates (geonames.org), CC BY 4.0."),
                                 240, 3285, 5040, 570, colours::LightGrey, verdana(6.75));
     credits->setObjectName(QStringLiteral("lblDataCredits"));
     credits->setWordWrap(true);
