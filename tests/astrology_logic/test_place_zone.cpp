@@ -2,6 +2,7 @@
 // historical births over the system's time-zone database, local times the clocks skipped or showed twice
 // (over a written-out history, so the edges do not depend on the database), and the calendar arithmetic.
 #include "astrology/logic/AstrologyReading.h"
+#include "tests/doubles/ScriptedClockHistory.h"
 #include "astrology/logic/PlaceCoordinates.h"
 #include "astrology/logic/PlaceZone.h"
 #include "platform/ZoneClockHistory.h"
@@ -336,4 +337,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestPlaceZone)
 #include "test_place_zone.moc"
-#include "tests/doubles/ScriptedClockHistory.h"
