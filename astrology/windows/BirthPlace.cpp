@@ -63,19 +63,19 @@ LocalDateTime BirthPlace::enteredLocalTime() const {
             m_controls.day->currentIndex() + 1, m_controls.hour->currentIndex(), m_controls.minute->currentIndex()};
 }
 
-std::optional<LocalClock> BirthPlace::clockNow() const {
+std::optional<BirthplaceClock> BirthPlace::clockNow() const {
     if (!m_place)
         return std::nullopt;
-    return m_history.clockAt(m_place->Zone, enteredLocalTime());
+    return Birthplace_Clock(m_history, m_place->Zone, m_place->Longitude, enteredLocalTime());
 }
 
 void BirthPlace::follow() {
     if (!isFollowing())
         return;
-    const std::optional<LocalClock> clock = clockNow();
+    const std::optional<BirthplaceClock> clock = clockNow();
     if (!clock)
         return;
-    const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
+    const ZoneSetting setting = Zone_Setting(Clock_Used(clock->Clock));
     m_controls.zone->setCurrentIndex(setting.Row);
     m_controls.dst->setChecked(setting.IsDST);
     showFollowing();
@@ -87,10 +87,11 @@ void BirthPlace::userSetZone() {
 }
 
 QString BirthPlace::zoneText(const AtlasPlace& place) const {
-    const std::optional<LocalClock> clock = m_history.clockAt(place.Zone, enteredLocalTime());
+    const std::optional<BirthplaceClock> clock =
+        Birthplace_Clock(m_history, place.Zone, place.Longitude, enteredLocalTime());
     if (!clock)
         return utf8(place.Zone);
-    const ClockPeriod& used = Clock_Used(*clock);
+    const ClockPeriod& used = Clock_Used(clock->Clock);
     const ZoneSetting setting = Zone_Setting(used);
     const std::string_view row = TimeZoneTable[std::size_t(setting.Row)].ListText;
     return QStringLiteral("%1 (%2%3)")
@@ -103,12 +104,12 @@ QString BirthPlace::followingNote() const {
     if (!isFollowing())
         return {};
     QString note = QStringLiteral("Set from %1's clock on the birth date; change it to override.").arg(utf8(m_place->Name));
-    if (const std::optional<LocalClock> clock = clockNow()) {
-        const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
-        if (!setting.IsExact)
+    if (const std::optional<BirthplaceClock> clock = clockNow()) {
+        const ClockPeriod& used = Clock_Used(clock->Clock);
+        if (!Zone_Setting(used).IsExact)
             note += QStringLiteral(" No row gives this clock's offset (%1): the reading uses the clock's own offset, "
-                                       "not the row shown.")
-                        .arg(QString::fromStdString(Utc_Offset_Text(Clock_Used(*clock).UtcOffsetSeconds)));
+                                   "not the row shown.")
+                        .arg(QString::fromStdString(Utc_Offset_Text(used.UtcOffsetSeconds)));
     }
     return note;
 }
@@ -124,30 +125,27 @@ void BirthPlace::showFollowing() {
 QString BirthPlace::trueOffsetMessage() const {
     if (!isFollowing())
         return {};
-    const std::optional<LocalClock> clock = clockNow();
-    if (!clock)
+    const std::optional<BirthplaceClock> clock = clockNow();
+    if (!clock || Zone_Setting(Clock_Used(clock->Clock)).IsExact)
         return {};
-    const ClockPeriod& used = Clock_Used(*clock);
-    if (Zone_Setting(used).IsExact)
-        return {};
-    return QString::fromStdString(True_Offset_Message(m_place->Name, enteredLocalTime(), used));
+    const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
+    return utf8(Place_Clock_Message(place, enteredLocalTime(), *clock, ClockAdvice::Window));
 }
 
 std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() const {
     if (!isFollowing())
         return std::nullopt;
-    const std::optional<LocalClock> clock = clockNow();
+    const std::optional<BirthplaceClock> clock = clockNow();
     if (!clock)
         return std::nullopt;
     const LocalDateTime local = enteredLocalTime();
-    const ClockPeriod& used = Clock_Used(*clock);
+    const ClockPeriod& used = Clock_Used(clock->Clock);
     const ZoneSetting setting = Zone_Setting(used);
     ReadingClock reading{Reading_Zone(setting), {}};
-    const std::string name = m_place->Name;
-    // Said at each reading, a reading asked again after Back included: each is a reading of its own.
-    if (clock->Shown != LocalClock::Kind::Single)
-        reading.Messages << QString::fromStdString(Clock_Change_Message(name, local, *clock));
-    if (!setting.IsExact)
-        reading.Messages << QString::fromStdString(True_Offset_Message(name, local, used));
+    // One message for the clock at this time: about the change when the clocks skipped or repeated it (which
+    // also explains an offset no row gives), else about an offset no row gives.
+    const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
+    if (const std::string message = Place_Clock_Message(place, local, *clock, ClockAdvice::Window); !message.empty())
+        reading.Messages << utf8(message);
     return reading;
 }

@@ -45,7 +45,8 @@ public:
     void forget();
 
     // What a reading takes from the place, when zone and tick follow it: the zone (the row and tick, or the
-    // true offset where they cannot give it) and the information messages about it, said at every reading.
+    // true offset where they cannot give it) and the information message about its clock, if any. The message
+    // comes with every reading asked for, after Back too: each reading's result should be explained.
     struct ReadingClock {
         ReadingZone Zone;
         QStringList Messages;
@@ -65,7 +66,7 @@ public:
 
 private:
     LocalDateTime enteredLocalTime() const;
-    std::optional<LocalClock> clockNow() const;
+    std::optional<BirthplaceClock> clockNow() const;
     // Sets zone row and tick from the place's clock at the entered date and time.
     void follow();
     void userSetZone();

@@ -12,6 +12,7 @@
 #include "tests/stress/ProgramInvariants.h"
 #include "tests/stress/SimulatedUser.h"
 #include "tests/stress/StressRandom.h"
+#include "tests/doubles/FakeInstanceLock.h"
 
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
@@ -209,7 +210,7 @@ private:
     TestServices m_t;
     StressMessageBoxes m_messages{m_t.messages, m_random, m_log};
     Services m_services{m_t.browser,   m_messages,      m_t.settings, m_t.clock,
-                        m_t.clipboard, m_t.placeSearch, m_t.random,   m_t.clockHistory};
+                        m_t.clipboard, m_t.placeSearch, m_t.random,   m_t.clockHistory, m_t.files};
     std::unique_ptr<ProgramRun> m_run;
     QStringList m_faults;
     QString m_failure;
@@ -373,7 +374,7 @@ QString StressRun::run() {
     m_user.clipboardWritten = [this](const QString& text) { m_invariants.userSetClipboard(text); };
     m_t.clock.duringWait([this] { duringWait(); });
     // The first run finds the reminder's record that the installer leaves: empty, so it writes today's date.
-    m_t.settings.setValue(ReminderSection, ObscureSettingText(ReminderKey), ObscureSettingText(QString()));
+    m_t.settings.setValue(SettingsSection, ObscureSettingText(ReminderKey), ObscureSettingText(QString()));
 
     startProgram();
     bool ok = check(QStringLiteral("at the start: "));
