@@ -484,15 +484,17 @@ private slots:
     }
 
     // A time skipped by a clock no row gives (Monrovia left -0:44:30 for Greenwich time at midnight): one
-    // message, and the reading uses the offset it names, to the second.
+    // message for the reading (after the one at the pick), and the reading uses the offset it names, to the
+    // second.
     void oddSkippedTimeGivesOneMessage() {
         frmSabianSymbolAstrologyMain* main = openMain();
         child<QLineEdit>(main, "txtName")->setText("SMITH");
         setMoment(main, 1972, 1, 7, 0, 30);
         setPlace(main, "Monrovia", " ", "Liberia");
         child<QPushButton>(main, "cmdBrowser")->click();
-        child<QPushButton>(main, "cmdRashi")->click();
         QCOMPARE(doubles->messages.shown.size(), 1);
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 2);
         const QString text = doubles->messages.lastText();
         QVERIFY2(text.contains("UTC-0:44:30") && text.contains("01:14:30 universal time") && !text.contains("0:45"),
                  qPrintable(text));
