@@ -43,12 +43,11 @@ public:
     // saved: with `following`, zone and tick follow the place's clock again from the entered date and time, as
     // after a pick; without, they stay as the user set them.
     void restore(const AtlasPlace& place, bool following);
-    // No place picked any more (another birth opened).
+    // No place picked any more (another birth opened, the place's names edited, a search that picked nothing):
+    // zone and tick keep what they show, now as the user's own setting.
     void forget();
     // True while zone and tick follow the picked place (a place is picked and the user has set neither).
     bool isFollowing() const { return m_place && m_following; }
-    // Ends the link to the picked place; zone and tick keep what they show, now as the user's own setting.
-    void forget();
 
     // What a reading takes from the place, when zone and tick follow it: the zone (the row and tick, or the
     // true offset where they cannot give it) and the information message about its clock, if any. The message
