@@ -1,11 +1,34 @@
 #include "cli/PrintableText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
+// The code points of general category Cf, as ranges (Unicode 15.0).
+struct CodePointRange {
+    char32_t first, last;
+};
+constexpr CodePointRange FormatCharacters[] = {
+    {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
+    {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// The code point of the well-formed sequence of `length` bytes at `at`.
+char32_t decode(std::string_view text, std::size_t at, std::size_t length) {
+    static constexpr unsigned char LeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t codePoint = static_cast<unsigned char>(text[at]) & LeadMask[length];
+    for (std::size_t i = 1; i < length; ++i)
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return codePoint;
+}
+
 void appendEscape(std::string& out, const char* format, unsigned value) {
-    char buffer[8];
+    char buffer[16];
     std::snprintf(buffer, sizeof buffer, format, value);
     out += buffer;
 }
@@ -38,6 +61,14 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+bool isInvisibleFormatCharacter(char32_t codePoint) {
+    if (codePoint == 0x2028 || codePoint == 0x2029)
+        return true;
+    const auto after = std::upper_bound(std::begin(FormatCharacters), std::end(FormatCharacters), codePoint,
+                                        [](char32_t value, const CodePointRange& range) { return value < range.first; });
+    return after != std::begin(FormatCharacters) && codePoint <= std::prev(after)->last;
+}
+
 std::string printableText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -60,6 +91,8 @@ std::string printableText(std::string_view text) {
             appendEscape(out, "\\x%02X", byte);
         else if (byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F)
             appendEscape(out, "\\u%04X", static_cast<unsigned char>(text[at + 1]));  // C2 80..9F is U+0080..U+009F
+        else if (const char32_t codePoint = decode(text, at, length); length > 1 && isInvisibleFormatCharacter(codePoint))
+            appendEscape(out, codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X", unsigned(codePoint));
         else
             out.append(text, at, length);
         at += length;

@@ -108,6 +108,7 @@ frmSabianNumerologyMain::frmSabianNumerologyMain(Workspace& workspace)
             &ReadingWindow::unload);
     addHelpMenu();
 
+    setFirstBox(txtName);
     txtName->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "oracle/InterpretationBox.h"
 
 #include "platform/Clipboard.h"
+#include "shell/chrome/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -20,6 +21,7 @@ InterpretationBox::InterpretationBox(Clipboard& clipboard, QWidget* parent)
     viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
     connect(this, &QPlainTextEdit::textChanged, this, &InterpretationBox::emptyOwnClipboard);
+    addFocusMark(this);
 }
 
 void InterpretationBox::emptyOwnClipboard() {

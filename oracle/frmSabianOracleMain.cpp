@@ -117,6 +117,7 @@ frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
     addHelpMenu();
 
     // The window opens with the focus on the picture, so Enter or Space asks the oracle at once.
+    setFirstBox(m_findPicture);
     m_findPicture->setFocus();
 }
 

@@ -2,6 +2,6 @@
 
 #include <QDesktopServices>
 
-void DesktopBrowser::open(const QUrl& address) {
-    QDesktopServices::openUrl(address);
+bool DesktopBrowser::open(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
 }

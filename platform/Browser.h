@@ -2,16 +2,16 @@
 #include <QList>
 #include <QUrl>
 
-// Opens an address in the user's default browser. The result is ignored by every caller: a browser that
-// cannot be started leaves the program as it was.
+// Opens an address in the user's default browser. False when no browser could be started. The links and menu
+// items ignore that (the program stays as it was); the web search the user asked for says so.
 class Browser {
 public:
     virtual ~Browser() = default;
-    virtual void open(const QUrl& address) = 0;
+    virtual bool open(const QUrl& address) = 0;
 };
 
 // The real browser, through QDesktopServices.
 class DesktopBrowser final : public Browser {
 public:
-    void open(const QUrl& address) override;
+    bool open(const QUrl& address) override;
 };

@@ -7,8 +7,8 @@
 BrowserWebSearch::BrowserWebSearch(Browser& browser, QUrl searchPage)
     : m_browser(browser), m_searchPage(std::move(searchPage)) {}
 
-void BrowserWebSearch::search(const QString& searchText, const QUrl& homePage) {
-    m_browser.open(searchAddress(m_searchPage, searchText, homePage));
+bool BrowserWebSearch::search(const QString& searchText, const QUrl& homePage) {
+    return m_browser.open(searchAddress(m_searchPage, searchText, homePage));
 }
 
 QUrl BrowserWebSearch::searchAddress(const QUrl& searchPage, const QString& searchText, const QUrl& homePage) {

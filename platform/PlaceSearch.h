@@ -7,11 +7,11 @@
 class Browser;
 
 // Helps the user find the latitude and longitude of a place. It gets the search text and the address of
-// the maker's home page; its result is ignored.
+// the maker's home page; false when the search could not be shown (no browser could be opened).
 class PlaceSearch {
 public:
     virtual ~PlaceSearch() = default;
-    virtual void search(const QString& searchText, const QUrl& homePage) = 0;
+    virtual bool search(const QString& searchText, const QUrl& homePage) = 0;
 };
 
 // Opens a web search for the text in the user's browser. The text travels as one percent-encoded query
@@ -19,7 +19,7 @@ public:
 class BrowserWebSearch final : public PlaceSearch {
 public:
     BrowserWebSearch(Browser& browser, QUrl searchPage);
-    void search(const QString& searchText, const QUrl& homePage) override;
+    bool search(const QString& searchText, const QUrl& homePage) override;
     // The address that search() opens: the search page with the text as query value "q" and the home page
     // as "ref".
     static QUrl searchAddress(const QUrl& searchPage, const QString& searchText, const QUrl& homePage);

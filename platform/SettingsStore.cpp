@@ -19,11 +19,12 @@ std::unique_ptr<QSettings> openUserStore(const QString& application) {
     if (!QDir::isAbsolutePath(configHome.isEmpty() ? qEnvironmentVariable("HOME") : configHome))
         return nullptr;
     // The file QSettings' native format uses for this application, opened by name so that nothing is read
-    // before it is known to be a plain file: a FIFO or a device there would block the start for ever.
+    // before it is known to be a plain file of a sane size: a FIFO or a device there would block the start for
+    // ever, and a file of many megabytes would take its time and memory at every start.
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                          + QStringLiteral("/%1/%1.conf").arg(application);
     const QFileInfo file(path);
-    if (file.exists() && !file.isFile())
+    if (file.exists() && (!file.isFile() || file.size() > QtSettingsStore::MaxRecordBytes))
         return nullptr;
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 #else
@@ -34,16 +35,28 @@ std::unique_ptr<QSettings> openUserStore(const QString& application) {
 
 QtSettingsStore::QtSettingsStore(QString application) : m_application(std::move(application)) {}
 
+QtSettingsStore::~QtSettingsStore() = default;
+
+QSettings* QtSettingsStore::store() {
+    if (!m_opened) {
+        m_opened = true;
+        m_settings = openUserStore(m_application);
+    }
+    return m_settings.get();
+}
+
 std::optional<QString> QtSettingsStore::value(const QString& section, const QString& key) {
-    const std::unique_ptr<QSettings> settings = openUserStore(m_application);
+    QSettings* settings = store();
     if (!settings || settings->status() != QSettings::NoError)
         return std::nullopt;
     settings->beginGroup(section);
-    return settings->value(key, QString()).toString();
+    const QString value = settings->value(key, QString()).toString();
+    settings->endGroup();
+    return value;
 }
 
 bool QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
-    const std::unique_ptr<QSettings> settings = openUserStore(m_application);
+    QSettings* settings = store();
     if (!settings)
         return false;
     settings->beginGroup(section);

@@ -1,7 +1,10 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QSettings;
 
 // Where the program keeps what it remembers between runs: the store's application name (on Linux the file
 // ~/.config/QuillonFreeSabianSymbols/QuillonFreeSabianSymbols.conf) and the one section of its records.
@@ -19,14 +22,25 @@ public:
 };
 
 // The platform's native per-user store through QSettings (registry on Windows, an ini file elsewhere). Where
-// the store is a file, it can be neither read nor written without a home folder, or when something other
-// than a plain file stands in its place.
+// the store is a file, it can be neither read nor written without a home folder, when something other than a
+// plain file stands in its place, or when the file is larger than MaxRecordBytes (the program keeps a handful
+// of short values; a huge file would hold up the start and fill the memory). The record is read once, at the
+// first value asked for or set, and kept for the rest of the run; each change is written at once.
 class QtSettingsStore final : public SettingsStore {
 public:
     explicit QtSettingsStore(QString application);
+    ~QtSettingsStore() override;
     std::optional<QString> value(const QString& section, const QString& key) override;
     bool setValue(const QString& section, const QString& key, const QString& value) override;
 
+    // The largest record file that is read: 1 MiB.
+    static constexpr qint64 MaxRecordBytes = 1024 * 1024;
+
 private:
+    // The store, opened at the first call; nullptr when there is none to use.
+    QSettings* store();
+
     QString m_application;
+    bool m_opened = false;
+    std::unique_ptr<QSettings> m_settings;
 };

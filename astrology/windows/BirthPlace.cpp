@@ -21,6 +21,17 @@ BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QO
     // Only the user's own acts stop the following: activated and clicked are not sent for changes made here.
     connect(m_controls.zone, &QComboBox::activated, this, &BirthPlace::userSetZone);
     connect(m_controls.dst, &QCheckBox::clicked, this, &BirthPlace::userSetZone);
+    // The place's names typed over: the coordinates and clock may no longer be that place's. (textEdited is
+    // sent for the user's edits only, not for the names a pick fills in.)
+    for (QLineEdit* box : {m_controls.city, m_controls.state, m_controls.country})
+        connect(box, &QLineEdit::textEdited, this, &BirthPlace::forget);
+    m_zoneDescription = m_controls.zone->accessibleDescription();
+}
+
+void BirthPlace::forget() {
+    m_place.reset();
+    m_following = false;
+    showFollowing();
 }
 
 bool BirthPlace::pick(const AtlasPlace& place) {
@@ -40,6 +51,7 @@ bool BirthPlace::pick(const AtlasPlace& place) {
     (latitude.Negative ? m_controls.south : m_controls.north)->setChecked(true);
     if (!clockNow()) {
         m_following = false;
+        showFollowing();
         return false;
     }
     follow();
@@ -51,11 +63,6 @@ void BirthPlace::restore(const AtlasPlace& place, bool following) {
     m_place = place;
     m_following = following && clockNow().has_value();
     follow();
-}
-
-void BirthPlace::forget() {
-    m_place.reset();
-    m_following = false;
 }
 
 LocalDateTime BirthPlace::enteredLocalTime() const {
@@ -78,13 +85,61 @@ void BirthPlace::follow() {
     const ZoneSetting setting = Zone_Setting(Clock_Used(clock->Clock));
     m_controls.zone->setCurrentIndex(setting.Row);
     m_controls.dst->setChecked(setting.IsDST);
+    showFollowing();
 }
 
 void BirthPlace::userSetZone() {
     m_following = false;
+    showFollowing();
 }
 
-std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() {
+QString BirthPlace::zoneText(const AtlasPlace& place) const {
+    const std::optional<BirthplaceClock> clock =
+        Birthplace_Clock(m_history, place.Zone, place.Longitude, enteredLocalTime());
+    if (!clock)
+        return utf8(place.Zone);
+    const ClockPeriod& used = Clock_Used(clock->Clock);
+    const ZoneSetting setting = Zone_Setting(used);
+    const std::string_view row = TimeZoneTable[std::size_t(setting.Row)].ListText;
+    return QStringLiteral("%1 (%2%3)")
+        .arg(QString::fromLatin1(row.data(), qsizetype(row.size())),
+             QString::fromStdString(Utc_Offset_Text(used.UtcOffsetSeconds)),
+             used.IsDaylightTime ? QStringLiteral(", summer time") : QString());
+}
+
+QString BirthPlace::followingNote() const {
+    if (!isFollowing())
+        return {};
+    QString note = QStringLiteral("Set from %1's clock on the birth date; change it to override.").arg(utf8(m_place->Name));
+    if (const std::optional<BirthplaceClock> clock = clockNow()) {
+        const ClockPeriod& used = Clock_Used(clock->Clock);
+        if (!Zone_Setting(used).IsExact)
+            note += QStringLiteral(" No row gives this clock's offset (%1): the reading uses the clock's own offset, "
+                                   "not the row shown.")
+                        .arg(QString::fromStdString(Utc_Offset_Text(used.UtcOffsetSeconds)));
+    }
+    return note;
+}
+
+void BirthPlace::showFollowing() {
+    const QString note = followingNote();
+    for (QWidget* control : {static_cast<QWidget*>(m_controls.zone), static_cast<QWidget*>(m_controls.dst)})
+        control->setToolTip(note);
+    m_controls.zone->setAccessibleDescription(note.isEmpty() ? m_zoneDescription : note);
+    m_controls.dst->setAccessibleDescription(note);
+}
+
+QString BirthPlace::trueOffsetMessage() const {
+    if (!isFollowing())
+        return {};
+    const std::optional<BirthplaceClock> clock = clockNow();
+    if (!clock || Zone_Setting(Clock_Used(clock->Clock)).IsExact)
+        return {};
+    const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
+    return utf8(Place_Clock_Message(place, enteredLocalTime(), *clock, ClockAdvice::Window));
+}
+
+std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() const {
     if (!isFollowing())
         return std::nullopt;
     const std::optional<BirthplaceClock> clock = clockNow();

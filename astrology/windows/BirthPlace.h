@@ -3,6 +3,9 @@
 // city, state and country with the atlas's names, the coordinates to the minute with their hemispheres, and
 // the zone row and summer-time tick from the place's clock at the entered local date and time. Zone and tick
 // then follow the date and time until the user sets either of them; from then on the user's choice stands.
+// The link to the place ends with any edit of the city, state or country and with a search that picks nothing:
+// zone, tick and offset then come from the window's own controls. While it lasts, the zone list and the tick
+// say (tooltip and description) that they follow the place.
 #include "common/ClockHistory.h"
 #include "atlas/PlaceAtlas.h"
 #include "astrology/logic/PlaceZone.h"
@@ -40,7 +43,8 @@ public:
     // saved: with `following`, zone and tick follow the place's clock again from the entered date and time, as
     // after a pick; without, they stay as the user set them.
     void restore(const AtlasPlace& place, bool following);
-    // No place picked any more (another birth opened).
+    // No place picked any more (another birth opened, the place's names edited, a search that picked nothing):
+    // zone and tick keep what they show, now as the user's own setting.
     void forget();
     // True while zone and tick follow the picked place (a place is picked and the user has set neither).
     bool isFollowing() const { return m_place && m_following; }
@@ -52,7 +56,18 @@ public:
         ReadingZone Zone;
         QStringList Messages;
     };
-    std::optional<ReadingClock> readingClock();
+    std::optional<ReadingClock> readingClock() const;
+    // While zone and tick follow the place: the message saying that the reading will use a true offset that no
+    // row and tick give, at the date and time entered now; empty when a row gives it.
+    QString trueOffsetMessage() const;
+
+    // A place's zone as the chooser shows it: the zone list's row for the place's clock at the entered date and
+    // time, with the clock's offset and whether it is summer time, "Central Standard Time,CST,-6.0 (UTC-5:00,
+    // summer time)"; the zone's name where the clock history does not know it.
+    QString zoneText(const AtlasPlace& place) const;
+
+    // The text of the zone list's and the tick's tooltip while they follow the place.
+    QString followingNote() const;
 
 private:
     LocalDateTime enteredLocalTime() const;
@@ -60,9 +75,12 @@ private:
     // Sets zone row and tick from the place's clock at the entered date and time.
     void follow();
     void userSetZone();
+    // The tooltip and description of zone list and tick: the place's note while they follow it, else none.
+    void showFollowing();
 
     Controls m_controls;
     const ClockHistory& m_history;
     std::optional<AtlasPlace> m_place;
     bool m_following = false;
+    QString m_zoneDescription;  // the zone list's own description, given back when the link ends
 };

@@ -3,6 +3,7 @@
 #include "astrology/logic/AstrologyReading.h"
 
 #include "shell/chrome/Controls.h"
+#include "shell/chrome/Keyboard.h"
 #include "shell/chrome/LinkLabel.h"
 #include "shell/chrome/ProgramLook.h"
 #include "astrology/windows/SystemPalette.h"
@@ -113,6 +114,7 @@ SymbolPanel::SymbolPanel(QWidget* frame, PanelKind kind, int body)
     m_interpretation->setFont(verdana(8.25));
     // The system's text-box colours, not the black and white of the window around it.
     m_interpretation->setPalette(systemPalette(m_interpretation));
+    addFocusMark(m_interpretation);
 
     const std::string_view bodyName = ReadingPointNames[std::size_t(body) % ReadingPointNames.size()];
     m_spokenName = QString::fromLatin1(bodyName.data(), qsizetype(bodyName.size())) + QStringLiteral(", ")

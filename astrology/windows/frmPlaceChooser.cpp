@@ -6,7 +6,9 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +16,25 @@ namespace {
 QString utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+// Where each row keeps the index of its place, and the numbers its numeric columns sort by.
+constexpr int PlaceIndexRole = Qt::UserRole;
+constexpr int SortKeyRole = Qt::UserRole + 1;
+
+// A row that sorts its numeric columns (population, latitude, longitude) by number, the others by text in the
+// user's language's order.
+class PlaceRow final : public QTreeWidgetItem {
+public:
+    PlaceRow(QTreeWidget* list, const QStringList& cells) : QTreeWidgetItem(list, cells) {}
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant mine = data(column, SortKeyRole);
+        const QVariant theirs = other.data(column, SortKeyRole);
+        if (mine.isValid() && theirs.isValid())
+            return mine.toDouble() < theirs.toDouble();
+        return QString::localeAwareCompare(text(column), other.text(column)) < 0;
+    }
+};
 }  // namespace
 
 QString frmPlaceChooser::coordinateText(double value, bool isLatitude) {
@@ -22,15 +43,22 @@ QString frmPlaceChooser::coordinateText(double value, bool isLatitude) {
     return QStringLiteral("%1° %2′ %3").arg(dm.Degrees).arg(dm.Minutes, 2, 10, QLatin1Char('0')).arg(hemisphere);
 }
 
-frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, QWidget* parent) : QDialog(parent) {
+QString frmPlaceChooser::countText(std::size_t count, const QString& query) {
+    return QStringLiteral("%1 places match '%2'. Choose the place of birth:").arg(count).arg(query);
+}
+
+frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, const QString& query,
+                                 const QStringList& zoneTexts, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("frmPlaceChooser"));
     setWindowTitle(QStringLiteral("Quillon Sabian Symbols"));
     setWindowIcon(programIcon());
     setFont(verdana(8.25));
 
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(QStringLiteral("Several places match. Choose the place of birth:"), this);
+    auto* caption = new QLabel(countText(places.size(), query), this);
     caption->setObjectName(QStringLiteral("lblChoose"));
+    caption->setTextFormat(Qt::PlainText);
     layout->addWidget(caption);
 
     m_list = new QTreeWidget(this);
@@ -40,29 +68,53 @@ frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, QWidget*
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setColumnCount(ColumnCount);
     m_list->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Region"), QStringLiteral("Country"),
-                             QStringLiteral("Latitude"), QStringLiteral("Longitude"), QStringLiteral("Zone")});
+                             QStringLiteral("Population"), QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                             QStringLiteral("Zone")});
     caption->setBuddy(m_list);
-    for (const AtlasPlace& place : places) {
+    const QLocale locale;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const AtlasPlace& place = places[i];
+        const QString zone = qsizetype(i) < zoneTexts.size() ? zoneTexts[qsizetype(i)] : utf8(place.Zone);
+        const QString population = place.Population > 0 ? locale.toString(qlonglong(place.Population)) : QString();
+        QStringList cells(ColumnCount);
         // A row found by another of the place's names says so: "Chattogram (also called Islamabad)".
-        const QString name = place.MatchedName.empty()
+        cells[PlaceColumn] = place.MatchedName.empty()
                                  ? utf8(place.Name)
                                  : QStringLiteral("%1 (also called %2)").arg(utf8(place.Name), utf8(place.MatchedName));
-        const QStringList cells = {name,
-                                   utf8(place.Region),
-                                   utf8(place.Country),
-                                   coordinateText(place.Latitude, true),
-                                   coordinateText(place.Longitude, false),
-                                   utf8(place.Zone)};
-        auto* row = new QTreeWidgetItem(m_list, cells);
-        // One sentence per row for screen readers, the empty region left out.
+        cells[RegionColumn] = utf8(place.Region);
+        cells[CountryColumn] = utf8(place.Country);
+        cells[PopulationColumn] = population;
+        cells[LatitudeColumn] = coordinateText(place.Latitude, true);
+        cells[LongitudeColumn] = coordinateText(place.Longitude, false);
+        cells[ZoneColumn] = zone;
+        auto* row = new PlaceRow(m_list, cells);
+        row->setData(PlaceColumn, PlaceIndexRole, int(i));
+        row->setData(PopulationColumn, SortKeyRole, double(place.Population));
+        row->setData(LatitudeColumn, SortKeyRole, place.Latitude);
+        row->setData(LongitudeColumn, SortKeyRole, place.Longitude);
+        // One sentence per row for screen readers, the empty region left out, the population said as such.
         QStringList spoken = cells;
+        if (!population.isEmpty())
+            spoken[PopulationColumn] = QStringLiteral("population ") + population;
         spoken.removeAll(QString());
-        for (int column = 0; column < cells.size(); ++column)
+        for (int column = 0; column < ColumnCount; ++column)
             row->setData(column, Qt::AccessibleTextRole, spoken.join(QStringLiteral(", ")));
     }
-    for (int column = 0; column < m_list->columnCount(); ++column)
+    // The atlas gives the places most populous first: that is the order shown at first, marked on its header.
+    m_list->header()->setSortIndicator(PopulationColumn, Qt::DescendingOrder);
+    m_list->setSortingEnabled(true);
+    m_list->header()->setSectionsClickable(true);
+    m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Each column as wide as its widest cell or header, and a gap of two average characters more, so that the
+    // columns stay apart at any scale and with any font fallback for the degree and minute signs.
+    const int gap = 2 * m_list->fontMetrics().averageCharWidth();
+    for (int column = 0; column < ColumnCount; ++column) {
         m_list->resizeColumnToContents(column);
+        const int header = m_list->header()->sectionSizeHint(column);
+        m_list->setColumnWidth(column, std::max(m_list->columnWidth(column), header) + gap);
+    }
     layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -78,11 +130,14 @@ frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, QWidget*
     m_list->setFocus();
 
     int width = 0;
-    for (int column = 0; column < m_list->columnCount(); ++column)
+    for (int column = 0; column < ColumnCount; ++column)
         width += m_list->columnWidth(column);
     const int rows = std::min(m_list->topLevelItemCount(), 12);
     const int rowHeight = m_list->topLevelItemCount() > 0 ? m_list->visualItemRect(m_list->topLevelItem(0)).height() : 20;
-    resize(std::min(width + 40, 900), std::min(rows * rowHeight + m_list->header()->sizeHint().height() + 110, 600));
+    const QScreen* shownOn = parent ? parent->screen() : screen();
+    const QRect area = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1200, 800);
+    resize(std::min(width + 40, area.width() * 9 / 10),
+           std::min(rows * rowHeight + m_list->header()->sizeHint().height() + 110, area.height() * 3 / 4));
 }
 
 void frmPlaceChooser::showEvent(QShowEvent* event) {
@@ -92,9 +147,9 @@ void frmPlaceChooser::showEvent(QShowEvent* event) {
 }
 
 void frmPlaceChooser::choose() {
-    const QModelIndex current = m_list->currentIndex();
-    if (!current.isValid())
+    const QTreeWidgetItem* current = m_list->currentItem();
+    if (!current)
         return;
-    m_chosen = current.row();
+    m_chosen = current->data(PlaceColumn, PlaceIndexRole).toInt();
     accept();
 }

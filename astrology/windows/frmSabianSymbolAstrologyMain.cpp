@@ -294,6 +294,7 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     for (const auto& [caption, control] : captions)
         findChild<QLabel*>(QString::fromLatin1(caption))->setBuddy(control);
 
+    setFirstBox(txtName);
     txtName->setFocus();
 }
 
@@ -389,18 +390,32 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     if (!places.empty()) {
         std::size_t chosen = 0;
         if (places.size() > 1) {
-            frmPlaceChooser chooser(places, this);
-            if (chooser.exec() != QDialog::Accepted || chooser.chosenRow() < 0)
+            QStringList zoneTexts;
+            for (const AtlasPlace& place : places)
+                zoneTexts << m_birthPlace->zoneText(place);
+            frmPlaceChooser chooser(places, txtMCity->text(), zoneTexts, this);
+            if (chooser.exec() != QDialog::Accepted || chooser.chosenRow() < 0) {
+                // Nothing picked: the place named in the boxes is not the one picked before.
+                m_birthPlace->forget();
                 return;
+            }
             chosen = std::size_t(chooser.chosenRow());
         }
-        if (!m_birthPlace->pick(places[chosen]))
+        if (!m_birthPlace->pick(places[chosen])) {
             refuse(QStringLiteral("This computer does not know the clock history of the place's time zone, %1. "
                                   "Please choose the zone and the Daylight Saving Time tick yourself.")
                        .arg(QString::fromStdString(places[chosen].Zone)),
                    MessageIconKind::Information, cmbTimeZone);
+            return;
+        }
+        // A clock that no row and tick give is said at once, not only when the reading is asked for.
+        const QString trueOffset = m_birthPlace->trueOffsetMessage();
+        if (!trueOffset.isEmpty())
+            workspace().services().messages.show(this, trueOffset, MessageIcon::Information);
         return;
     }
+    // No match: whatever place was picked before no longer stands for the names in the boxes.
+    m_birthPlace->forget();
     const MessageAnswer answer = workspace().services().messages.show(
         this,
         QStringLiteral("The program's atlas has no place matching the city, state and country entered. Search "
@@ -410,7 +425,9 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
         return;
     const QString searchText = txtMCity->text() + QLatin1Char(' ') + txtMState->text() + QLatin1Char(' ')
                                + txtMCountry->text() + QStringLiteral(" Latitude Longitude");
-    workspace().services().placeSearch.search(searchText, webAddress(WebLink::HomePage));
+    // The user asked for the search, so a search that cannot be shown is said.
+    if (!workspace().services().placeSearch.search(searchText, webAddress(WebLink::HomePage)))
+        workspace().services().messages.show(this, NoBrowserMessage, MessageIcon::Information);
 }
 
 // Saved births.

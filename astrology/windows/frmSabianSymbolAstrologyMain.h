@@ -46,6 +46,11 @@ public:
     inline static const QString FullChartSettingKey = QStringLiteral("FullChart");
     inline static const QString MeanNodeSettingKey = QStringLiteral("MeanNorthNode");
 
+    // Said when the web search for a place the atlas lacks could not be shown.
+    inline static const QString NoBrowserMessage = QStringLiteral(
+        "No web browser could be opened for the search. Please look up the latitude and longitude of the place "
+        "yourself and type them in.");
+
     // File > Save Birth Data: validates as Find does, then saves the entered birth under its name (asking
     // whether to replace or keep both when the name is already saved).
     void saveBirthData();

@@ -79,9 +79,10 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     licence->setObjectName(QStringLiteral("lblLicence"));
     licence->setWordWrap(true);
     QLabel* credits = makeLabel(this,
-                                QStringLiteral("Precise positions: VSOP87 (Bretagnon and Francou) and ELP/MPP02 "
-                                               "(Chapront and Francou), as the astronomia package ships them (MIT "
-                                               "licence). Place atlas: GeoNames (geonames.org), licence CC BY 4.0, "
+                                QStringLiteral("Planet positions: VSOP87 planetary and ELP/MPP02 lunar series "
+                                               "(Bretagnon, Chapront, Francou), as the astronomia package ships them "
+                                               "(MIT licence). Places: GeoNames place names and coordinates "
+                                               "(geonames.org), licence CC BY 4.0, "
                                                "abridged: smaller places and most alternate names left out, "
                                                "coordinates rounded. Clock history of birthplaces: the IANA "
                                                "time-zone database %1 (public domain).")

@@ -23,5 +23,10 @@ bool showsFocusFrame(const QWidget* widget);
 // A dotted frame in the widget's text colour along the inside of `rect`.
 void paintFocusFrame(QPainter& painter, const QWidget* widget, const QRect& rect);
 
+// Gives a text box a focus mark of its own: a frame in the highlight colour drawn over the box's edge while
+// showsFocusFrame(box). For the read-only interpretation boxes, whose style marks focus with nothing but a
+// caret that a read-only box does not show.
+void addFocusMark(QWidget* box);
+
 // Chains the Tab order of the widgets in the given sequence (nulls are skipped).
 void chainTabOrder(const QList<QWidget*>& widgets);

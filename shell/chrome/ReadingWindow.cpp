@@ -36,6 +36,12 @@ ReadingWindow::ReadingWindow(Workspace& workspace, ReadingSlot slot, const QStri
     setColours(this, colours::White, colours::Black);
     setFont(verdana(8.25));
     m_workspace.adopt(this);
+    // Remember the last box the user was in (buttons and links are passed by: they act rather than hold
+    // what the user entered).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now) && !qobject_cast<QPushButton*>(now) && !qobject_cast<LinkLabel*>(now))
+            m_lastBox = now;
+    });
 }
 
 namespace {
@@ -60,6 +66,15 @@ void ReadingWindow::showWindow() {
             sub->mdiArea()->setActiveSubWindow(sub);
     } else {
         show();
+    }
+    // A window shown again would otherwise give the focus to whatever control comes first in the main
+    // window's chain after the one that had it when it was hidden (the co-brand link below Find, where
+    // Enter opens a web page).
+    for (QWidget* box : {m_lastBox.data(), m_firstBox.data()}) {
+        if (box && box->isEnabled() && box->isVisibleTo(this) && (box->focusPolicy() & Qt::TabFocus)) {
+            box->setFocus(Qt::OtherFocusReason);
+            break;
+        }
     }
 }
 
@@ -197,14 +212,14 @@ bool ReadingWindow::focusNextPrevChild(bool next) {
     for (; w != focus && isAncestorOf(w); w = step(w))
         if (isTabStop(w))
             return QWidget::focusNextPrevChild(next);
-    // Otherwise the next control outside this window, if the window around it has one.
+    // Otherwise round to this window's first control in that direction, past the main window's controls.
     for (; w != focus; w = step(w)) {
-        if (!isAncestorOf(w) && w != sub && isTabStop(w)) {
+        if (isAncestorOf(w) && isTabStop(w)) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
-    return QWidget::focusNextPrevChild(next);
+    return true;
 }
 
 void ReadingWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include "shell/chrome/Workspace.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class LinkLabel;
@@ -22,6 +23,8 @@ public:
     // The menus of this window, in menu-bar order.
     const QList<QMenu*>& menus() const { return m_menus; }
 
+    // Shows the window (a hidden one again, as after Back) and puts the focus into the box the user was last
+    // in, or else into the window's first box.
     void showWindow();
     void hideWindow();
     bool isShownWindow() const;
@@ -43,6 +46,8 @@ protected:
     LinkLabel* addBanner(QWidget* band, int left, int top, int width, int height);
     // lblFullBrand and lblCobrand at the same place in the bottom band; lblCobrand lies in front.
     void addBrandingLinks(QWidget* band, int left, int top, int width, int height);
+    // The box the focus goes to when the window is shown and the user has been in none yet (the Name box).
+    void setFirstBox(QWidget* box) { m_firstBox = box; }
     // Enter and Esc press this button, as a default and cancel button would.
     void setDefaultAndCancelButton(QPushButton* button);
     // The wait of a reading: the event loop keeps running, so the window may be unloaded and destroyed
@@ -57,8 +62,8 @@ protected:
     virtual void unloading() {}
 
     void closeEvent(QCloseEvent* event) override;
-    // Tab past the last control (or Shift+Tab before the first) leaves the window for the next control of
-    // the main window around it, instead of going round inside the child window.
+    // Tab past the last control (or Shift+Tab before the first) goes round to the first (or last) control of
+    // this window: the keyboard never leaves the window for the main window's link and Exit button around it.
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -68,4 +73,7 @@ private:
     // Set while a reading waits: where the menus go should the window be destroyed meanwhile.
     QList<QMenu*>* m_menusOrphanedDuringWait = nullptr;
     bool m_unloaded = false;
+    // Where the focus goes when the window is shown: the box the user was last in, else the first box.
+    QPointer<QWidget> m_lastBox;
+    QPointer<QWidget> m_firstBox;
 };

@@ -88,9 +88,12 @@ public:
         return nullptr;
     }
 
-    // A reading of the astrology program for a birth that passes every check: the result window, shown.
+    // A reading of the astrology program for a birth that passes every check: the result window, shown. A
+    // birth-data window already shown is the one used.
     QWidget* showAstrologyResult() {
-        mainWindow->openProgram(Program::Astrology);
+        const ReadingWindow* shown = loaded(ReadingSlot::AstrologyMain);
+        if (!shown || !shown->isShownWindow())
+            mainWindow->openProgram(Program::Astrology);
         auto* birthData = qobject_cast<frmSabianSymbolAstrologyMain*>(loaded(ReadingSlot::AstrologyMain));
         const std::pair<const char*, const char*> values[] = {
             {"txtName", "ADA"}, {"txtLonD", "0"}, {"txtLonM", "7"}, {"txtLatD", "51"}, {"txtLatM", "30"}};

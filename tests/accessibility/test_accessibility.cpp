@@ -265,8 +265,8 @@ private slots:
     }
 
     // The birth-data window from top to bottom, left to right (a frame's controls together, the tall place
-    // search button after the three place boxes beside it); past its last control Tab goes on through the
-    // main window around it and comes back.
+    // search button after the three place boxes beside it); past its last control Tab goes round to its first,
+    // never into the main window's link and Exit button around it.
     void birthDataWindowTabsInReadingOrder() {
         ProgramWindows program;
         QWidget* birthData = program.show(ProgramWindow::AstrologyBirthData);
@@ -274,15 +274,14 @@ private slots:
         const QStringList window{"txtName", "cboMonth", "cboDate", "cboYear", "cboHH", "cboMM", "cboSS", "chkDST",
                                  "cmbTimeZone", "txtLonD", "txtLonM", "optLong0", "txtLatD", "txtLatM", "optLat0",
                                  "txtMCity", "txtMState", "txtMCountry", "cmdBrowser", "cmdRashi", "lblCobrand"};
-        const QStringList around{"Label7", "cmdMdiExit", "lblVeldtmoorBanner", "cmdSelectOption2", "cmdSelectOption0",
-                                 "cmdSelectOption1", "Label61"};
-        QCOMPARE(tabThrough(int(window.size() + around.size())), window + around);
+        QCOMPARE(tabThrough(int(window.size() + 2)), (window + QStringList{"Label61", "txtName"}));
 
-        // Shift+Tab walks the same way back, and on out to the program buttons above the window.
+        // Shift+Tab walks the same way back, and round from the first control to the last.
         control(birthData, QStringLiteral("lblCobrand"))->setFocus(Qt::TabFocusReason);
-        QStringList back = QStringList{"cmdSelectOption1", "Label61"} + window;
+        QStringList back = QStringList{"Label61"} + window;
         std::reverse(back.begin(), back.end());
         back.removeFirst();
+        back << "lblCobrand" << "cmdRashi";
         QCOMPARE(tabThrough(int(back.size()), false), back);
         // The arrow keys move between the two options of a pair, and Tab leaves the pair from either.
         control(birthData, QStringLiteral("txtLonM"))->setFocus(Qt::TabFocusReason);
@@ -292,6 +291,86 @@ private slots:
         QVERIFY(control<QAbstractButton>(birthData, QStringLiteral("optLong1"))->isChecked());
         QCOMPARE(tabThrough(1), QStringList{"txtLatD"});
         QCOMPARE(tabThrough(1, false), QStringList{"optLong1"});
+    }
+
+    // Every reading window keeps Tab and Shift+Tab to itself: a full round from its last control comes back to
+    // it without passing a control of the main window (whose Exit button would end the program).
+    void tabGoesRoundInsideEachReadingWindow_data() {
+        QTest::addColumn<ProgramWindow>("window");
+        QTest::addColumn<bool>("forward");
+        for (const auto& [name, window] : programWindows()) {
+            if (window == ProgramWindow::Main || window == ProgramWindow::About || window == ProgramWindow::Farewell)
+                continue;
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + QStringLiteral(", Tab"))) << window << true;
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + QStringLiteral(", Shift+Tab"))) << window << false;
+        }
+    }
+    void tabGoesRoundInsideEachReadingWindow() {
+        QFETCH(ProgramWindow, window);
+        QFETCH(bool, forward);
+        ProgramWindows program;
+        QWidget* shown = program.show(window);
+        QVERIFY(shown);
+        QWidget* last = control(shown, QStringLiteral("lblCobrand"));
+        last->setFocus(Qt::TabFocusReason);
+        QStringList round;
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(focused(), forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY2(shown->isAncestorOf(focused()), qPrintable(round.join(", ") + " -> " + nameOf(focused())));
+            round << nameOf(focused());
+            if (focused() == last)
+                break;
+        }
+        QCOMPARE(focused(), last);
+        QVERIFY(round.size() > 2);
+        QVERIFY(program.mainWindow->isVisible());
+    }
+
+    // Back (the button, or Alt+B) puts the focus into the box the user was last in, or the window's first box:
+    // never onto the co-brand link, where Enter would open a web page.
+    void backReturnsToTheLastBox_data() {
+        QTest::addColumn<ProgramWindow>("result");
+        QTest::addColumn<QString>("box");       // the box the user was in before the reading ("" for none)
+        QTest::addColumn<QString>("expected");  // where the focus is after Back
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("astrology, from the country box, button") << ProgramWindow::AstrologyResult << "txtMCountry"
+                                                                 << "txtMCountry" << false;
+        QTest::newRow("astrology, from the zone list, Alt+B") << ProgramWindow::AstrologyResult << "cmbTimeZone"
+                                                              << "cmbTimeZone" << true;
+        QTest::newRow("astrology, from the Find button only") << ProgramWindow::AstrologyResult << "" << "txtName"
+                                                              << false;
+        QTest::newRow("numerology, Alt+B") << ProgramWindow::NumerologyResult << "" << "txtName" << true;
+        QTest::newRow("oracle, button") << ProgramWindow::OracleResult << "" << "picFindSabianSymbol" << false;
+    }
+    void backReturnsToTheLastBox() {
+        QFETCH(ProgramWindow, result);
+        QFETCH(QString, box);
+        QFETCH(QString, expected);
+        QFETCH(bool, byKey);
+        ProgramWindows program;
+        if (result == ProgramWindow::AstrologyResult) {
+            QWidget* birthData = program.show(ProgramWindow::AstrologyBirthData);
+            if (!box.isEmpty())
+                control(birthData, box)->setFocus(Qt::MouseFocusReason);
+            // The reading asked for with the button, which takes the focus on a click.
+            control(birthData, QStringLiteral("cmdRashi"))->setFocus(Qt::MouseFocusReason);
+        }
+        QWidget* shown = program.show(result);
+        QVERIFY(shown);
+        const ReadingSlot question = result == ProgramWindow::AstrologyResult    ? ReadingSlot::AstrologyMain
+                                     : result == ProgramWindow::NumerologyResult ? ReadingSlot::NumerologyMain
+                                                                                 : ReadingSlot::OracleMain;
+        QVERIFY(!program.loaded(question)->isVisible());
+        if (byKey) {
+            shown->activateWindow();
+            QTRY_VERIFY(shown->isActiveWindow());
+            QTest::keyClick(focused(), Qt::Key_B, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(control<QAbstractButton>(shown, QStringLiteral("cmdOK")), Qt::LeftButton);
+        }
+        // A button's mnemonic presses it after a moment.
+        QTRY_VERIFY(program.loaded(question)->isVisible());
+        QCOMPARE(nameOf(focused()), expected);
     }
 
     void astrologyResultTabsPanelByPanel() {
@@ -576,15 +655,23 @@ private slots:
         QTest::newRow("oracle picture") << ProgramWindow::OracleQuestion << "Label61" << "picFindSabianSymbol";
         QTest::newRow("banner link") << ProgramWindow::OracleQuestion << "cmdSelectOption1" << "Label61";
         QTest::newRow("program caption") << ProgramWindow::Main << "cmdSelectOption1" << "lblCaption5";
+        QTest::newRow("oracle interpretation") << ProgramWindow::OracleResult << "Label61" << "txtDesc";
+        QTest::newRow("astrology interpretation") << ProgramWindow::AstrologyResult << "TabScripts"
+                                                  << "txtKarmicSabianDesc0";
     }
     void keyboardFocusIsVisible() {
         QFETCH(ProgramWindow, window);
         QFETCH(QString, from);
         QFETCH(QString, to);
         ProgramWindows program;
-        program.show(window);
-        QWidget* target = control(program.mainWindow.get(), to);
-        control(program.mainWindow.get(), from)->setFocus();
+        QWidget* shown = program.show(window);
+        // A control of the window shown, else of the main window around it (hidden reading windows share names).
+        auto find = [&](const QString& name) {
+            QWidget* inShown = shown->findChild<QWidget*>(name);
+            return inShown ? inShown : control(program.mainWindow.get(), name);
+        };
+        QWidget* target = find(to);
+        find(from)->setFocus();
         const QImage unfocused = target->grab().toImage();
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), target);

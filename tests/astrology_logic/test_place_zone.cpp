@@ -3,6 +3,7 @@
 // local times the clocks skipped or showed twice (over a written-out history, so the edges do not depend on
 // the database), the messages about them, and the calendar arithmetic.
 #include "astrology/logic/AstrologyReading.h"
+#include "tests/doubles/ScriptedClockHistory.h"
 #include "astrology/logic/PlaceCoordinates.h"
 #include "astrology/logic/PlaceZone.h"
 #include "tests/doubles/ScriptedClockHistory.h"

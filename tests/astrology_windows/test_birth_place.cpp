@@ -1,7 +1,8 @@
 // The birth-data window finding the birthplace in the built-in atlas, with the built-in clock history: one
 // match fills the window, several open the chooser (by keyboard), none offers the web search; zone row and
 // summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
-// local times reach the reading with their information message, at every reading; Back keeps the picked place.
+// local times reach the reading with their information message, at every reading; Back keeps the picked place;
+// an edit of the place's names or a search that picks nothing ends the link to it.
 #include "astrology/windows/BirthPlace.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "shell/chrome/MdiWorkspace.h"
@@ -15,6 +16,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -132,6 +136,12 @@ private slots:
         QCOMPARE(coordinates(main), (QStringList{"3", "42", "40", "25", "W", "N"}));
         QCOMPARE(zoneText(main), "Central European Time,CET,+1.0");
         QVERIFY(ticked(main));
+        // Zone and tick say where they come from.
+        QCOMPARE(child<QComboBox>(main, "cmbTimeZone")->toolTip(),
+                 "Set from Madrid's clock on the birth date; change it to override.");
+        QCOMPARE(child<QCheckBox>(main, "chkDST")->toolTip(), child<QComboBox>(main, "cmbTimeZone")->toolTip());
+        QCOMPARE(child<QComboBox>(main, "cmbTimeZone")->accessibleDescription(),
+                 child<QComboBox>(main, "cmbTimeZone")->toolTip());
 
         child<QPushButton>(main, "cmdRashi")->click();
         QVERIFY(loadedDisplay());
@@ -157,12 +167,13 @@ private slots:
         frmSabianSymbolAstrologyMain* main = openMain();
         setPlace(main, "Springfield", " ", "United States");
         const QStringList before = coordinates(main);
-        QString secondRow, secondRegion;
+        QString secondRow, secondRegion, caption;
         int rows = 0;
         bool listHadFocus = false;
         whenChooserOpens([&](frmPlaceChooser* chooser) {
             auto* list = child<QTreeWidget>(chooser, "lstPlaces");
             rows = list->topLevelItemCount();
+            caption = child<QLabel>(chooser, "lblChoose")->text();
             if (rows > 1) {
                 secondRow = list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString();
                 secondRegion = list->topLevelItem(1)->text(1);
@@ -177,9 +188,12 @@ private slots:
         QVERIFY2(rows > 1, "Springfield in the United States is more than one place");
         QVERIFY(listHadFocus);
         QVERIFY(!QApplication::activeModalWidget());
-        // The row is spoken as one sentence: place, region, country, coordinates, zone.
-        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, "), qPrintable(secondRow));
-        QVERIFY2(secondRow.contains(QRegularExpression("\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, America/")), qPrintable(secondRow));
+        QCOMPARE(caption, QString("%1 places match 'Springfield'. Choose the place of birth:").arg(rows));
+        // The row is spoken as one sentence: place, region, country, population, coordinates, and the zone as
+        // the zone list names it with the clock's offset on the date entered (1 January 1900 here).
+        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, population "), qPrintable(secondRow));
+        QVERIFY2(secondRow.contains(QRegularExpression("\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, [A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
+                 qPrintable(secondRow));
         if (picked) {
             QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), secondRegion);
             QCOMPARE(coordinates(main)[4], "W");
@@ -190,6 +204,54 @@ private slots:
             QVERIFY(!main->birthPlace().place());
         }
         QVERIFY(doubles->messages.shown.isEmpty());
+    }
+
+    // A click on a column's header sorts the rows by it (numbers as numbers); the row picked afterwards is still
+    // the place it shows. At first the rows stand most populous first.
+    void chooserSortsByTheClickedColumn() {
+        frmPlaceChooser* seen = nullptr;
+        QList<qlonglong> populations, afterClick;
+        QStringList regions;
+        QString pickedRegion;
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setPlace(main, "Springfield", " ", "United States");
+        whenChooserOpens([&](frmPlaceChooser* chooser) {
+            seen = chooser;
+            auto* list = child<QTreeWidget>(chooser, "lstPlaces");
+            auto numbers = [list] {
+                QList<qlonglong> values;
+                for (int row = 0; row < list->topLevelItemCount(); ++row)
+                    values << QLocale().toLongLong(list->topLevelItem(row)->text(frmPlaceChooser::PopulationColumn));
+                return values;
+            };
+            populations = numbers();
+            QHeaderView* header = list->header();
+            auto clickHeader = [header](int column) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+            };
+            clickHeader(frmPlaceChooser::PopulationColumn);
+            afterClick = numbers();
+            clickHeader(frmPlaceChooser::RegionColumn);
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                regions << list->topLevelItem(row)->text(frmPlaceChooser::RegionColumn);
+            list->setFocus();
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            pickedRegion = list->currentItem()->text(frmPlaceChooser::RegionColumn);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(seen);
+        QVERIFY2(populations.size() > 2 && populations.first() > populations.last(), "most populous first");
+        QVERIFY(std::is_sorted(populations.rbegin(), populations.rend()));
+        QVERIFY(std::is_sorted(afterClick.begin(), afterClick.end()));
+        QVERIFY(afterClick != populations);
+        QStringList sortedRegions = regions;
+        std::sort(sortedRegions.begin(), sortedRegions.end(),
+                  [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+        QCOMPARE(regions, sortedRegions);
+        QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), pickedRegion);
+        QVERIFY(main->birthPlace().isFollowing());
     }
 
     // None: the window says so and offers the web search; only Yes opens it.
@@ -258,6 +320,7 @@ private slots:
             QCOMPARE(zoneText(main), "Guam Standard Time,GST,+10.0");
         }
         QVERIFY(!main->birthPlace().isFollowing());
+        QVERIFY(child<QComboBox>(main, "cmbTimeZone")->toolTip().isEmpty());
         const QString zone = zoneText(main);
         const bool tick = ticked(main);
         child<QComboBox>(main, "cboMonth")->setCurrentIndex(6);
@@ -280,8 +343,8 @@ private slots:
     }
 
     // A clock no row and tick can give: the list shows the nearest row, the reading uses the true offset to the
-    // second, and says so; Back keeps the place, and asking again says it again, for the new result window.
-    void trueOffsetIsExplainedWithEveryReading() {
+    // second. The pick says so at once, and so does each reading, one asked again after Back included.
+    void trueOffsetIsSaidAtThePickAndAtEachReading() {
         frmSabianSymbolAstrologyMain* main = openMain();
         child<QLineEdit>(main, "txtName")->setText("SMITH");
         setMoment(main, 1935, 6, 1, 12, 0);
@@ -289,12 +352,20 @@ private slots:
         child<QPushButton>(main, "cmdBrowser")->click();
         QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
         QVERIFY(ticked(main));
-        child<QPushButton>(main, "cmdRashi")->click();
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown[0].icon, MessageIcon::Information);
-        QVERIFY2(doubles->messages.lastText().contains("UTC+1:19:32")
-                     && doubles->messages.lastText().contains("the reading uses it to the second"),
-                 qPrintable(doubles->messages.lastText()));
+        const QString said = doubles->messages.lastText();
+        QVERIFY2(said.contains("UTC+1:19:32") && said.contains("the reading uses it to the second")
+                     && said.contains("Amsterdam"),
+                 qPrintable(said));
+        const QString tip = child<QComboBox>(main, "cmbTimeZone")->toolTip();
+        QVERIFY2(tip.startsWith("Set from Amsterdam's clock on the birth date; change it to override.")
+                     && tip.contains("UTC+1:19:32"),
+                 qPrintable(tip));
+
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 2);
+        QCOMPARE(doubles->messages.lastText(), said);
         // +1:19:32 east: 1 hour 19 minutes 32 seconds to subtract, and no daylight hour on top.
         QCOMPARE(int(main->birthData().ZoneHours), 1);
         QCOMPARE(int(main->birthData().ZoneMinutes), 19);
@@ -313,9 +384,81 @@ private slots:
         QVERIFY(main->birthPlace().isFollowing());
         QCOMPARE(utf8(main->birthPlace().place()->Zone), "Europe/Amsterdam");
         child<QPushButton>(main, "cmdRashi")->click();
-        QCOMPARE(doubles->messages.shown.size(), 2);
-        QCOMPARE(doubles->messages.shown[1].text, doubles->messages.shown[0].text);
+        QCOMPARE(doubles->messages.shown.size(), 3);
+        QCOMPARE(doubles->messages.lastText(), said);
         QVERIFY(loadedDisplay());
+        QCOMPARE(int(main->birthData().ZoneSeconds), 32);
+    }
+
+    // A picked place stops setting the clock once the names in the boxes may no longer be its own: an edit of
+    // city, state or country, a search that finds nothing (whatever the answer to the web search), or a
+    // chooser closed with Esc. Zone, tick and offset then come from the window's controls alone.
+    void linkToThePlaceEndsWithoutAPick_data() {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("City edited") << "txtMCity";
+        QTest::newRow("State edited") << "txtMState";
+        QTest::newRow("Country edited") << "txtMCountry";
+        QTest::newRow("no match, No to the web search") << "no match, No";
+        QTest::newRow("no match, Yes to the web search") << "no match, Yes";
+        QTest::newRow("Esc in the chooser") << "Esc";
+    }
+    void linkToThePlaceEndsWithoutAPick() {
+        QFETCH(QString, act);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1935, 6, 1, 12, 0);
+        setPlace(main, "Amsterdam", "North Holland", "Netherlands");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(main->birthPlace().isFollowing());
+        doubles->messages.shown.clear();
+
+        if (act.startsWith("txt")) {
+            auto* box = child<QLineEdit>(main, act);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, "Utrecht");
+        } else if (act.startsWith("no match")) {
+            setPlace(main, "Hamlet Nowhere", "Hainaut", "Belgium");
+            doubles->messages.setNextAnswer(act.endsWith("Yes") ? MessageAnswer::Yes : MessageAnswer::No);
+            child<QPushButton>(main, "cmdBrowser")->click();
+            QCOMPARE(doubles->messages.shown.size(), 1);
+            doubles->messages.shown.clear();
+        } else {
+            setPlace(main, "Springfield", " ", "United States");
+            whenChooserOpens([](frmPlaceChooser* chooser) { QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape); });
+            child<QPushButton>(main, "cmdBrowser")->click();
+        }
+        QVERIFY(!main->birthPlace().isFollowing());
+        QVERIFY(!main->birthPlace().place());
+        QVERIFY(child<QComboBox>(main, "cmbTimeZone")->toolTip().isEmpty());
+
+        // The window's own setting: the row Amsterdam left (Greenwich, ticked), not Amsterdam's +1:19:32.
+        child<QLineEdit>(main, "txtLonD")->setText("4");
+        child<QLineEdit>(main, "txtLonM")->setText("0");
+        child<QLineEdit>(main, "txtLatD")->setText("50");
+        child<QLineEdit>(main, "txtLatM")->setText("30");
+        const bool tick = ticked(main);
+        child<QPushButton>(main, "cmdRashi")->click();
+        QVERIFY(loadedDisplay());
+        QVERIFY2(doubles->messages.shown.isEmpty(), qPrintable(doubles->messages.lastText()));
+        QCOMPARE(int(main->birthData().ZoneHours), 0);
+        QCOMPARE(int(main->birthData().ZoneMinutes), 0);
+        QCOMPARE(int(main->birthData().ZoneSeconds), 0);
+        QCOMPARE(main->birthData().IsDST, tick);
+    }
+
+    // Yes to the web search on a machine where no browser opens: the user is told, not left waiting.
+    void webSearchWithoutABrowserSaysSo() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setPlace(main, "Qwxzvy", "Sunken", "Ocean");
+        doubles->placeSearch.succeeds = false;
+        doubles->messages.setNextAnswer(MessageAnswer::Yes);
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QCOMPARE(doubles->placeSearch.searches.size(), 1);
+        QCOMPARE(doubles->messages.shown.size(), 2);
+        QCOMPARE(doubles->messages.lastText(), frmSabianSymbolAstrologyMain::NoBrowserMessage);
+        QVERIFY(doubles->messages.lastText().contains("No web browser could be opened"));
+        QCOMPARE(doubles->messages.shown[1].icon, MessageIcon::Information);
     }
 
     // Where the clock history lacks the zone (a zone name it does not know), the place and its coordinates
@@ -342,15 +485,17 @@ private slots:
     }
 
     // A time skipped by a clock no row gives (Monrovia left -0:44:30 for Greenwich time at midnight): one
-    // message, and the reading uses the offset it names, to the second.
+    // message for the reading (after the one at the pick), and the reading uses the offset it names, to the
+    // second.
     void oddSkippedTimeGivesOneMessage() {
         frmSabianSymbolAstrologyMain* main = openMain();
         child<QLineEdit>(main, "txtName")->setText("SMITH");
         setMoment(main, 1972, 1, 7, 0, 30);
         setPlace(main, "Monrovia", " ", "Liberia");
         child<QPushButton>(main, "cmdBrowser")->click();
-        child<QPushButton>(main, "cmdRashi")->click();
         QCOMPARE(doubles->messages.shown.size(), 1);
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 2);
         const QString text = doubles->messages.lastText();
         QVERIFY2(text.contains("UTC-0:44:30") && text.contains("01:14:30 universal time") && !text.contains("0:45"),
                  qPrintable(text));

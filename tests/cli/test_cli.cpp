@@ -288,6 +288,10 @@ private slots:
         QTest::newRow("tab, bell and DEL") << "A\tn\an\x7f" << QByteArray("A\\tn\\x07n\\x7F");
         QTest::newRow("C1 control sequence introducer") << QString("Ann") + QChar(0x9B) + "31m"
                                                         << QByteArray("Ann\\u009B31m");
+        QTest::newRow("right-to-left override reordering the line") << QString("Ann") + QChar(0x202E) + "evE"
+                                                                    << QByteArray("Ann\\u202EevE");
+        QTest::newRow("zero-width space, joiner and line separator")
+            << QString("A") + QChar(0x200B) + "n" + QChar(0x200D) + "n" + QChar(0x2028) << QByteArray("A\\u200Bn\\u200Dn\\u2028");
         QTest::newRow("accents kept") << QString::fromUtf8("Ren\xC3\xA9" "e \xC3\x98ster")
                                       << QByteArray("Ren\xC3\xA9" "e \xC3\x98ster");
     }

@@ -137,6 +137,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.err), error);
     }
 
+    // What was asked for is said back with its invisible format characters escaped: a bidi override in it
+    // cannot reorder the message on the terminal.
+    void refusalEscapesFormatCharacters() {
+        const QString query = QString("Xyz") + QChar(0x202E) + "ville" + QChar(0xFEFF);
+        const SabianRun run = runSabian(QStringList{"places", query});
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QByteArray("No place found for Xyz\\u202Eville\\uFEFF\n"));
+    }
+
     void rejectsBadCommandLines_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no query") << QStringList{"places"};

@@ -29,12 +29,42 @@ private slots:
         QTest::newRow("over-long escape") << QByteArray("\xC0\x9B") << QByteArray("\\xC0\\x9B");
         QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("\\xED\\xA0\\x80");
         QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QByteArray("\\xF4\\x90\\x80\\x80");
+        QTest::newRow("right-to-left override") << QByteArray("a\xE2\x80\xAE" "cba") << QByteArray("a\\u202Ecba");
+        QTest::newRow("isolates and marks") << QByteArray("\xE2\x81\xA6x\xE2\x81\xA9\xE2\x80\x8F")
+                                            << QByteArray("\\u2066x\\u2069\\u200F");
+        QTest::newRow("zero-width space and joiner") << QByteArray("a\xE2\x80\x8B" "b\xE2\x80\x8D" "c")
+                                                     << QByteArray("a\\u200Bb\\u200Dc");
+        QTest::newRow("byte-order mark and soft hyphen") << QByteArray("\xEF\xBB\xBF" "a\xC2\xAD" "b")
+                                                         << QByteArray("\\uFEFFa\\u00ADb");
+        QTest::newRow("line and paragraph separators") << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA9")
+                                                       << QByteArray("a\\u2028b\\u2029");
+        QTest::newRow("tag character beyond U+FFFF") << QByteArray("a\xF3\xA0\x81\x81") << QByteArray("a\\U000E0041");
+        QTest::newRow("neighbours of format characters kept") << QByteArray("\xE2\x80\x90\xE2\x80\xAF\xEF\xBB\xBE")
+                                                              << QByteArray("\xE2\x80\x90\xE2\x80\xAF\xEF\xBB\xBE");
         QTest::newRow("empty") << QByteArray() << QByteArray();
     }
     void printable() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, shown);
         QCOMPARE(QByteArray::fromStdString(printableText(text.toStdString())), shown);
+    }
+
+    // Every format character Qt's own Unicode tables know (category Cf) is escaped, and no letter, digit,
+    // mark or space is.
+    void formatCharactersAgreeWithQt() {
+        int format = 0;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const QChar::Category category = QChar::category(c);
+            if (category == QChar::Other_Format) {
+                ++format;
+                QVERIFY2(isInvisibleFormatCharacter(c), qPrintable(QString::number(uint(c), 16)));
+            } else if (category != QChar::Other_NotAssigned && c != 0x2028 && c != 0x2029) {
+                QVERIFY2(!isInvisibleFormatCharacter(c), qPrintable(QString::number(uint(c), 16)));
+            }
+        }
+        QVERIFY(format > 150);
     }
 
     void json_data() {

@@ -131,6 +131,70 @@ private slots:
         QVERIFY(!QFileInfo(record).isFile());  // left as it was
     }
 
+    // A record past the bound counts as unreadable (and is left alone); one at the bound is read.
+    void oversizedSettingsRecordIsUnreadable_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("at the bound") << QtSettingsStore::MaxRecordBytes << true;
+        QTest::newRow("one byte over") << QtSettingsStore::MaxRecordBytes + 1 << false;
+        QTest::newRow("29 MB of sections") << qint64(29'000'000) << false;
+    }
+    void oversizedSettingsRecordIsUnreadable() {
+        QFETCH(qint64, size);
+        QFETCH(bool, readable);
+        const QString application = QStringLiteral("QuillonBigRecordTest");
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application;
+        const QString record = folder + QLatin1Char('/') + application + QStringLiteral(".conf");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const auto cleanUp = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        // The value first, then sections of filler up to the size.
+        QByteArray content = "[Settings]\nKey=kept\n";
+        int section = 0;
+        while (content.size() < size) {
+            const QByteArray block = "[S" + QByteArray::number(section++) + "]\nk=" + QByteArray(100, 'x') + "\n";
+            content += block.left(qsizetype(size - content.size()));
+        }
+        content[content.size() - 1] = '\n';
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+        file.close();
+        QCOMPARE(QFileInfo(record).size(), size);
+
+        QtSettingsStore store(application);
+        if (readable) {
+            QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::optional(QStringLiteral("kept")));
+        } else {
+            QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::nullopt);
+            QVERIFY(!store.setValue(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("x")));
+            QCOMPARE(QFileInfo(record).size(), size);  // left as it was
+        }
+    }
+
+    // The record is read once: later questions are answered from what was read, not from the file again.
+    void settingsRecordIsReadOnce() {
+        const QString application = QStringLiteral("QuillonReadOnceTest");
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application;
+        const QString record = folder + QLatin1Char('/') + application + QStringLiteral(".conf");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const auto cleanUp = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        auto write = [&](const QByteArray& content) {
+            QFile file(record);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        };
+        write("[Settings]\nKey=first\n");
+        QtSettingsStore store(application);
+        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::optional(QStringLiteral("first")));
+        write("[Settings]\nKey=changed since\n");
+        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::optional(QStringLiteral("first")));
+        QCOMPARE(store.value(QStringLiteral("Other"), QStringLiteral("Key")), std::optional(QString()));
+    }
+
     void scriptedAnswersComeInOrderAndDefaultToNo() {
         ScriptedMessageBoxes boxes;
         boxes.setNextAnswer(MessageAnswer::Yes);

@@ -1,6 +1,7 @@
 // Startup, the update reminder, the single-instance lock, the farewell window and the end of the program,
 // with the platform doubles on the offscreen platform.
 #include "platform/Clock.h"
+#include "tests/doubles/FakeInstanceLock.h"
 #include "platform/InstanceLock.h"
 #include "shell/chrome/ProgramLook.h"
 #include "shell/session/ProgramSession.h"

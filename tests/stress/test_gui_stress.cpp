@@ -8,6 +8,7 @@
 // when the program ends the run starts the program again, as a user would, with the same machine (settings
 // store, clock, clipboard).
 #include "tests/stress/ActionLog.h"
+#include "tests/doubles/FakeInstanceLock.h"
 #include "tests/stress/ProgramInvariants.h"
 #include "tests/stress/SimulatedUser.h"
 #include "tests/stress/StressRandom.h"
