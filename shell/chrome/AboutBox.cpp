@@ -34,7 +34,7 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
                    | Qt::WindowCloseButtonHint);
     setModal(true);
     // A line taller than the first box for the credits of the data the program carries.
-    setFixedSize(twipsSize(6810, 4110));
+    setFixedSize(twipsSize(6810, 4200));
     setColours(this, colours::White, colours::Black);
 
     makeIconLabel(this, 120, 120, 480, 480, QStringLiteral("Program icon"))->setObjectName(QStringLiteral("Picture1"));
@@ -81,7 +81,7 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
                                                "Clock history of birthplaces: the IANA time-zone database %1 "
                                                "(public domain).")
                                     .arg(QLatin1String(ZoneHistoryVersion().data(), qsizetype(ZoneHistoryVersion().size()))),
-                                240, 3285, 5040, 810, colours::LightGrey, verdana(6.75));
+                                240, 3285, 5040, 870, colours::LightGrey, verdana(6.75));
     credits->setObjectName(QStringLiteral("lblDataCredits"));
     credits->setWordWrap(true);
 
