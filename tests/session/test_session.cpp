@@ -34,7 +34,7 @@ namespace {
 const QLocale US(QLocale::English, QLocale::UnitedStates);
 
 QString recordKey() {
-    return ReminderSection + QLatin1Char('/') + ObscureSettingText(ReminderKey);
+    return SettingsSection + QLatin1Char('/') + ObscureSettingText(ReminderKey);
 }
 
 void storeDate(TestServices& t, QDate date, const QLocale& locale) {

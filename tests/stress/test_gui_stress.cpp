@@ -373,7 +373,7 @@ QString StressRun::run() {
     m_user.clipboardWritten = [this](const QString& text) { m_invariants.userSetClipboard(text); };
     m_t.clock.duringWait([this] { duringWait(); });
     // The first run finds the reminder's record that the installer leaves: empty, so it writes today's date.
-    m_t.settings.setValue(ReminderSection, ObscureSettingText(ReminderKey), ObscureSettingText(QString()));
+    m_t.settings.setValue(SettingsSection, ObscureSettingText(ReminderKey), ObscureSettingText(QString()));
 
     startProgram();
     bool ok = check(QStringLiteral("at the start: "));
