@@ -9,6 +9,7 @@
 #include "cli/PlaceOutput.h"
 #include "astrology/logic/PlaceZone.h"
 #include "cli/PlacesCommand.h"
+#include "cli/PeopleCommands.h"
 #include "cli/ReadingOutput.h"
 #include "cli/StreamLetterSum.h"
 #include "common/UniformRandom.h"
@@ -28,7 +29,8 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--json]   (or --place QUERY instead of zone, daylight saving and coordinates)";
+    "[--json]   (or --place QUERY instead of zone, daylight saving and coordinates; or --person NAME alone, with\n"
+    "  --precise and --json, for a birth saved in the program)";
 const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
@@ -52,6 +54,8 @@ const char* const AstrologyHelp =
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
     "                         \"City\", \"City, Country\" or \"City, Region, Country\"; the first match is taken,\n"
     "                         with its clock at the birth date and time (summer time, war time, local mean time)\n"
+    "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
+    "                         saved of several), as its window reads it; only --precise and --json go with it\n"
     "  --json                 print one JSON object\n";
 
 struct Streams {
@@ -204,7 +208,8 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
 int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
-    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place"};
+    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place",
+                                "person"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
     for (const char* flag : {"dst", "east", "west", "north", "south", "precise"})
@@ -216,6 +221,13 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return ExitReading;
     if (!parser.positionalArguments().isEmpty())
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", AstrologyUsage);
+    // A saved birth brings everything but the engine.
+    if (parser.isSet("person")) {
+        for (const QString& name : parser.optionNames())
+            if (name != "person" && name != "precise" && name != "json")
+                return usageError(io, "--person and " + optionAsTyped(name) + " exclude each other", AstrologyUsage);
+        return personReading(parser.value("person"), parser.isSet("precise"), parser.isSet("json"), io.out, io.err);
+    }
     // A place from the atlas brings its own zone, summer time and coordinates.
     const bool byPlace = parser.isSet("place");
     if (byPlace) {
@@ -440,9 +452,45 @@ void printHelp(std::ostream& out) {
         << "  " << SymbolUsage << "\n"
         << "  " << ZonesUsage << "\n"
         << "  sabian places QUERY [--json]   (the birthplaces the atlas knows by that name)\n"
+        << "  " << PeopleUsage << "   (the people whose births are saved in the program)\n"
+        << "  " << ImportUsage << "\n"
+        << "  " << ExportUsage << "\n"
         << "  sabian --help | --version\n\n"
         << "'sabian COMMAND --help' explains a command. Exit status: 0 reading, 1 standard input or output\n"
         << "failed, 2 input refused (the message on standard error), 64 usage error.\n";
+}
+
+// `sabian people`, `sabian import FILE` and `sabian export [FILE]`.
+int runPeopleCommand(const QString& command, const QStringList& arguments, const Streams& io) {
+    const char* usage = command == "people" ? PeopleUsage : command == "import" ? ImportUsage : ExportUsage;
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, usage, status))
+        return status;
+    if (wantsHelp(parser, io, usage,
+                  command == "people"   ? "The people whose birth data is saved in the program, the most recently saved first:\n"
+                                          "name, date and time, place, coordinates (tab-separated).\n"
+                  : command == "import" ? "Adds the births of an AAF file to those saved in the program, all in one go; lines\n"
+                                          "that cannot be read are skipped and listed with the reason.\n"
+                                        : "Writes every birth saved in the program as AAF records.\n"))
+        return ExitReading;
+    const QStringList files = parser.positionalArguments();
+    if (command == "people") {
+        if (!files.isEmpty())
+            return usageError(io, "unexpected argument '" + files.first() + "'", usage);
+        return listPeople(parser.isSet("json"), io.out, io.err);
+    }
+    if (parser.isSet("json"))
+        return usageError(io, "--json does not go with " + command, usage);
+    if (command == "import") {
+        if (files.size() != 1)
+            return usageError(io, "give exactly one file", usage);
+        return importPeople(files.first(), io.out, io.err);
+    }
+    if (files.size() > 1)
+        return usageError(io, "give at most one file", usage);
+    return exportPeople(files.value(0), io.out, io.err);
 }
 
 int runPlaces(const QStringList& arguments, const Streams& io) {
@@ -464,7 +512,8 @@ int runPlaces(const QStringList& arguments, const Streams& io) {
 
 int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
     const Streams io{in, out, err};
-    const char* const overall = "sabian astrology|numerology|oracle|symbol|zones|places ... (sabian --help for more)";
+    const char* const overall =
+        "sabian astrology|numerology|oracle|symbol|zones|places|people|import|export ... (sabian --help for more)";
     if (arguments.isEmpty())
         return usageError(io, "a command is missing", overall);
     const QString command = arguments.first();
@@ -496,5 +545,7 @@ int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out,
         return runZones(rest, io);
     if (command == "places")
         return runPlaces(rest, io);
+    if (command == "people" || command == "import" || command == "export")
+        return runPeopleCommand(command, rest, io);
     return usageError(io, "unknown command '" + command + "'", overall);
 }

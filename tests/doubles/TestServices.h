@@ -2,6 +2,7 @@
 // All platform doubles in one place, ready to be handed to windows under test.
 #include "tests/doubles/FakeClipboard.h"
 #include "tests/doubles/FakeClock.h"
+#include "tests/doubles/MemoryBirthStore.h"
 #include "tests/doubles/MemorySettingsStore.h"
 #include "tests/doubles/RecordingBrowser.h"
 #include "tests/doubles/ScriptedFileDialogs.h"
@@ -21,5 +22,6 @@ struct TestServices {
     UniformRandom random{42};
     ScriptedClockHistory clockHistory;
     ScriptedFileDialogs files;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files};
+    MemoryBirthStore births;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births};
 };
