@@ -1,9 +1,9 @@
-#include "oracle/SymbolResultWindow.h"
+#include "shell/symbolresult/SymbolResultWindow.h"
 
 #include "shell/chrome/Controls.h"
-#include "oracle/InterpretationBox.h"
+#include "shell/symbolresult/InterpretationBox.h"
 #include "shell/chrome/LinkLabel.h"
-#include "oracle/PictureBox.h"
+#include "shell/symbolresult/PictureBox.h"
 #include "shell/chrome/ProgramLook.h"
 #include "platform/Services.h"
 #include "shell/chrome/Twips.h"
@@ -20,45 +20,6 @@ namespace {
 // The eight pictures are drawn for this size (128 x 160 pixels at 15 twips a pixel).
 constexpr int PictureWidth = 1920;
 constexpr int PictureHeight = 2400;
-
-// Places of the controls that differ between the two result windows, in twips.
-struct ResultLayout {
-    QString title;
-    QString frame1Caption;
-    QString frame3Caption;
-    QRect frame3;
-    QRect frame4;
-    QRect description;
-    QRect frame6;
-    QPoint picture;
-    bool underlinedHeadings;
-};
-
-ResultLayout layoutOf(ResultKind kind) {
-    if (kind == ResultKind::Oracle)
-        return {QStringLiteral("Quillon Sabian Symbols Oracle"),
-                QString(),
-                QStringLiteral("Sabian Symbols"),
-                {240, 240, 7095, 1575},
-                {240, 1920, 7095, 2895},
-                {120, 1200, 6855, 1455},
-                {7560, 240, 2415, 4575},
-                {240, 1200},
-                true};
-    return {QStringLiteral("Quillon Sabian Symbols Numerology"),
-            QStringLiteral("Sabian Symbols Numerology Reading"),
-            QStringLiteral("Sabian Symbol"),
-            {240, 360, 7095, 1575},
-            {240, 2040, 7095, 2655},
-            {240, 1200, 6615, 1215},
-            {7560, 360, 2415, 4335},
-            {240, 1080},
-            false};
-}
-
-ReadingSlot slotOf(ResultKind kind) {
-    return kind == ResultKind::Oracle ? ReadingSlot::OracleDisplay : ReadingSlot::NumerologyDisplay;
-}
 
 QGroupBox* frameAt(QWidget* parent, const QString& name, const QString& caption, const QRect& r,
                    const QColor& background, const QFont& captionFont) {
@@ -78,11 +39,10 @@ void ignoringFailure(Step&& step) {
 }
 }  // namespace
 
-SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
-    : ReadingWindow(workspace, slotOf(kind), layoutOf(kind).title, 10200, 6615), m_kind(kind) {
-    const ResultLayout layout = layoutOf(kind);
-    setObjectName(kind == ResultKind::Oracle ? QStringLiteral("frmSabianOracleDisplay")
-                                             : QStringLiteral("frmSabianNumerologyDisplay"));
+SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultStyle& style)
+    : ReadingWindow(workspace, style.slot, style.title, 10200, 6615), m_style(style) {
+    const SymbolResultStyle& layout = m_style;
+    setObjectName(style.objectName);
 
     QWidget* frame2 = makePanel(this, 0, 0, 10215, 615, colours::Black);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -111,7 +71,7 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     m_number = makeLabel(frame4, QString(), 3015, 600, 0, 0, colours::Grey, verdana(8.25, true),
                          Qt::AlignHCenter | Qt::AlignTop);
     m_number->setObjectName(QStringLiteral("lblNumber"));
-    if (kind == ResultKind::Oracle) {
+    if (!layout.interpretationLink) {
         QLabel* heading = makeLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0, colours::White,
                                     verdana(8.25, true, true));
         heading->setObjectName(QStringLiteral("Label7"));
@@ -128,7 +88,7 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     m_description->setGeometry(twipsRect(layout.description.x(), layout.description.y(),
                                          layout.description.width(), layout.description.height()));
     m_description->setFont(verdana(8.25));
-    if (kind == ResultKind::Oracle) {
+    if (!layout.systemColouredInterpretation) {
         setColours(m_description, colours::White, colours::Black);
     } else {
         const QPalette system = QApplication::palette();
@@ -185,13 +145,9 @@ void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
     m_description->setAccessibleName(QStringLiteral("Interpretation of ") + symbol);
 }
 
-ReadingSlot SymbolResultWindow::questionSlot() const {
-    return m_kind == ResultKind::Oracle ? ReadingSlot::OracleMain : ReadingSlot::NumerologyMain;
-}
-
 void SymbolResultWindow::back() {
     Workspace& workspace = this->workspace();
-    const QPointer<ReadingWindow> question = workspace.loaded(questionSlot());
+    const QPointer<ReadingWindow> question = workspace.loaded(m_style.questionSlot);
     ignoringFailure([&] {
         if (question)
             question->resetForNewQuestion();
@@ -215,12 +171,13 @@ PictureIndex DrawPictureIndex(UniformRandom& random) {
     return PictureIndexFrom(random.next());
 }
 
-SymbolResultWindow* ShowSymbolReading(Workspace& workspace, ResultKind kind, SymbolNumber n, PictureIndex k) {
+SymbolResultWindow* ShowSymbolReading(Workspace& workspace, const SymbolResultStyle& style, SymbolNumber n,
+                                      PictureIndex k) {
     if (n < FirstSymbol || n > LastSymbol)
         return nullptr;
-    auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(slotOf(kind)));
+    auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(style.slot));
     if (!window || window->isUnloaded())
-        window = new SymbolResultWindow(workspace, kind);
+        window = new SymbolResultWindow(workspace, style);
     window->showSymbol(n, k);
     return window;
 }
