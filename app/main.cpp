@@ -11,6 +11,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlaceSearch.h"
+#include "platform/Printing.h"
 #include "shell/chrome/ProgramLook.h"
 #include "shell/session/ProgramSession.h"
 #include "app/ReadingPrograms.h"
@@ -49,7 +50,8 @@ int main(int argc, char* argv[]) {
     UniformRandom random(clock.seed());
     ZoneClockHistory clockHistory;
     QtFileDialogs files;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files};
+    QtPrinting printing;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, printing};
 
     // One instance per user; the startup sequence seeds the generator and runs the update reminder before
     // the main window is made.

@@ -92,7 +92,8 @@ struct Running {
     TestServices doubles;
     MeasuringClock clock;
     Services services{doubles.browser, doubles.messages, doubles.settings, clock,
-                      doubles.clipboard, doubles.placeSearch, doubles.random, doubles.clockHistory, doubles.files};
+                      doubles.clipboard, doubles.placeSearch, doubles.random, doubles.clockHistory, doubles.files,
+                      doubles.printing};
     frmMDI window{services};
     PaintWatch paints;
 

@@ -239,6 +239,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Atlas...\n");
     const auto atlas = benchmarkMedians(BENCH_ATLAS, {"--benchmark_repetitions=10", "--benchmark_min_time=0.05"},
                                         environment);
+    if (!json)
+        std::fprintf(stderr, "Printout...\n");
+    const auto printout = benchmarkMedians(BENCH_PRINTOUT, {}, environment);
     long atlasResidentKiB = 0, atlasHeapKiB = 0;
     if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
         memory.status != 0
@@ -326,6 +329,8 @@ int main(int argc, char* argv[]) {
     const double atlasLoad = timeIn(atlas, "PlaceAtlasLoad", "ms", computation);
     const double atlasMemory = double(atlasResidentKiB) / 1024;
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
+    // Writing a file: its real time, the writes included.
+    const double pdfReading = timeIn(printout, "PdfReading", "ms", "real_time");
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
     const double startProgram = median(programStart), startFloor = median(floorStart);
     const double memProgram = median(programMemory), memFloor = median(floorMemory);
@@ -361,6 +366,7 @@ int main(int argc, char* argv[]) {
         figures.insert("rss_ratio_fair", rssRatioFair);
         figures.insert("astrology_click_ratio", clickRatio);
         figures.insert("cli_ratio", cliRatio);
+        figures.insert("pdf_reading_ms", pdfReading);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -402,6 +408,7 @@ int main(int argc, char* argv[]) {
         {"sabian astrology, whole process", fixed(cliProgram, 2) + " ms", "", -1},
         {"  bare QCoreApplication program", fixed(cliFloor, 2) + " ms", "", -1},
         {"command-line ratio", fixed(cliRatio, 2), "≤ 1.1", goal(cliRatio <= 1.1)},
+        {"astrology reading to a PDF file", fixed(pdfReading, 1) + " ms", "≤ 150 ms", goal(pdfReading <= 150)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
     std::printf("%-36s %16s   %-8s %s\n", "figure", "median", "goal", "met");

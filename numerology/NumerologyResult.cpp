@@ -14,6 +14,7 @@ const SymbolResultStyle& NumerologyResult() {
                                          {240, 1080},
                                          false,
                                          true,
-                                         true};
+                                         true,
+                                         SymbolReadingKind::Numerology};
     return style;
 }

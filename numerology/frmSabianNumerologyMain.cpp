@@ -158,7 +158,7 @@ void frmSabianNumerologyMain::findReading() {
     m_waiting = false;
 
     const PictureIndex k = DrawPictureIndex(host.services().random);
-    SymbolResultWindow* result = ShowSymbolReading(host, NumerologyResult(), n, k);
+    SymbolResultWindow* result = ShowSymbolReading(host, NumerologyResult(), n, k, QString::fromStdString(text));
     hideWindow();
     result->showWindow();
     host.setWelcomePanelVisible(false);

@@ -14,6 +14,7 @@ const SymbolResultStyle& OracleResult() {
                                          {240, 1200},
                                          true,
                                          false,
-                                         false};
+                                         false,
+                                         SymbolReadingKind::Oracle};
     return style;
 }

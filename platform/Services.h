@@ -10,6 +10,7 @@ class PlaceSearch;
 class UniformRandom;
 class ClockHistory;
 class FileDialogs;
+class Printing;
 
 struct Services {
     Browser& browser;
@@ -21,4 +22,5 @@ struct Services {
     UniformRandom& random;
     const ClockHistory& clockHistory;  // the clocks of birthplaces, past and present
     FileDialogs& files;
+    Printing& printing;
 };

@@ -48,3 +48,5 @@ BENCH_PACKAGES=(libbenchmark-dev)
 # The install tests validate the launcher and metainfo with desktop-file-validate and appstreamcli;
 # scripts/package finds the package's dependencies with dpkg-shlibdeps.
 BUILD_PACKAGES+=(desktop-file-utils appstream dpkg-dev)
+# The printout tests read the text of the PDFs they write back with pdftotext.
+BUILD_PACKAGES+=(poppler-utils)

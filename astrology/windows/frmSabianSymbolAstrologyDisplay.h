@@ -6,6 +6,7 @@
 #include "astrology/logic/AstrologyReading.h"
 #include "shell/chrome/ReadingWindow.h"
 #include "astrology/windows/SymbolPanel.h"
+#include "printout/ReadingDocument.h"
 
 #include <array>
 
@@ -20,6 +21,10 @@ public:
 
     // The reading the panels show.
     void setReading(const AstrologyReading& reading);
+    // What the reading was made from and the day it was made, for Copy Reading, Save Reading As and Print.
+    void setRecord(const AstrologyRecord& record, const ReadingDate& date);
+    // The reading as a document to copy, save or print.
+    ReadingDocument readingDocument() const { return astrologyReadingDocument(m_record, m_date); }
 
     // The panel of one kind on a body's tab; the body's frame is built and filled first if it is not yet.
     SymbolPanel* panel(ReadingBody body, PanelKind kind);
@@ -50,4 +55,6 @@ private:
     std::array<SymbolTriple, 7> m_symbols{};  // zero until a reading is set
     std::array<QString, 7> m_positionNotes;   // each body's exact position and the engine that gave it
     int m_front = 0;
+    AstrologyRecord m_record;
+    ReadingDate m_date;
 };

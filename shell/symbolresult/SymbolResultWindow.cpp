@@ -5,7 +5,9 @@
 #include "shell/chrome/LinkLabel.h"
 #include "shell/symbolresult/PictureBox.h"
 #include "shell/chrome/ProgramLook.h"
+#include "platform/Clock.h"
 #include "platform/Services.h"
+#include "printout/ReadingActions.h"
 #include "shell/chrome/Twips.h"
 #include "common/UniformRandom.h"
 
@@ -118,6 +120,10 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("&Back"), QStringLiteral("mnuFileBack")), &QAction::triggered, this,
             &SymbolResultWindow::back);
+    addReadingActions(file, this, workspace.services(), [this] { return readingDocument(); },
+                      style.readingKind == SymbolReadingKind::Oracle ? QStringLiteral("Oracle Reading")
+                                                                      : QStringLiteral("Numerology Reading"));
+    file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { unload(); }); });
     addHelpMenu(QStringLiteral("&Check for Software Update"));
@@ -126,8 +132,12 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     m_description->setFocus();
 }
 
-void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
+void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k, const QString& question) {
     const SabianEntry& entry = CatalogueEntry(n);
+    m_symbol = n;
+    m_question = question;
+    const QDate today = workspace().services().clock.today();
+    m_date = {today.year(), today.month(), today.day()};
     m_name->setText(QString::fromStdString(DegreeLabel(n)));
     m_name->adjustSize();
     m_meaning->setText(QString::fromUtf8(entry.SymbolText.data(), qsizetype(entry.SymbolText.size())));
@@ -143,6 +153,10 @@ void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
     m_symbolFrame->setAccessibleName(QStringLiteral("Sabian symbol: ") + symbol);
     m_symbolFrame->setAccessibleDescription(m_meaning->text());
     m_description->setAccessibleName(QStringLiteral("Interpretation of ") + symbol);
+}
+
+ReadingDocument SymbolResultWindow::readingDocument() const {
+    return symbolReadingDocument(m_style.readingKind, m_symbol, m_picture, m_question.toStdString(), m_date);
 }
 
 void SymbolResultWindow::back() {
@@ -172,12 +186,12 @@ PictureIndex DrawPictureIndex(UniformRandom& random) {
 }
 
 SymbolResultWindow* ShowSymbolReading(Workspace& workspace, const SymbolResultStyle& style, SymbolNumber n,
-                                      PictureIndex k) {
+                                      PictureIndex k, const QString& question) {
     if (n < FirstSymbol || n > LastSymbol)
         return nullptr;
     auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(style.slot));
     if (!window || window->isUnloaded())
         window = new SymbolResultWindow(workspace, style);
-    window->showSymbol(n, k);
+    window->showSymbol(n, k, question);
     return window;
 }

@@ -4,6 +4,7 @@
 // reading program hands over in a SymbolResultStyle.
 #include "catalogue/SabianCatalogue.h"
 #include "common/PictureIndex.h"
+#include "printout/ReadingDocument.h"
 #include "shell/chrome/ReadingWindow.h"
 
 #include <QPoint>
@@ -34,6 +35,7 @@ struct SymbolResultStyle {
     bool interpretationLink;
     // The interpretation in the system's text colours rather than white on black.
     bool systemColouredInterpretation;
+    SymbolReadingKind readingKind;  // which reading a copy, a file or a print of it says it is
 };
 
 class SymbolResultWindow : public ReadingWindow {
@@ -43,8 +45,11 @@ public:
     SymbolResultWindow(Workspace& workspace, const SymbolResultStyle& style);
 
     const SymbolResultStyle& style() const { return m_style; }
-    // Fills the window with symbol n (1 to 360) and picture k (1 to 8; any other index shows no picture).
-    void showSymbol(SymbolNumber n, PictureIndex k);
+    // Fills the window with symbol n (1 to 360) and picture k (1 to 8; any other index shows no picture), the
+    // reading of `question` (the numerology reading's text; empty for the oracle).
+    void showSymbol(SymbolNumber n, PictureIndex k, const QString& question = QString());
+    // The reading shown, as a document to copy, save or print.
+    ReadingDocument readingDocument() const;
     // The picture shown in picSabian, 1 to 8, or 0 for none.
     PictureIndex pictureIndex() const { return m_picture; }
 
@@ -54,7 +59,10 @@ public:
 
 private:
     SymbolResultStyle m_style;
+    SymbolNumber m_symbol = 0;
     PictureIndex m_picture = 0;
+    QString m_question;
+    ReadingDate m_date;
     QGroupBox* m_symbolFrame = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_meaning = nullptr;
@@ -71,6 +79,6 @@ PictureIndex DrawPictureIndex(UniformRandom& random);
 
 // Creates the result window of that style if its slot is empty (placed, not shown), fills it (lblName,
 // lblSabianSymbolMeaning, txtDesc, lblNumber, picSabian) and returns it; the caller shows it. Returns nullptr,
-// creating nothing, for a symbol number outside 1..360.
+// creating nothing, for a symbol number outside 1..360. `question` is the text the reading was made of, if any.
 SymbolResultWindow* ShowSymbolReading(Workspace& workspace, const SymbolResultStyle& style, SymbolNumber n,
-                                      PictureIndex k);
+                                      PictureIndex k, const QString& question = QString());

@@ -97,7 +97,7 @@ private slots:
         history = std::make_unique<ZoneClockHistory>();
         services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
                                                        doubles->clock, doubles->clipboard, doubles->placeSearch,
-                                                       doubles->random, *history, doubles->files});
+                                                       doubles->random, *history, doubles->files, doubles->printing});
         area = std::make_unique<QMdiArea>();
         area->resize(1600, 900);
         workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);

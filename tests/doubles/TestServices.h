@@ -5,6 +5,7 @@
 #include "tests/doubles/MemorySettingsStore.h"
 #include "tests/doubles/RecordingBrowser.h"
 #include "tests/doubles/ScriptedFileDialogs.h"
+#include "tests/doubles/RecordingPrinting.h"
 #include "tests/doubles/RecordingPlaceSearch.h"
 #include "tests/doubles/ScriptedClockHistory.h"
 #include "tests/doubles/ScriptedMessageBoxes.h"
@@ -21,5 +22,6 @@ struct TestServices {
     UniformRandom random{42};
     ScriptedClockHistory clockHistory;
     ScriptedFileDialogs files;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files};
+    RecordingPrinting printing;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, printing};
 };
