@@ -19,14 +19,49 @@
 #include "platform/SettingsStore.h"
 #include "common/UniformRandom.h"
 #include "shell/session/UpdateReminder.h"
-#include "platform/ZoneClockHistory.h"
+#include "shell/chrome/WebAddresses.h"
 #include "shell/chrome/WebLinks.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
+// --help and --version are answered on the terminal before anything graphical is made, so they work without a
+// display, from a script or over ssh. Every other argument is left to Qt (-platform, -style and so on).
+std::optional<int> answerOnTerminal(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("QuillonFreeSabianSymbols " QUILLON_VERSION "\n", stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(
+                "Usage: QuillonFreeSabianSymbols [Qt options]\n"
+                "       QuillonFreeSabianSymbols --help | --version\n"
+                "\n"
+                "Quillon Sabian Symbols " QUILLON_VERSION ": readings of the Sabian symbols, the 360 symbolic images of\n"
+                "the degrees of the zodiac. One main window offers an oracle, a numerology reading and an\n"
+                "astrology reading; only one copy runs at a time.\n"
+                "\n"
+                "  -h, --help   show this help and end, without opening a window\n"
+                "  --version    show the version and end, without opening a window\n"
+                "\n"
+                "Qt's own options are accepted too, such as -platform offscreen or -style fusion.\n"
+                "The same readings on the command line: sabian --help. Manual: man QuillonFreeSabianSymbols.\n"
+                "Report bugs at " QUILLON_BUG_TRACKER_PAGE "\n",
+                stdout);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+
 // Maximised. The geometry is set to the screen's free area first, so the window fills the screen even where
 // no window manager carries out the maximising.
 void showMaximised(frmMDI& mainWindow) {
@@ -37,18 +72,20 @@ void showMaximised(frmMDI& mainWindow) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = answerOnTerminal(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     applyProgramLook();
 
     // The platform services of a real run.
     DesktopBrowser browser;
     QtMessageBoxes messages;
-    QtSettingsStore settings(QStringLiteral("QuillonFreeSabianSymbols"));
+    QtSettingsStore settings(SettingsApplication);
     SystemClock clock;
     SystemClipboard clipboard;
     BrowserWebSearch placeSearch(browser, webSearchAddress());
     UniformRandom random(clock.seed());
-    ZoneClockHistory clockHistory;
+    BuiltInClockHistory clockHistory;
     QtFileDialogs files;
     QtPrinting printing;
     Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, printing};

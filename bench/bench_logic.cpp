@@ -1,9 +1,17 @@
 // The pure computations: an astrology reading from the entered values to its 21 symbol numbers, for a birth
-// in each of four years (with the mean-orbit engine and with the precise one), and the numerology letter sum on a name and on a million characters.
+// in each of four years (with the mean-orbit engine and with the precise one), the full chart's positions of one
+// moment, the clock of a birthplace from the built-in time-zone history, and the numerology letter sum on a name
+// and on a million characters.
 #include "astrology/logic/AstrologyReading.h"
 #include "astrology/logic/InputValidation.h"
-#include "numerology/NumerologySum.h"
+#include "astrology/logic/PlaceZone.h"
 #include "astrology/logic/TimeZoneTable.h"
+#include "ephemeris/precise/ChartAngles.h"
+#include "ephemeris/precise/LunarNode.h"
+#include "ephemeris/precise/OuterPlanets.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
+#include "numerology/NumerologySum.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +23,7 @@ namespace {
 // The whole reading as the birth-data window computes it: validation, zone, captured birth data, the seven
 // bodies and their symbol numbers.
 std::array<SymbolNumber, 21> fullReading(const EnteredValues& values, int hour, int minute, int zoneRow, bool dst,
-                                         PositionEngine engine = PositionEngine::Design) {
+                                         PositionEngine engine = PositionEngine::MeanOrbit) {
     std::array<SymbolNumber, 21> numbers{};
     if (Input_Validation(values))
         return numbers;
@@ -60,6 +68,51 @@ void PreciseReading_Birth(benchmark::State& state) {
     }
 }
 BENCHMARK(PreciseReading_Birth)->Arg(1900)->Arg(1950)->Arg(2000)->Arg(2050)->Unit(benchmark::kMicrosecond);
+
+// The positions of a full chart for one moment and place: the seven bodies of the precise engine, Uranus,
+// Neptune, Pluto, the (true) North Node, and the four angles.
+void FullChartReading(benchmark::State& state) {
+    const CivilDateTime universal{1985, 6, 7, 14, 0};
+    double latitude = 52.52, longitude = 13.40;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(latitude);
+        const double jd = Julian_Day(universal);
+        const PrecisePositions seven = Precise_Positions(universal);
+        const BodyPosition uranus = Outer_Planet_Position(OuterBody::Uranus, jd);
+        const BodyPosition neptune = Outer_Planet_Position(OuterBody::Neptune, jd);
+        const BodyPosition pluto = Outer_Planet_Position(OuterBody::Pluto, jd);
+        const BodyPosition node = Lunar_Node_Position(NodeKind::True, jd);
+        const ChartAngles angles = Chart_Angles(jd, latitude, longitude);
+        benchmark::DoNotOptimize(seven);
+        benchmark::DoNotOptimize(uranus);
+        benchmark::DoNotOptimize(neptune);
+        benchmark::DoNotOptimize(pluto);
+        benchmark::DoNotOptimize(node);
+        benchmark::DoNotOptimize(angles);
+    }
+}
+BENCHMARK(FullChartReading)->Unit(benchmark::kMicrosecond);
+
+// A birthplace's clock as a pick or a reading asks for it: the zone found by name among some six hundred, its
+// changes around the local time, and the local time placed among them. Amsterdam 1935 (local mean time era,
+// a zone of many changes), New York 2050 (past the written-out changes, rules carried on), Kolkata 2000 (few).
+void BirthplaceClockLookup(benchmark::State& state) {
+    struct Case {
+        const char* zone;
+        double longitude;
+        LocalDateTime local;
+    };
+    static const Case cases[] = {{"Europe/Amsterdam", 4.8897, {1935, 6, 1, 12, 0}},
+                                 {"America/New_York", -74.006, {2050, 7, 1, 12, 0}},
+                                 {"Asia/Kolkata", 88.3697, {2000, 1, 1, 12, 0}}};
+    const Case& c = cases[state.range(0)];
+    const BuiltInClockHistory history;
+    for (auto _ : state) {
+        const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, c.zone, c.longitude, c.local);
+        benchmark::DoNotOptimize(clock);
+    }
+}
+BENCHMARK(BirthplaceClockLookup)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void LetterSum(benchmark::State& state) {
     const std::string words = "MARY SMITH will I find my way ";

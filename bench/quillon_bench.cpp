@@ -1,6 +1,6 @@
 // Runs every benchmark and prints one table, or with --json one JSON object of the medians:
-//   Google Benchmark runs: bench_logic (reading computation, letter sum), bench_atlas (place search, the
-//   atlas's first load) and bench_windows (click to result, processor time during the wait), each with
+//   Google Benchmark runs: bench_logic (reading computation, full chart, birthplace clock, letter sum), bench_atlas
+//   (place search, the atlas's first load) and bench_windows (click to result, processor time during the wait), each with
 //   repetitions, their medians read from their JSON output; bench_atlas --memory for the atlas's memory;
 //   start-up: the program (armed with QUILLON_QUIT_AFTER_FIRST_PAINT), the minimal Qt program bench_floor and
 //   the fair floor (bench_floor --fair: the least a program that shows text in its own font does), started in
@@ -319,6 +319,11 @@ int main(int argc, char* argv[]) {
     const double precise1950 = timeIn(logic, "PreciseReading_Birth/1950", "us", computation);
     const double precise2000 = timeIn(logic, "PreciseReading_Birth/2000", "us", computation);
     const double precise2050 = timeIn(logic, "PreciseReading_Birth/2050", "us", computation);
+    const double fullChart = timeIn(logic, "FullChartReading", "us", computation);
+    // A birthplace's clock: the slowest of its cases.
+    double clockLookup = 0;
+    for (const char* name : {"BirthplaceClockLookup/0", "BirthplaceClockLookup/1", "BirthplaceClockLookup/2"})
+        clockLookup = std::max(clockLookup, timeIn(logic, name, "us", computation));
     const double letters10 = timeIn(logic, "LetterSum/10", "us", computation);
     const double letters1m = timeIn(logic, "LetterSum/1000000", "us", computation);
     // A place search's figure is its slowest query's median (bench_atlas lists queries from one match to none).
@@ -354,8 +359,10 @@ int main(int argc, char* argv[]) {
         figures.insert("precise_reading_us_1950", precise1950);
         figures.insert("precise_reading_us_2000", precise2000);
         figures.insert("precise_reading_us_2050", precise2050);
+        figures.insert("full_chart_reading_us", fullChart);
         figures.insert("numerology_us_1m", letters1m);
         figures.insert("place_search_us", placeSearch);
+        figures.insert("clock_lookup_us", clockLookup);
         figures.insert("atlas_load_ms", atlasLoad);
         figures.insert("atlas_memory_mib", atlasMemory);
         figures.insert("startup_ratio", startupRatio);
@@ -385,10 +392,12 @@ int main(int argc, char* argv[]) {
         {"precise reading, birth in 1950", fixed(precise1950, 2) + " µs", "≤ 25 µs", goal(precise1950 <= 25)},
         {"precise reading, birth in 2000", fixed(precise2000, 2) + " µs", "≤ 25 µs", goal(precise2000 <= 25)},
         {"precise reading, birth in 2050", fixed(precise2050, 2) + " µs", "≤ 25 µs", goal(precise2050 <= 25)},
+        {"full chart: 11 bodies and the angles", fixed(fullChart, 2) + " µs", "≤ 30 µs", goal(fullChart <= 30)},
         {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
         {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
         {"place search, slowest query", fixed(placeSearch, 1) + " µs", "≤ 1 ms", goal(placeSearch <= 1000)},
         {"atlas first load", fixed(atlasLoad, 0) + " ms", "", -1},
+        {"birthplace clock from the zone history", fixed(clockLookup, 2) + " µs", "", -1},
         {"atlas memory (resident)", fixed(atlasMemory, 1) + " MiB", "≤ 8 MiB", goal(atlasMemory <= 8)},
         {"start-up to first paint, program", fixed(startProgram, 1) + " ms", "", -1},
         {"start-up to first paint, floor", fixed(startFloor, 1) + " ms", "", -1},

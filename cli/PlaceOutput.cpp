@@ -7,28 +7,45 @@
 #include <cmath>
 
 namespace {
-std::string fixed(double value, int decimals) {
+// The shortest decimal form that reads back as the same number: 40.4165, 3.70256.
+std::string shortest(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+const char* localTimeName(LocalClock::Kind kind) {
+    switch (kind) {
+    case LocalClock::Kind::Skipped:
+        return "skipped";
+    case LocalClock::Kind::Repeated:
+        return "repeated";
+    case LocalClock::Kind::Single:
+        break;
+    }
+    return "normal";
 }
 }  // namespace
 
-std::string placeJson(const AtlasPlace& place, int utcOffsetMinutes) {
+std::string placeJson(const AtlasPlace& place, const LocalClock& clock) {
+    const ClockPeriod& used = Clock_Used(clock);
     return "{\"name\": " + jsonString(place.Name) + ", \"region\": " + jsonString(place.Region)
-           + ", \"country\": " + jsonString(place.Country) + ", \"latitude\": " + jsonNumber(place.Latitude)
-           + ", \"longitude\": " + jsonNumber(place.Longitude) + ", \"zone\": " + jsonString(place.Zone)
-           + ", \"utc_offset_minutes\": " + std::to_string(utcOffsetMinutes) + "}";
+           + ", \"country\": " + jsonString(place.Country) + ", \"latitude\": " + shortest(place.Latitude)
+           + ", \"longitude\": " + shortest(place.Longitude) + ", \"zone\": " + jsonString(place.Zone)
+           + ", \"utc_offset_minutes\": " + shortest(used.UtcOffsetSeconds / 60.0)
+           + ", \"utc_offset_seconds\": " + std::to_string(used.UtcOffsetSeconds)
+           + ", \"summer_time\": " + (used.IsDaylightTime ? "true" : "false") + ", \"local_time\": \""
+           + localTimeName(clock.Shown) + "\"}";
 }
 
 std::string placeText(const AtlasPlace& place, const ClockPeriod& clock) {
     std::string text = place.Name;
     if (!place.Region.empty())
         text += ", " + place.Region;
-    text += ", " + place.Country + " (" + fixed(std::fabs(place.Latitude), 5) + (place.Latitude < 0 ? " S, " : " N, ")
-            + fixed(std::fabs(place.Longitude), 5) + (place.Longitude < 0 ? " W" : " E") + "), zone " + place.Zone
+    text += ", " + place.Country + " (" + shortest(std::fabs(place.Latitude)) + (place.Latitude < 0 ? " S, " : " N, ")
+            + shortest(std::fabs(place.Longitude)) + (place.Longitude < 0 ? " W" : " E") + "), zone " + place.Zone
             + ": " + Utc_Offset_Text(clock.UtcOffsetSeconds);
-    if (clock.IsDaylightTime)
-        text += ", summer time";
+    if (const std::string kind = Clock_Kind(clock); !kind.empty())
+        text += ", " + kind;
     return text;
 }

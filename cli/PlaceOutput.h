@@ -5,9 +5,14 @@
 
 #include <string>
 
-// {"name", "region", "country", "latitude", "longitude", "zone", "utc_offset_minutes"}: north and east
-// positive, the offset the reading used (clock minus universal time) to the minute.
-std::string placeJson(const AtlasPlace& place, int utcOffsetMinutes);
+// {"name", "region", "country", "latitude", "longitude", "zone", "utc_offset_minutes", "utc_offset_seconds",
+// "summer_time", "local_time"}: latitude and longitude in degrees, north and east positive, in the shortest form
+// that reads back as the atlas's value; the offset the reading used (clock minus universal time), in minutes (a
+// fraction where the clock kept seconds, as local mean time did) and in seconds; whether that clock was a summer
+// time (war and double summer time included); and whether the clocks showed the local time once ("normal"),
+// never ("skipped") or twice ("repeated").
+std::string placeJson(const AtlasPlace& place, const LocalClock& clock);
 
-// One line: "Madrid, Madrid, Spain (40.41650 N, 3.70256 W), zone Europe/Madrid: UTC+2:00, summer time".
+// One line: "Madrid, Madrid, Spain (40.4165 N, 3.70256 W), zone Europe/Madrid: UTC+2:00, summer time", the
+// clock's own kind named ("war time" for New York in 1943, "local mean time").
 std::string placeText(const AtlasPlace& place, const ClockPeriod& clock);

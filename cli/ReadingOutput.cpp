@@ -29,7 +29,7 @@ std::string fixed(double value, int decimals) {
 
 std::string universalTime(const AstrologyReading& r, char separator) {
     return std::to_string(r.UtYear) + "-" + twoDigits(r.UtMonth) + "-" + twoDigits(r.UtDay) + separator
-           + twoDigits(r.UtHour) + ":" + twoDigits(r.UtMinute);
+           + twoDigits(r.UtHour) + ":" + twoDigits(r.UtMinute) + (r.UtSecond != 0 ? ":" + twoDigits(r.UtSecond) : "");
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ std::string readingText(const AstrologyReading& reading) {
     std::string out = "Universal time of birth: " + universalTime(reading, ' ') + "\n";
     out += reading.Engine == PositionEngine::Precise
                ? "Positions: precise (apparent places of the true equinox of date)\n"
-               : "Positions: design (mean orbits)\n";
+               : "Positions: mean orbits\n";
     for (const BodyReading& body : reading.Bodies) {
         out += '\n';
         out += ReadingBodyNames[std::size_t(body.Body)];

@@ -13,7 +13,7 @@
 #include "cli/ReadingOutput.h"
 #include "cli/StreamLetterSum.h"
 #include "common/UniformRandom.h"
-#include "platform/ZoneClockHistory.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QCommandLineParser>
 
@@ -193,7 +193,8 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     if (places.empty())
         return refused(io, "No place found for " + printableText(query));
     const AtlasPlace& place = places.front();
-    const std::optional<LocalClock> clock = ZoneClockHistory().clockAt(place.Zone, local);
+    const std::optional<BirthplaceClock> clock =
+        Birthplace_Clock(BuiltInClockHistory(), place.Zone, place.Longitude, local);
     if (!clock)
         return refused(io, "No clock history for the time zone " + place.Zone + " of " + place.Name);
 
@@ -206,13 +207,12 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     if (const auto failure = Input_Validation(values))
         return refused(io, failure->Message);
 
-    const ClockPeriod& used = Clock_Used(*clock);
-    const int offsetMinutes = Zone_Setting(used).UtcOffsetMinutes;
-    const ZoneOffset zone = Zone_Correction(offsetMinutes);
+    const ClockPeriod& used = Clock_Used(clock->Clock);
+    const ZoneOffset zone = Zone_Correction(used.UtcOffsetSeconds);
     const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
                                                latitude.Negative, false);
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::Design);
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit);
     if (parser.isSet("output")) {
         std::string names = place.Name;
         for (const std::string* part : {&place.Region, &place.Country})
@@ -223,7 +223,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     }
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
-        json.insert(1, "\"place\": " + placeJson(place, offsetMinutes) + ", ");
+        json.insert(1, "\"place\": " + placeJson(place, clock->Clock) + ", ");
         io.out << json;
         return ExitReading;
     }
@@ -232,10 +232,10 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
                   local.Minute);
     io.out << "Sabian Symbols Astrology reading for " << printableText(birth.Name) << "\n"
            << "Born " << born << " local time at " << placeText(place, used) << "\n";
-    if (const std::string change = Clock_Change_Message(place.Name, local, *clock); !change.empty())
-        io.out << wrapText(change, 76, "");
-    if (offsetMinutes * 60 != used.UtcOffsetSeconds)
-        io.out << "The reading uses " << Utc_Offset_Text(offsetMinutes * 60) << ", the offset to the minute.\n";
+    const ClockPlace clockPlace{place.Name, place.Zone, place.Longitude};
+    if (const std::string message = Place_Clock_Message(clockPlace, local, *clock, ClockAdvice::CommandLine);
+        !message.empty())
+        io.out << wrapText(printableText(message), 76, "");
     io.out << readingText(reading);
     return ExitReading;
 }
@@ -338,7 +338,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     const BirthData birth = Capture_Birth_Data(values, *hour, *minute, zone, !parser.isSet("west"),
                                                parser.isSet("south"), parser.isSet("dst"));
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::Design);
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit);
     if (parser.isSet("output"))
         return writeOutput(parser,
                            astrologyReadingDocument({birth, std::string(), std::string(TimeZoneTable[std::size_t(zoneRow)].ListText),

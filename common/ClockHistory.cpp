@@ -41,3 +41,11 @@ LocalClock LocalClockInPeriods(const std::vector<ClockPeriod>& periods, std::int
     clock.ChangeUtc = clock.Shown == LocalClock::Kind::Skipped ? clock.After.StartUtc : 0;
     return clock;
 }
+
+std::optional<LocalClock> ClockHistory::clockAt(std::string_view zone, const LocalDateTime& local) const {
+    const std::int64_t localSeconds = SecondsSince1970(local);
+    const std::optional<std::vector<ClockPeriod>> periods = periodsAround(zone, localSeconds);
+    if (!periods || periods->empty())
+        return std::nullopt;
+    return LocalClockInPeriods(*periods, localSeconds);
+}

@@ -3,18 +3,17 @@
 // whether summer time was in force, as the IANA time-zone database records it (standard times, summer and war
 // times, local mean time before a country took a standard time).
 //
-// Pure C++: the interface, the arithmetic every implementation shares and the test double. The implementation
-// over the system's database is ZoneClockHistory (Qt Core).
+// Pure C++: the interface, the arithmetic every implementation shares and the test double. The program's
+// implementation is BuiltInClockHistory (zonehistory/), over the database compiled into it.
 #include "ephemeris/CivilDays.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A date and time of day to the minute as a place's clock showed it (SecondsSince1970 and DateTimeAfter1970
+// A date and time of day as a place's clock showed it (SecondsSince1970 and DateTimeAfter1970
 // in CivilDays.h count with it).
 using LocalDateTime = CivilDateTime;
 
@@ -41,10 +40,19 @@ struct LocalClock {
 // one zone, sorted by StartUtc; the first period reaches back without limit. `periods` must not be empty.
 LocalClock LocalClockInPeriods(const std::vector<ClockPeriod>& periods, std::int64_t localSeconds);
 
+// Any change of the clocks that can touch a local time lies within a day of it read as universal time
+// (offsets stay within +-15 hours); two days leave room.
+inline constexpr std::int64_t ClockSearchSeconds = 2 * 86400;
+
 class ClockHistory {
 public:
     virtual ~ClockHistory() = default;
-    // The clock of the IANA zone `zone` ("Europe/Madrid") at a local date and time; nullopt for a zone the
-    // database does not know.
-    virtual std::optional<LocalClock> clockAt(std::string_view zone, const LocalDateTime& local) const = 0;
+    // The periods of the IANA zone `zone` ("Europe/Madrid") that can touch the local time `localSeconds`
+    // (SecondsSince1970 of the clock reading): at least the one in force ClockSearchSeconds before it, read as
+    // universal time, and every one that begins up to ClockSearchSeconds after it, sorted. Nullopt for a zone
+    // the history does not know.
+    virtual std::optional<std::vector<ClockPeriod>> periodsAround(std::string_view zone,
+                                                                  std::int64_t localSeconds) const = 0;
+    // The clock of `zone` at a local date and time; nullopt for a zone the history does not know.
+    std::optional<LocalClock> clockAt(std::string_view zone, const LocalDateTime& local) const;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Counting days and minutes in the Gregorian calendar (proleptic, any year), in whole integers. Pure C++.
+// Counting days and seconds in the Gregorian calendar (proleptic, any year), in whole integers. Pure C++.
 // The year is counted from March, so that the leap day falls at its end, and in 400-year eras of 146097 days.
 #include <cstdint>
 
@@ -36,27 +36,30 @@ constexpr std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-// A civil date and time of day to the minute, in the Gregorian calendar, as some clock showed it.
+// A civil date and time of day to the second, in the Gregorian calendar, as some clock showed it. Births are
+// entered to the minute; the seconds come from offsets such as local mean time (Paris kept +0:09:21).
 struct CivilDateTime {
     int Year = 2000;
     int Month = 1;   // 1..12
     int Day = 1;     // 1..31
     int Hour = 0;    // 0..23
     int Minute = 0;  // 0..59
+    int Second = 0;  // 0..59
 };
 
 // Seconds from 1970-01-01 00:00 to `time`, both read on the same clock (negative before 1970).
 constexpr std::int64_t SecondsSince1970(const CivilDateTime& time) {
-    return DaysSince1970(time.Year, time.Month, time.Day) * 86400 + time.Hour * 3600 + time.Minute * 60;
+    return DaysSince1970(time.Year, time.Month, time.Day) * 86400 + time.Hour * 3600 + time.Minute * 60
+           + time.Second;
 }
 
-// The date and time `seconds` after 1970-01-01 00:00, to the minute (seconds are dropped); the inverse of
-// SecondsSince1970.
+// The date and time `seconds` after 1970-01-01 00:00; the inverse of SecondsSince1970.
 constexpr CivilDateTime DateTimeAfter1970(std::int64_t seconds) {
     const std::int64_t days = FloorDivide(seconds, 86400);
     const std::int64_t secondOfDay = seconds - days * 86400;
     const CivilDate date = DateAfter1970(days);
-    return {date.Year, date.Month, date.Day, int(secondOfDay / 3600), int(secondOfDay % 3600 / 60)};
+    return {date.Year, date.Month, date.Day, int(secondOfDay / 3600), int(secondOfDay % 3600 / 60),
+            int(secondOfDay % 60)};
 }
 
 static_assert(DaysSince1970(1970, 1, 1) == 0 && DaysSince1970(2000, 1, 1) == 10957);
@@ -64,3 +67,4 @@ static_assert(DaysSince1970(1900, 3, 1) - DaysSince1970(1900, 2, 28) == 1);  // 
 static_assert(DateAfter1970(DaysSince1970(1899, 12, 31)).Year == 1899 && DateAfter1970(-1).Day == 31);
 static_assert(FloorDivide(-1, 1440) == -1 && FloorDivide(1439, 1440) == 0);
 static_assert(DateTimeAfter1970(SecondsSince1970({1899, 12, 31, 23, 59}) + 60).Year == 1900);
+static_assert(DateTimeAfter1970(SecondsSince1970({1900, 1, 1, 12, 0}) - 561).Second == 39);

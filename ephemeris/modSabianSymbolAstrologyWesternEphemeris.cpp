@@ -37,7 +37,7 @@ const std::array<LunarTerm, LunarTermCount> LunarTermTable = {{
 
 double Birth_Universal_Time(const BirthMoment& birth) {
     const double H = birth.Local.Hour + birth.Local.Minute / 60.0;
-    double S = birth.ZoneHours + birth.ZoneMinutes / 60.0;
+    double S = birth.ZoneHours + birth.ZoneMinutes / 60.0 + birth.ZoneSeconds / 3600.0;
     if (birth.IsDST)
         S = S - 1;
     return H + S;

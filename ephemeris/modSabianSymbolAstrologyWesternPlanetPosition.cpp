@@ -55,10 +55,10 @@ double reduceLongitude(double lambda) {
 }  // namespace
 
 CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth) {
-    std::int64_t correctionMinutes = std::int64_t(birth.ZoneHours) * 60 + birth.ZoneMinutes;
+    std::int64_t correction = (std::int64_t(birth.ZoneHours) * 60 + birth.ZoneMinutes) * 60 + birth.ZoneSeconds;
     if (birth.IsDST)
-        correctionMinutes -= 60;  // the clock ran one hour ahead of the zone's standard time
-    return DateTimeAfter1970(SecondsSince1970(birth.Local) + correctionMinutes * 60);
+        correction -= 3600;  // the clock ran one hour ahead of the zone's standard time
+    return DateTimeAfter1970(SecondsSince1970(birth.Local) + correction);
 }
 
 ElementSet Orbital_Elements(PlanetBody body, double d) {
@@ -175,7 +175,9 @@ double Day_Number(int year, int month, int day, int hour, int minute) {
 
 PlanetPositions Planet_Calculation(const BirthMoment& birth) {
     const CivilDateTime ut = Birth_Universal_Date_Time(birth);
-    const double d = Day_Number(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute);
+    // The seconds of a place's own clock (local mean time) are added to the day number of the minute; with none
+    // the sum is the day number's own bits.
+    const double d = Day_Number(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute) + ut.Second / 86400.0;
     // The Earth and the precession are the same for every body of one moment: computed once.
     const double precession = Precession_In_Longitude(d);
 

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString key = ObscureSettingText(ReminderKey);
     const QString stored = input.ConsumeBool() ? text : ObscureSettingText(shortText);
     if (input.ConsumeBool())
-        doubles.settings.values.insert(ReminderSection + QLatin1Char('/') + key, stored);
+        doubles.settings.values.insert(SettingsSection + QLatin1Char('/') + key, stored);
     if (input.ConsumeBool())
         doubles.messages.setNextAnswer(MessageAnswer::Yes);
     UpdateReminder(doubles.services, locale);
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(doubles.settings.writes == 1);
     FUZZ_CHECK(doubles.browser.opened.size() <= doubles.messages.shown.size());
     if (doubles.settings.writes == 1) {
-        const QString record = doubles.settings.values.value(ReminderSection + QLatin1Char('/') + key);
+        const QString record = doubles.settings.values.value(SettingsSection + QLatin1Char('/') + key);
         const std::optional<QDate> again = ReadShortDate(RevealSettingText(record), locale, today);
         FUZZ_CHECK(again && *again == today);
     }

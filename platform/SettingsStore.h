@@ -3,6 +3,11 @@
 #include <QString>
 #include <optional>
 
+// Where the program keeps what it remembers between runs: the store's application name (on Linux the file
+// ~/.config/QuillonFreeSabianSymbols/QuillonFreeSabianSymbols.conf) and the one section of its records.
+inline const QString SettingsApplication = QStringLiteral("QuillonFreeSabianSymbols");
+inline const QString SettingsSection = QStringLiteral("Settings");
+
 // A per-user store of text values addressed by section and key (the application is fixed by the store).
 class SettingsStore {
 public:

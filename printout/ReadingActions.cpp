@@ -25,7 +25,7 @@ QAction* addItem(QMenu* menu, const QString& caption, const QString& objectName,
 }
 
 QString documentName(const ReadingDocument& document) {
-    return QString::fromStdString(document.title + " \u00b7 " + document.kind);
+    return QString::fromStdString(document.Title + " \u00b7 " + document.Kind);
 }
 }  // namespace
 
@@ -59,12 +59,12 @@ void addReadingActions(QMenu* menu, QWidget* window, Services& services,
                 return;
             const SaveTarget target = saveTargetOf(chosen, filter);
             const ReadingDocument reading = document();
-            const QString failure = target.pdf ? saveReadingPdf(reading, target.path, readingPageSize(QLocale()))
-                                               : saveReadingText(reading, target.path);
+            const QString failure = target.Pdf ? saveReadingPdf(reading, target.Path, readingPageSize(QLocale()))
+                                               : saveReadingText(reading, target.Path);
             if (!failure.isEmpty())
                 services.messages.show(window,
                                        QStringLiteral("The reading could not be saved as %1: %2.")
-                                           .arg(QDir::toNativeSeparators(target.path), failure),
+                                           .arg(QDir::toNativeSeparators(target.Path), failure),
                                        MessageIcon::Critical);
         });
 

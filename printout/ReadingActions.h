@@ -21,8 +21,8 @@ void addReadingActions(QMenu* menu, QWidget* window, Services& services,
 // otherwise the filter chosen decides, and its suffix is added to the path. Returns the path to write and
 // whether it is to be a PDF.
 struct SaveTarget {
-    QString path;
-    bool pdf = true;
+    QString Path;
+    bool Pdf = true;
 };
 SaveTarget saveTargetOf(const QString& chosenPath, const QString& chosenFilter);
 

@@ -33,7 +33,7 @@ std::string longDate(int year, int month, int day) {
 }
 
 std::string footerOf(const ReadingDate& date) {
-    return "Reading of " + longDate(date.year, date.month, date.day) + " \u00b7 " + ProgramName + " "
+    return "Reading of " + longDate(date.Year, date.Month, date.Day) + " \u00b7 " + ProgramName + " "
            + QUILLON_VERSION;
 }
 
@@ -72,37 +72,40 @@ std::string signPosition(double longitude) {
 ReadingDocument symbolReadingDocument(SymbolReadingKind kind, SymbolNumber n, PictureIndex picture,
                                       const std::string& question, const ReadingDate& date) {
     ReadingDocument document;
-    document.title = ProgramName;
+    document.Title = ProgramName;
     if (kind == SymbolReadingKind::Oracle) {
-        document.kind = "Oracle Reading";
+        document.Kind = "Oracle Reading";
     } else {
-        document.kind = "Numerology Reading";
-        document.facts.push_back({"Problem or name", question});
+        document.Kind = "Numerology Reading";
+        document.Facts.push_back({"Problem or name", question});
     }
-    document.picture = picture >= FirstPicture && picture <= PictureCount ? picture : PictureIndex(0);
-    document.sections.push_back({std::string(), {documentSymbol(n, "Sabian Symbol")}});
-    document.footer = footerOf(date);
+    document.Picture = picture >= FirstPicture && picture <= PictureCount ? picture : PictureIndex(0);
+    document.Sections.push_back({std::string(), {documentSymbol(n, "Sabian Symbol")}});
+    document.Footer = footerOf(date);
     return document;
 }
 
 ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const ReadingDate& date) {
-    const BirthData& birth = record.birth;
-    const AstrologyReading& reading = record.reading;
+    const BirthData& birth = record.Birth;
+    const AstrologyReading& reading = record.Reading;
     ReadingDocument document;
-    document.title = ProgramName;
-    document.kind = "Astrology Reading";
-    document.facts.push_back({"Name", birth.Name});
-    document.facts.push_back({"Born", longDate(birth.Year, birth.Month, birth.Day) + ", " + twoDigits(birth.Hour) + ":"
+    document.Title = ProgramName;
+    document.Kind = "Astrology Reading";
+    document.Facts.push_back({"Name", birth.Name});
+    document.Facts.push_back({"Born", longDate(birth.Year, birth.Month, birth.Day) + ", " + twoDigits(birth.Hour) + ":"
                                           + twoDigits(birth.Minute) + " local time"
                                           + (birth.IsDST ? ", daylight saving time" : "")});
-    document.facts.push_back({"Place", (record.place.empty() ? std::string() : record.place + ", ") + coordinates(birth)});
+    document.Facts.push_back({"Place", (record.Place.empty() ? std::string() : record.Place + ", ") + coordinates(birth)});
     // The correction is added to the local time to give universal time, less an hour with daylight saving:
     // the clock's offset from universal time is the other way round.
-    const int offsetMinutes = -(record.zone.Hours * 60 + record.zone.Minutes) + (birth.IsDST ? 60 : 0);
-    document.facts.push_back({"Time zone", record.zoneName + " (" + Utc_Offset_Text(offsetMinutes * 60) + ")"});
-    document.facts.push_back({"Universal time", longDate(reading.UtYear, reading.UtMonth, reading.UtDay) + ", "
-                                                    + twoDigits(reading.UtHour) + ":" + twoDigits(reading.UtMinute)});
-    document.facts.push_back({"Positions", reading.Engine == PositionEngine::Precise
+    const int offsetSeconds =
+        -(record.Zone.Hours * 3600 + record.Zone.Minutes * 60 + record.Zone.Seconds) + (birth.IsDST ? 3600 : 0);
+    document.Facts.push_back({"Time zone", record.ZoneName + " (" + Utc_Offset_Text(offsetSeconds) + ")"});
+    // Seconds where the clock had them (a place's local mean time).
+    document.Facts.push_back({"Universal time", longDate(reading.UtYear, reading.UtMonth, reading.UtDay) + ", "
+                                                    + twoDigits(reading.UtHour) + ":" + twoDigits(reading.UtMinute)
+                                                    + (reading.UtSecond ? ":" + twoDigits(reading.UtSecond) : "")});
+    document.Facts.push_back({"Positions", reading.Engine == PositionEngine::Precise
                                                ? "precise (apparent places of the true equinox of date)"
                                                : "mean orbits"});
 
@@ -111,53 +114,53 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
         const std::string name(ReadingBodyNames[std::size_t(body.Body)]);
         const std::string position = signPosition(body.Longitude);
         const SabianEntry& focus = CatalogueEntry(body.Symbols.Focus);
-        document.positions.push_back({name, position, body.Symbols.Focus, text(focus.SymbolText)});
+        document.Positions.push_back({name, position, body.Symbols.Focus, text(focus.SymbolText)});
         DocumentSection section{"Sabian Symbols for " + name + " \u00b7 " + position, {}};
         const std::array<SymbolNumber, 3> numbers = {body.Symbols.Karmic, body.Symbols.Focus, body.Symbols.Quest};
         for (std::size_t p = 0; p < numbers.size(); ++p)
-            section.symbols.push_back(documentSymbol(numbers[p], Captions[p]));
-        document.sections.push_back(std::move(section));
+            section.Symbols.push_back(documentSymbol(numbers[p], Captions[p]));
+        document.Sections.push_back(std::move(section));
     }
-    document.footer = footerOf(date);
+    document.Footer = footerOf(date);
     return document;
 }
 
 std::string readingPlainText(const ReadingDocument& document) {
-    std::string out = document.title + " \u00b7 " + document.kind + "\n\n";
+    std::string out = document.Title + " \u00b7 " + document.Kind + "\n\n";
     std::size_t labelWidth = 0;
-    for (const DocumentFact& fact : document.facts)
-        labelWidth = std::max(labelWidth, characters(fact.label) + 1);
-    for (const DocumentFact& fact : document.facts)
-        out += padded(fact.label + ":", labelWidth + 1) + fact.value + "\n";
-    if (!document.facts.empty())
+    for (const DocumentFact& fact : document.Facts)
+        labelWidth = std::max(labelWidth, characters(fact.Label) + 1);
+    for (const DocumentFact& fact : document.Facts)
+        out += padded(fact.Label + ":", labelWidth + 1) + fact.Value + "\n";
+    if (!document.Facts.empty())
         out += "\n";
 
-    if (!document.positions.empty()) {
+    if (!document.Positions.empty()) {
         std::size_t bodyWidth = characters("Body"), positionWidth = characters("Position");
-        for (const PositionRow& row : document.positions) {
-            bodyWidth = std::max(bodyWidth, characters(row.body));
-            positionWidth = std::max(positionWidth, characters(row.position));
+        for (const PositionRow& row : document.Positions) {
+            bodyWidth = std::max(bodyWidth, characters(row.Body));
+            positionWidth = std::max(positionWidth, characters(row.Position));
         }
         out += padded("Body", bodyWidth + 2) + padded("Position", positionWidth + 2) + "Focus symbol\n";
-        for (const PositionRow& row : document.positions)
-            out += padded(row.body, bodyWidth + 2) + padded(row.position, positionWidth + 2)
-                   + padded(std::to_string(row.focus), 5) + row.focusText + "\n";
+        for (const PositionRow& row : document.Positions)
+            out += padded(row.Body, bodyWidth + 2) + padded(row.Position, positionWidth + 2)
+                   + padded(std::to_string(row.Focus), 5) + row.FocusText + "\n";
         out += "\n";
     }
 
-    if (document.picture)
-        out += "Picture " + std::to_string(document.picture) + " of 8\n\n";
-    for (const DocumentSection& section : document.sections) {
-        if (!section.heading.empty())
-            out += section.heading + "\n\n";
-        for (const DocumentSymbol& symbol : section.symbols) {
-            out += symbol.caption + ": " + symbol.label + ", number " + std::to_string(symbol.number) + "\n";
-            out += symbol.text + "\n";
-            if (!symbol.interpretation.empty())
-                out += "Interpretation: " + symbol.interpretation + "\n";
+    if (document.Picture)
+        out += "Picture " + std::to_string(document.Picture) + " of 8\n\n";
+    for (const DocumentSection& section : document.Sections) {
+        if (!section.Heading.empty())
+            out += section.Heading + "\n\n";
+        for (const DocumentSymbol& symbol : section.Symbols) {
+            out += symbol.Caption + ": " + symbol.Label + ", number " + std::to_string(symbol.Number) + "\n";
+            out += symbol.Text + "\n";
+            if (!symbol.Interpretation.empty())
+                out += "Interpretation: " + symbol.Interpretation + "\n";
             out += "\n";
         }
     }
-    out += document.footer + "\n";
+    out += document.Footer + "\n";
     return out;
 }

@@ -14,57 +14,57 @@
 // One symbol as a result window shows it: the panel's caption (empty where the window has none), the degree
 // label, the number, the symbol's text and its interpretation.
 struct DocumentSymbol {
-    std::string caption;
-    SymbolNumber number = 0;
-    std::string label;
-    std::string text;
-    std::string interpretation;
+    std::string Caption;
+    SymbolNumber Number = 0;
+    std::string Label;
+    std::string Text;
+    std::string Interpretation;
 };
 
 // A line of facts: "Name", "Ada".
 struct DocumentFact {
-    std::string label;
-    std::string value;
+    std::string Label;
+    std::string Value;
 };
 
 // A row of the astrology reading's table of positions: the body, its place in sign, degree and minute, and its
 // Focus symbol's number and text.
 struct PositionRow {
-    std::string body;
-    std::string position;
-    SymbolNumber focus = 0;
-    std::string focusText;
+    std::string Body;
+    std::string Position;
+    SymbolNumber Focus = 0;
+    std::string FocusText;
 };
 
 // A body of the astrology reading with its three symbols, or the one symbol of the oracle and the numerology
 // reading (no heading).
 struct DocumentSection {
-    std::string heading;
-    std::vector<DocumentSymbol> symbols;
+    std::string Heading;
+    std::vector<DocumentSymbol> Symbols;
 };
 
 struct ReadingDocument {
-    std::string title;   // "Quillon Sabian Symbols"
-    std::string kind;    // "Astrology Reading", "Oracle Reading", "Numerology Reading"
-    std::vector<DocumentFact> facts;
-    std::vector<PositionRow> positions;  // the astrology reading's table; empty for the others
-    PictureIndex picture = 0;            // the picture the result window shows, 1 to 8, or 0 for none
-    std::vector<DocumentSection> sections;
-    std::string footer;  // the date of the reading and the program's version
+    std::string Title;   // "Quillon Sabian Symbols"
+    std::string Kind;    // "Astrology Reading", "Oracle Reading", "Numerology Reading"
+    std::vector<DocumentFact> Facts;
+    std::vector<PositionRow> Positions;  // the astrology reading's table; empty for the others
+    PictureIndex Picture = 0;            // the picture the result window shows, 1 to 8, or 0 for none
+    std::vector<DocumentSection> Sections;
+    std::string Footer;  // the date of the reading and the program's version
 };
 
 // The date a reading was made, for the footer.
 struct ReadingDate {
-    int year = 2000, month = 1, day = 1;
+    int Year = 2000, month = 1, day = 1;
 };
 
 // What an astrology reading was made from, as the user gave or picked it, and the reading itself.
 struct AstrologyRecord {
-    BirthData birth;       // name, local date and time, coordinates as entered or picked, the daylight tick
-    std::string place;     // "City, State, Country" as entered or picked from the atlas; may be empty
-    std::string zoneName;  // the zone as chosen: the list text of its row, or the picked place's zone
-    ZoneOffset zone;       // the correction used (added to the local time, before the daylight hour)
-    AstrologyReading reading;
+    BirthData Birth;       // name, local date and time, coordinates as entered or picked, the daylight tick
+    std::string Place;     // "City, State, Country" as entered or picked from the atlas; may be empty
+    std::string ZoneName;  // the zone as chosen: the list text of its row, or the picked place's zone
+    ZoneOffset Zone;       // the correction used (added to the local time, before the daylight hour)
+    AstrologyReading Reading;
 };
 
 // The oracle's or the numerology reading's document: symbol n with picture k (0 for none) and the question

@@ -36,26 +36,26 @@ QString html(const std::string& utf8) {
 QString headHtml(const ReadingDocument& document) {
     QString out = QStringLiteral("<h1 style=\"font-size: 17pt; margin-bottom: 0\">%1</h1>"
                                  "<h2 style=\"font-size: 13pt; margin-top: 2pt\">%2</h2>")
-                      .arg(html(document.title), html(document.kind));
-    if (!document.facts.empty()) {
+                      .arg(html(document.Title), html(document.Kind));
+    if (!document.Facts.empty()) {
         out += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-        for (const DocumentFact& fact : document.facts)
+        for (const DocumentFact& fact : document.Facts)
             out += QStringLiteral("<tr><td style=\"font-weight: bold; padding-right: 8px\">%1</td><td>%2</td></tr>")
-                       .arg(html(fact.label), html(fact.value));
+                       .arg(html(fact.Label), html(fact.Value));
         out += QStringLiteral("</table>");
     }
-    if (!document.positions.empty()) {
+    if (!document.Positions.empty()) {
         out += QStringLiteral("<p style=\"margin-top: 10pt\"></p><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
                               "cellpadding=\"3\" style=\"border-color: #888888; border-style: solid\">"
                               "<thead><tr style=\"background-color: #e8e8e8\"><th align=\"left\">Body</th>"
                               "<th align=\"left\">Position</th><th align=\"right\">Focus</th>"
                               "<th align=\"left\">Focus symbol</th></tr></thead>");
-        for (const PositionRow& row : document.positions)
+        for (const PositionRow& row : document.Positions)
             out += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td>%4</td></tr>")
-                       .arg(html(row.body), html(row.position), QString::number(row.focus), html(row.focusText));
+                       .arg(html(row.Body), html(row.Position), QString::number(row.Focus), html(row.FocusText));
         out += QStringLiteral("</table>");
     }
-    if (document.picture)
+    if (document.Picture)
         out += QStringLiteral("<p align=\"center\" style=\"margin-top: 10pt\"><img src=\"%1\" width=\"%2\" "
                               "height=\"%3\"></p>")
                    .arg(PictureUrl.toString())
@@ -82,9 +82,9 @@ std::vector<KeptTogether> appendSections(QTextDocument& text, const ReadingDocum
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     std::vector<KeptTogether> groups;
-    for (const DocumentSection& section : document.sections) {
+    for (const DocumentSection& section : document.Sections) {
         int groupStart = -1;
-        if (!section.heading.empty()) {
+        if (!section.Heading.empty()) {
             QTextBlockFormat band;
             band.setBackground(QColor(0xe8, 0xe8, 0xe8));
             band.setTopMargin(points(12));
@@ -93,24 +93,24 @@ std::vector<KeptTogether> appendSections(QTextDocument& text, const ReadingDocum
             QTextCharFormat heading = bold;
             heading.setFontPointSize(10.5);
             cursor.insertBlock(band, heading);
-            cursor.insertText(QStringLiteral(" ") + QString::fromStdString(section.heading));
+            cursor.insertText(QStringLiteral(" ") + QString::fromStdString(section.Heading));
             groupStart = cursor.blockNumber();
         }
-        for (const DocumentSymbol& symbol : section.symbols) {
+        for (const DocumentSymbol& symbol : section.Symbols) {
             QTextBlockFormat caption;
-            caption.setTopMargin(points(section.heading.empty() ? 12 : 7));
+            caption.setTopMargin(points(section.Heading.empty() ? 12 : 7));
             cursor.insertBlock(caption, bold);
             if (groupStart < 0)
                 groupStart = cursor.blockNumber();
-            cursor.insertText(QString::fromStdString(symbol.caption), bold);
-            cursor.insertText(QStringLiteral(" \u00b7 %1, number %2").arg(QString::fromStdString(symbol.label)).arg(symbol.number),
+            cursor.insertText(QString::fromStdString(symbol.Caption), bold);
+            cursor.insertText(QStringLiteral(" \u00b7 %1, number %2").arg(QString::fromStdString(symbol.Label)).arg(symbol.Number),
                               plain);
             QTextBlockFormat paragraph;
             paragraph.setTopMargin(points(2));
             cursor.insertBlock(paragraph, bold);
-            cursor.insertText(QString::fromStdString(symbol.text), bold);
-            if (!symbol.interpretation.empty())
-                for (const QString& line : QString::fromStdString(symbol.interpretation).split(u'\n')) {
+            cursor.insertText(QString::fromStdString(symbol.Text), bold);
+            if (!symbol.Interpretation.empty())
+                for (const QString& line : QString::fromStdString(symbol.Interpretation).split(u'\n')) {
                     cursor.insertBlock(paragraph, plain);
                     cursor.insertText(line, plain);
                 }
@@ -198,8 +198,8 @@ int paintReadingPages(const ReadingDocument& document, QPagedPaintDevice& device
     text.setDefaultFont(font);
     text.setDocumentMargin(0);
     text.setPageSize(QSizeF(page.width(), page.height() - footerHeight));
-    if (document.picture)
-        text.addResource(QTextDocument::ImageResource, PictureUrl, pictureImage(document.picture));
+    if (document.Picture)
+        text.addResource(QTextDocument::ImageResource, PictureUrl, pictureImage(document.Picture));
     text.setHtml(headHtml(document));
     keepTogether(text, appendSections(text, document));
 
@@ -225,7 +225,7 @@ int paintReadingPages(const ReadingDocument& document, QPagedPaintDevice& device
         painter.setPen(QColor(0x44, 0x44, 0x44));
         const QRectF footer(0, page.height() - footerHeight * 0.6, page.width(), footerHeight * 0.6);
         painter.drawLine(QLineF(footer.topLeft(), footer.topRight()));
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(document.footer));
+        painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(document.Footer));
         painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
     }
     painter.end();
@@ -242,8 +242,8 @@ QString saveReadingPdf(const ReadingDocument& document, const QString& path, QPa
         writer.setPageSize(QPageSize(pageSize));
         writer.setPageMargins(QMarginsF(18, 16, 18, 14), QPageLayout::Millimeter);
         writer.setResolution(300);
-        writer.setTitle(QString::fromStdString(document.title + " \u00b7 " + document.kind));
-        writer.setCreator(QString::fromStdString(document.title) + QStringLiteral(" " QUILLON_VERSION));
+        writer.setTitle(QString::fromStdString(document.Title + " \u00b7 " + document.Kind));
+        writer.setCreator(QString::fromStdString(document.Title) + QStringLiteral(" " QUILLON_VERSION));
         paintReadingPages(document, writer);
     }
     return saveWhole(path, pdf);

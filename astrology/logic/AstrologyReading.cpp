@@ -34,6 +34,7 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
     birth.Minute = std::int16_t(minute);
     birth.ZoneHours = std::int16_t(std::abs(zone.Hours));
     birth.ZoneMinutes = std::int16_t(std::abs(zone.Minutes));
+    birth.ZoneSeconds = std::int16_t(std::abs(zone.Seconds));
     birth.LonDeg = std::int16_t(Whole_Number(values.LonDeg).value_or(0));
     birth.LonMin = std::int16_t(Whole_Number(values.LonMin).value_or(0));
     birth.LatDeg = std::int16_t(Whole_Number(values.LatDeg).value_or(0));
@@ -51,6 +52,7 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
     moment.Local = {birth.Year, birth.Month, birth.Day, birth.Hour, birth.Minute};
     moment.ZoneHours = zone.Hours;
     moment.ZoneMinutes = zone.Minutes;
+    moment.ZoneSeconds = zone.Seconds;
     moment.IsDST = birth.IsDST;
 
     const CivilDateTime ut = Birth_Universal_Date_Time(moment);
@@ -78,6 +80,7 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
     reading.UtDay = ut.Day;
     reading.UtHour = ut.Hour;
     reading.UtMinute = ut.Minute;
+    reading.UtSecond = ut.Second;
     for (std::size_t b = 0; b < inWindowOrder.size(); ++b) {
         const BodyPosition& position = inWindowOrder[b];
         reading.Bodies[b] = {ReadingBody(b), position.Longitude, position.Degree, Symbol_Numbers(position.Degree)};
@@ -97,7 +100,6 @@ std::string Position_Text(const BodyReading& body, PositionEngine engine) {
             + "\u2032 ";
     text += signName;
     text += ", ";
-    text += PositionEngineNames[std::size_t(engine)];
-    text += " positions";
+    text += PositionEngineWords[std::size_t(engine)];
     return text;
 }

@@ -16,9 +16,12 @@ inline constexpr std::array<std::string_view, 7> ReadingBodyNames = {"Sun",  "Mo
 
 // The engine that computes the positions of a reading: the mean Kepler orbits (the default) or the precise
 // engine's apparent positions of the true equinox of date. Both serve the birth years 1900 to 2050.
-enum class PositionEngine { Design, Precise };
-// The word that names each engine's positions to the user ("design positions", JSON "positions": "precise").
-inline constexpr std::array<std::string_view, 2> PositionEngineNames = {"design", "precise"};
+enum class PositionEngine { MeanOrbit, Precise };
+// Each engine's name in JSON ("positions": "mean-orbit" or "precise").
+inline constexpr std::array<std::string_view, 2> PositionEngineNames = {"mean-orbit", "precise"};
+// How a body's position names its engine to the user ("Sun at 10°22′ Capricorn, precise positions").
+inline constexpr std::array<std::string_view, 2> PositionEngineWords = {"positions from mean orbits",
+                                                                        "precise positions"};
 
 // The numbers of a body's three panels: "Karmic Condition", "Focus" and "Quest".
 struct SymbolTriple {
@@ -37,10 +40,11 @@ struct BodyReading {
     SymbolTriple Symbols;
 };
 
-// A whole reading: the universal date and time of the birth, the seven bodies in result-window order and the
-// engine that placed them.
+// A whole reading: the universal date and time of the birth (seconds only from a place's own clock, such as
+// local mean time), the seven bodies in result-window order and the engine that placed them.
 struct AstrologyReading {
     int UtYear, UtMonth, UtDay, UtHour, UtMinute;
+    int UtSecond = 0;
     std::array<BodyReading, 7> Bodies;
     PositionEngine Engine;
 };
@@ -54,7 +58,7 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
 // saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter. The mean-orbit
 // engine unless `engine` says otherwise.
 AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone,
-                                  PositionEngine engine = PositionEngine::Design);
+                                  PositionEngine engine = PositionEngine::MeanOrbit);
 
 // A body's exact place for the user, in UTF-8: its sign, the whole degrees and minutes (rounded down, two digits)
 // within the sign, and the engine's positions, for example "Sun at 10°22′ Capricorn, precise positions".

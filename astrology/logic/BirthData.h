@@ -13,6 +13,7 @@ struct BirthData {
     std::int16_t Minute = 0;       // 0..59
     std::int16_t ZoneHours = 0;    // |ZoneOffset.Hours|, 0..13 (14 for a place's true offset)
     std::int16_t ZoneMinutes = 0;  // |ZoneOffset.Minutes|, 0 or 30 (any minute for a place's true offset)
+    std::int16_t ZoneSeconds = 0;  // |ZoneOffset.Seconds|, 0 (any second for a place's true offset)
     std::int16_t LonDeg = 0;       // 0..179
     std::int16_t LonMin = 0;       // 0..59
     std::int16_t LatDeg = 0;       // 0..89

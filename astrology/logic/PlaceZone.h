@@ -1,11 +1,12 @@
 #pragma once
 // From a place's clock at a local date and time to what the birth-data window shows and the reading uses: the
 // zone row of the standard offset, the summer-time tick, and, where the two cannot say what the clocks
-// showed (local mean time, +0:19:32, double summer time, +5:45), the true offset to the minute. Also the
-// information messages about such offsets and about local times the clocks skipped or showed twice. Pure C++.
+// showed (local mean time, +0:19:32, double summer time, +5:45), the true offset to the second. Also the
+// information message about such an offset or about a local time the clocks skipped or showed twice. Pure C++.
 #include "common/ClockHistory.h"
 #include "astrology/logic/TimeZoneTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@ struct ZoneSetting {
     int Row = DefaultZoneRow;  // the row of the standard offset; where no row has it, the nearest row
     bool IsDST = false;        // summer time was in force
     bool IsExact = true;       // the row with the tick gives the clock's true offset
-    int UtcOffsetMinutes = 0;  // the true offset (clock minus universal time), rounded to the minute
+    int UtcOffsetSeconds = 0;  // the true offset (clock minus universal time)
 };
 
 ZoneSetting Zone_Setting(const ClockPeriod& clock);
@@ -33,17 +34,47 @@ inline const ClockPeriod& Clock_Used(const LocalClock& clock) {
     return clock.Before;
 }
 
+// The clock of a birthplace: its zone's history, except that local mean time (the database's "LMT", kept
+// before a standard time was adopted) is the birthplace's own, from its longitude (4 minutes of time a degree
+// east of Greenwich, to the second), not the zone's main city's.
+struct BirthplaceClock {
+    LocalClock Clock;
+    int ZoneMeanTimeSeconds = 0;  // the local mean time the zone's history gives (its main city's)
+};
+inline constexpr std::string_view LocalMeanTime = "LMT";
+// Nullopt for a zone the history does not know. `longitude` in degrees, east positive.
+std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std::string_view zone,
+                                                double longitude, const LocalDateTime& local);
+
+// The local mean time of a longitude in degrees (east positive): seconds east of Greenwich, rounded.
+int Mean_Time_Offset(double longitude);
+
 // The correction that, added to the local time, gives universal time, for a true offset east of Greenwich in
-// minutes: the offset with the sign reversed, hours and minutes sharing one sign (+5:45 gives -5 h -45 min).
-ZoneOffset Zone_Correction(int utcOffsetMinutes);
+// seconds: the offset with the sign reversed, hours, minutes and seconds sharing one sign (+5:45 gives -5 h
+// -45 min, +0:09:21 gives -9 min -21 s).
+ZoneOffset Zone_Correction(int utcOffsetSeconds);
 
 // An offset as the messages write it: "UTC+1:00", "UTC-5:00", "UTC+0:19:32" (seconds only when there are any).
 std::string Utc_Offset_Text(int seconds);
 
-// Said once when a place's clock cannot be written as a row and the tick: what it showed, why no row fits, and
-// that the reading uses the true offset while the list shows the nearest row.
-std::string True_Offset_Message(std::string_view place, const LocalDateTime& local, const ClockPeriod& clock);
+// The kind of clock a period was, for the user: "summer time", "double summer time", "war time", "peace time"
+// (the United States' summer times of 1942-1945), "local mean time", or empty for a standard time.
+std::string Clock_Kind(const ClockPeriod& clock);
 
-// Said for a local time the clocks skipped or showed twice: both readings as universal time, and which one the
-// reading uses. Empty for a time shown once.
-std::string Clock_Change_Message(std::string_view place, const LocalDateTime& local, const LocalClock& clock);
+// The birthplace a message is about: its name, its zone (whose main city the zone is named after) and longitude.
+struct ClockPlace {
+    std::string_view Name;
+    std::string_view Zone;
+    double Longitude = 0.0;
+};
+
+// Where the user acts on a message: the birth-data window (zone list and tick) or the command line.
+enum class ClockAdvice { Window, CommandLine };
+
+// The one information message about a birthplace's clock at the local time, or empty when there is nothing to
+// say. For a time the clocks skipped or showed twice: the change, both readings as universal time and which one
+// the reading uses; for a clock that no row of the zone list gives (with or without the tick): what it was and
+// that the reading uses it to the second. Each offset is written once, to the second, and the message ends with
+// what the user can do to read the time otherwise.
+std::string Place_Clock_Message(const ClockPlace& place, const LocalDateTime& local, const BirthplaceClock& clock,
+                                ClockAdvice advice);

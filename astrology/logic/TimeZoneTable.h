@@ -6,11 +6,12 @@
 #include <string_view>
 
 // The amounts that, added to the local clock time, give universal time: the zone's offset from Greenwich with
-// the sign reversed. Hours -13..12; Minutes 0 or 30 with the sign of Hours. A place's true offset (PlaceZone.h)
-// may need -14 hours or any number of minutes, again with the sign of Hours.
+// the sign reversed. Hours -13..12; Minutes 0 or 30 with the sign of Hours; Seconds 0. A place's true offset
+// (PlaceZone.h) may need -14 hours or any number of minutes and seconds, all with one sign.
 struct ZoneOffset {
     std::int16_t Hours = 0;
     std::int16_t Minutes = 0;
+    std::int16_t Seconds = 0;
 };
 
 // One row of the zone list: the text shown (for display only) and the row's correction.

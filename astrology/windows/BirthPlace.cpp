@@ -26,8 +26,6 @@ BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QO
 bool BirthPlace::pick(const AtlasPlace& place) {
     m_place = place;
     m_following = true;
-    m_toldOffsets.clear();
-    m_toldChanges.clear();
 
     m_controls.city->setText(utf8(place.Name));
     m_controls.state->setText(utf8(place.Region));
@@ -53,19 +51,19 @@ LocalDateTime BirthPlace::enteredLocalTime() const {
             m_controls.day->currentIndex() + 1, m_controls.hour->currentIndex(), m_controls.minute->currentIndex()};
 }
 
-std::optional<LocalClock> BirthPlace::clockNow() const {
+std::optional<BirthplaceClock> BirthPlace::clockNow() const {
     if (!m_place)
         return std::nullopt;
-    return m_history.clockAt(m_place->Zone, enteredLocalTime());
+    return Birthplace_Clock(m_history, m_place->Zone, m_place->Longitude, enteredLocalTime());
 }
 
 void BirthPlace::follow() {
     if (!isFollowing())
         return;
-    const std::optional<LocalClock> clock = clockNow();
+    const std::optional<BirthplaceClock> clock = clockNow();
     if (!clock)
         return;
-    const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
+    const ZoneSetting setting = Zone_Setting(Clock_Used(clock->Clock));
     m_controls.zone->setCurrentIndex(setting.Row);
     m_controls.dst->setChecked(setting.IsDST);
 }
@@ -77,17 +75,17 @@ void BirthPlace::userSetZone() {
 std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() {
     if (!isFollowing())
         return std::nullopt;
-    const std::optional<LocalClock> clock = clockNow();
+    const std::optional<BirthplaceClock> clock = clockNow();
     if (!clock)
         return std::nullopt;
     const LocalDateTime local = enteredLocalTime();
-    const ClockPeriod& used = Clock_Used(*clock);
+    const ClockPeriod& used = Clock_Used(clock->Clock);
     const ZoneSetting setting = Zone_Setting(used);
     ReadingClock reading{Reading_Zone(setting), {}};
-    const std::string name = m_place->Name;
-    if (clock->Shown != LocalClock::Kind::Single && m_toldChanges.insert(SecondsSince1970(local)).second)
-        reading.Messages << QString::fromStdString(Clock_Change_Message(name, local, *clock));
-    if (!setting.IsExact && m_toldOffsets.insert(used.UtcOffsetSeconds).second)
-        reading.Messages << QString::fromStdString(True_Offset_Message(name, local, used));
+    // One message for the clock at this time: about the change when the clocks skipped or repeated it (which
+    // also explains an offset no row gives), else about an offset no row gives.
+    const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
+    if (const std::string message = Place_Clock_Message(place, local, *clock, ClockAdvice::Window); !message.empty())
+        reading.Messages << utf8(message);
     return reading;
 }

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <set>
 #include <utility>
 
 class QCheckBox;
@@ -41,7 +40,8 @@ public:
     bool isFollowing() const { return m_place && m_following; }
 
     // What a reading takes from the place, when zone and tick follow it: the zone (the row and tick, or the
-    // true offset where they cannot give it) and the information messages not yet said for this place.
+    // true offset where they cannot give it) and the information message about its clock, if any. The message
+    // comes with every reading asked for, after Back too: each reading's result should be explained.
     struct ReadingClock {
         ReadingZone Zone;
         QStringList Messages;
@@ -50,7 +50,7 @@ public:
 
 private:
     LocalDateTime enteredLocalTime() const;
-    std::optional<LocalClock> clockNow() const;
+    std::optional<BirthplaceClock> clockNow() const;
     // Sets zone row and tick from the place's clock at the entered date and time.
     void follow();
     void userSetZone();
@@ -59,7 +59,4 @@ private:
     const ClockHistory& m_history;
     std::optional<AtlasPlace> m_place;
     bool m_following = false;
-    // What has been said for the picked place: true offsets, and local times the clocks skipped or repeated.
-    std::set<int> m_toldOffsets;
-    std::set<std::int64_t> m_toldChanges;
 };

@@ -183,10 +183,10 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     // The engine choice: off (the mean-orbit positions) unless the user ticked it in an earlier run.
     mnuPrecise = addMenuItem(file, QStringLiteral("&Precise Planet Positions"), QStringLiteral("mnuPrecise"));
     mnuPrecise->setCheckable(true);
-    mnuPrecise->setChecked(workspace.services().settings.value(PreciseSettingSection, PreciseSettingKey)
+    mnuPrecise->setChecked(workspace.services().settings.value(SettingsSection, PreciseSettingKey)
                            == QStringLiteral("1"));
     connect(mnuPrecise, &QAction::toggled, this, [this](bool on) {
-        this->workspace().services().settings.setValue(PreciseSettingSection, PreciseSettingKey,
+        this->workspace().services().settings.setValue(SettingsSection, PreciseSettingKey,
                                                        on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     file->addSeparator();
@@ -321,7 +321,7 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
 }
 
 PositionEngine frmSabianSymbolAstrologyMain::positionEngine() const {
-    return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::Design;
+    return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::MeanOrbit;
 }
 
 void frmSabianSymbolAstrologyMain::LatLong_Search() {

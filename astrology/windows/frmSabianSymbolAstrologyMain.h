@@ -32,8 +32,8 @@ public:
     // The engine ticked in File > Precise Planet Positions, which the next reading uses.
     PositionEngine positionEngine() const;
 
-    // Where the tick of File > Precise Planet Positions is kept between runs ("1" ticked, "0" not).
-    inline static const QString PreciseSettingSection = QStringLiteral("Settings");
+    // Where the tick of File > Precise Planet Positions is kept between runs, in the settings store's
+    // section SettingsSection ("1" ticked, "0" not).
     inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
 
     // The birth data of the last reading (rebuilt whole by each one).

@@ -14,7 +14,7 @@
 // Valid range: decimal years 1899.0 to 2051.0; outside it the nearest end's rule is continued.
 
 // Delta T in seconds at a decimal year (2000.0 = 2000 January 1, 0h).
-double Delta_T(double decimalYear);
+double deltaT(double decimalYear);
 
 // The polynomial forecast of Espenak and Meeus for 2005-2050, seconds.
-double Delta_T_Forecast(double decimalYear);
+double deltaTForecast(double decimalYear);

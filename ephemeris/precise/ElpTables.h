@@ -1,5 +1,5 @@
 #pragma once
-// The truncated ELP/MPP02 longitude series that generated/ElpTables.cpp holds (written by
+// The truncated ELP/MPP02 longitude and latitude series that generated/ElpTables.cpp holds (written by
 // generator/generate_tables.mjs). Pure C++.
 #include <array>
 
@@ -23,3 +23,8 @@ inline constexpr int MoonPowerCount = 2;
 // coefficients of t^0..t^4, radians.
 extern const std::array<double, 5> MoonMeanLongitude;
 extern const std::array<MoonSeries, MoonPowerCount> MoonLongitudeSeries;
+
+// The latitude U from the inertial mean ecliptic of date, arcseconds: the same form without a mean part
+// (powers t^0 and t^1).
+inline constexpr int MoonLatitudePowerCount = 2;
+extern const std::array<MoonSeries, MoonLatitudePowerCount> MoonLatitudeSeries;

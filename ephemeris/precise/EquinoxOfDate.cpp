@@ -16,27 +16,31 @@ double polynomial(const double (&c)[N], double T) {
     return sum;
 }
 
-// One term of the nutation series: multipliers of the arguments D, M, M', F, Omega and the coefficient of
-// sin(argument) in units of 0.0001", constant and per century.
+// One term of the nutation series: multipliers of the arguments D, M, M', F, Omega, the coefficient of
+// sin(argument) in longitude and of cos(argument) in obliquity, in units of 0.0001", constant and per century.
 struct NutationTerm {
     int D, M, MoonAnomaly, F, Node;
     double Sine, SinePerCentury;
+    double Cosine, CosinePerCentury;
 };
 
-// IAU 1980 nutation in longitude, the terms of 0.0046" and more (Seidelmann 1982; Meeus table 22.A).
+// IAU 1980 nutation, the terms of 0.0046" and more in longitude (Seidelmann 1982; Meeus table 22.A).
 constexpr NutationTerm NutationTerms[] = {
-    {0, 0, 0, 0, 1, -171996, -174.2}, {-2, 0, 0, 2, 2, -13187, -1.6}, {0, 0, 0, 2, 2, -2274, -0.2},
-    {0, 0, 0, 0, 2, 2062, 0.2},       {0, 1, 0, 0, 0, 1426, -3.4},    {0, 0, 1, 0, 0, 712, 0.1},
-    {-2, 1, 0, 2, 2, -517, 1.2},      {0, 0, 0, 2, 1, -386, -0.4},    {0, 0, 1, 2, 2, -301, 0},
-    {-2, -1, 0, 2, 2, 217, -0.5},     {-2, 0, 1, 0, 0, -158, 0},      {-2, 0, 0, 2, 1, 129, 0.1},
-    {0, 0, -1, 2, 2, 123, 0},         {2, 0, 0, 0, 0, 63, 0},         {0, 0, 1, 0, 1, 63, 0.1},
-    {2, 0, -1, 2, 2, -59, 0},         {0, 0, -1, 0, 1, -58, -0.1},    {0, 0, 1, 2, 1, -51, 0},
-    {-2, 0, 2, 0, 0, 48, 0},          {0, 0, -2, 2, 1, 46, 0},
+    {0, 0, 0, 0, 1, -171996, -174.2, 92025, 8.9}, {-2, 0, 0, 2, 2, -13187, -1.6, 5736, -3.1},
+    {0, 0, 0, 2, 2, -2274, -0.2, 977, -0.5},      {0, 0, 0, 0, 2, 2062, 0.2, -895, 0.5},
+    {0, 1, 0, 0, 0, 1426, -3.4, 54, -0.1},        {0, 0, 1, 0, 0, 712, 0.1, -7, 0},
+    {-2, 1, 0, 2, 2, -517, 1.2, 224, -0.6},       {0, 0, 0, 2, 1, -386, -0.4, 200, 0},
+    {0, 0, 1, 2, 2, -301, 0, 129, -0.1},          {-2, -1, 0, 2, 2, 217, -0.5, -95, 0.3},
+    {-2, 0, 1, 0, 0, -158, 0, 0, 0},              {-2, 0, 0, 2, 1, 129, 0.1, -70, 0},
+    {0, 0, -1, 2, 2, 123, 0, -53, 0},             {2, 0, 0, 0, 0, 63, 0, 0, 0},
+    {0, 0, 1, 0, 1, 63, 0.1, -33, 0},             {2, 0, -1, 2, 2, -59, 0, 26, 0},
+    {0, 0, -1, 0, 1, -58, -0.1, 32, 0},           {0, 0, 1, 2, 1, -51, 0, 27, 0},
+    {-2, 0, 2, 0, 0, 48, 0, 0, 0},                {0, 0, -2, 2, 1, 46, 0, -24, 0},
 };
 
 }  // namespace
 
-EclipticPrecession Ecliptic_Precession(double T) {
+EclipticPrecession eclipticPrecession(double T) {
     // Arcseconds; Capitaine et al. 2003, P03 solution.
     constexpr double node[] = {629546.7936, -867.95758, 0.157992, -0.0005371, -0.00004797, 0.000000072};
     constexpr double inclination[] = {0.0, 46.998973, -0.0334926, -0.00012559, 0.000000113, -0.0000000022};
@@ -45,7 +49,7 @@ EclipticPrecession Ecliptic_Precession(double T) {
             polynomial(general, T) * ArcsecondToRadian};
 }
 
-double Longitude_Of_Date(const std::array<double, 3>& j2000, const EclipticPrecession& precession) {
+double longitudeOfDate(const std::array<double, 3>& j2000, const EclipticPrecession& precession) {
     // Turn the x axis to the node (about the J2000 pole), then tilt by the inclination about that axis: the
     // result's x-y plane is the ecliptic of date, its x axis still at the node.
     const double cosNode = std::cos(precession.NodeLongitude);
@@ -56,7 +60,7 @@ double Longitude_Of_Date(const std::array<double, 3>& j2000, const EclipticPrece
     return precession.NodeLongitude + precession.GeneralPrecession + std::atan2(y, x);
 }
 
-double Nutation_In_Longitude(double T) {
+Nutation nutation(double T) {
     // Fundamental arguments in degrees (Meeus ch. 22): the Moon's mean elongation D, the Sun's mean anomaly M,
     // the Moon's mean anomaly M', its argument of latitude F and the longitude of its ascending node Omega.
     const double D = 297.85036 + T * (445267.111480 + T * (-0.0019142 + T / 189474.0));
@@ -64,11 +68,23 @@ double Nutation_In_Longitude(double T) {
     const double Mp = 134.96298 + T * (477198.867398 + T * (0.0086972 + T / 56250.0));
     const double F = 93.27191 + T * (483202.017538 + T * (-0.0036825 + T / 327270.0));
     const double Node = 125.04452 + T * (-1934.136261 + T * (0.0020708 + T / 450000.0));
-    double sum = 0.0;  // units of 0.0001"
+    double longitude = 0.0;  // units of 0.0001"
+    double obliquity = 0.0;
     for (const NutationTerm& term : NutationTerms) {
         const double argument =
             (term.D * D + term.M * M + term.MoonAnomaly * Mp + term.F * F + term.Node * Node) * DegreeToRadianExact;
-        sum += (term.Sine + term.SinePerCentury * T) * std::sin(argument);
+        longitude += (term.Sine + term.SinePerCentury * T) * std::sin(argument);
+        obliquity += (term.Cosine + term.CosinePerCentury * T) * std::cos(argument);
     }
-    return sum * 0.0001 * ArcsecondToRadian;
+    return {longitude * 0.0001 * ArcsecondToRadian, obliquity * 0.0001 * ArcsecondToRadian};
+}
+
+double nutationInLongitude(double T) {
+    return nutation(T).Longitude;
+}
+
+double meanObliquity(double T) {
+    // Arcseconds; IAU 2006 (Hilton et al. 2006; IERS Conventions 2010, eq. 5.40).
+    constexpr double obliquity[] = {84381.406, -46.836769, -0.0001831, 0.00200340, -0.000000576, -0.0000000434};
+    return polynomial(obliquity, T) * ArcsecondToRadian;
 }

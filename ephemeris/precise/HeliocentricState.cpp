@@ -23,7 +23,7 @@ ValueAndRate evaluate(const VsopCoordinateSeries& coordinate, double tau) {
         double sumRate = 0.0;
         for (int i = 0; i < series.Count; ++i) {
             const VsopTerm& term = series.Terms[i];
-            const SineCosine sc = Sine_Cosine(term.B + term.C * tau);
+            const SineCosine sc = sineCosine(term.B + term.C * tau);
             sum += term.A * sc.Cos;
             sumRate -= term.A * term.C * sc.Sin;
         }
@@ -37,7 +37,7 @@ ValueAndRate evaluate(const VsopCoordinateSeries& coordinate, double tau) {
 
 }  // namespace
 
-HeliocentricState Heliocentric_State(VsopBody body, double tau) {
+HeliocentricState heliocentricState(VsopBody body, double tau) {
     const VsopBodySeries& series = Vsop87Series[std::size_t(body)];
     const ValueAndRate L = evaluate(series.Coordinates[0], tau);
     const ValueAndRate B = evaluate(series.Coordinates[1], tau);

@@ -9,4 +9,17 @@
 // Units: radians, not reduced.
 // Valid range: 1899-2051; accuracy: the truncation errs by at most 3.1" (0.7" rms) against the full series over
 //   that range (generated/ElpTables.cpp); the full series agrees with DE405 to a fraction of an arcsecond there.
-double Moon_Inertial_Longitude(double t);
+double moonInertialLongitude(double t);
+
+// The Moon's geocentric direction and its rate from the truncated longitude and latitude series, for its
+// osculating node: longitude V as above, latitude U from the inertial mean ecliptic of date (radians), and their
+// rates in radians per Julian century (from the series' derivatives, term by term).
+// Valid range: 1899-2051; accuracy: the osculating node built from these errs by at most 3.4" (1.0" rms) against
+//   the full series over that range (generated/ElpTables.cpp).
+struct MoonDirection {
+    double Longitude;
+    double Latitude;
+    double LongitudeRate;
+    double LatitudeRate;
+};
+MoonDirection moonInertialDirection(double t);

@@ -1,9 +1,11 @@
 #include "ephemeris/precise/PreciseEphemeris.h"
 
 #include "ephemeris/CivilDays.h"
+#include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/DeltaT.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/HeliocentricState.h"
+#include "ephemeris/precise/MomentFrame.h"
 #include "ephemeris/precise/MoonInertialLongitude.h"
 
 #include <cmath>
@@ -11,36 +13,18 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double SecondsPerDay = 86400.0;
 constexpr double DaysPerJulianCentury = 36525.0;
-// The speed of light in AU per Julian millennium (173.1446326846693 AU per day; IAU 2012 astronomical unit).
-constexpr double LightAuPerMillennium = 173.1446326846693 * 365250.0;
 // The Moon's mean light time, seconds (384400 km at 299792.458 km/s); its spread over the orbit moves the
 // longitude by under 0.05".
 constexpr double MoonLightTimeSeconds = 1.2822;
-
-// An angle in radians as degrees in [0, 360).
-double degreesInTurn(double radians) {
-    double degrees = std::fmod(radians * (180.0 / Pi), 360.0);
-    if (degrees < 0.0)
-        degrees += 360.0;
-    if (degrees >= 360.0)  // a hair below 0 that rounds to 360 on adding it
-        degrees = 0.0;
-    return degrees;
-}
-
-BodyPosition position(double longitudeRadians) {
-    const double degrees = degreesInTurn(longitudeRadians);
-    return {degrees, int(std::floor(degrees))};
-}
 
 }  // namespace
 
 double Julian_Day(const CivilDateTime& universal) {
     constexpr std::int64_t DaysTo2000 = DaysSince1970(2000, 1, 1);
     const double days = double(DaysSince1970(universal.Year, universal.Month, universal.Day) - DaysTo2000);
-    return 2451544.5 + days + (universal.Hour * 60 + universal.Minute) / 1440.0;
+    return 2451544.5 + days + (universal.Hour * 3600 + universal.Minute * 60 + universal.Second) / 86400.0;
 }
 
 double Decimal_Year(double julianDay) {
@@ -48,31 +32,19 @@ double Decimal_Year(double julianDay) {
 }
 
 double Dynamical_Centuries(double julianDayUT) {
-    const double deltaT = Delta_T(Decimal_Year(julianDayUT)) / SecondsPerDay;
-    return ((julianDayUT - 2451545.0) + deltaT) / DaysPerJulianCentury;
+    const double deltaTDays = deltaT(Decimal_Year(julianDayUT)) / SecondsPerDay;
+    return ((julianDayUT - 2451545.0) + deltaTDays) / DaysPerJulianCentury;
 }
 
 PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     const double T = Dynamical_Centuries(Julian_Day(universal));
     const double tau = T / 10.0;
-    const EclipticPrecession precession = Ecliptic_Precession(T);
-    const double nutation = Nutation_In_Longitude(T);
-
-    const HeliocentricState earth = Heliocentric_State(VsopBody::Earth, tau);
-    // The direction in which a body is seen: its position when the light left it, as seen from where the Earth
-    // was then (light time and annual aberration together, to first order in the light time).
+    const MomentFrame& frame = freshMomentFrame(T);
+    const EclipticPrecession& precession = frame.Precession;
+    const double nutation = frame.NutationOfDate.Longitude;
+    const HeliocentricState& earth = frame.Earth;
     auto apparent = [&](const HeliocentricState& body) {
-        std::array<double, 3> geometric;
-        double distanceSquared = 0.0;
-        for (std::size_t i = 0; i < 3; ++i) {
-            geometric[i] = body.Position[i] - earth.Position[i];
-            distanceSquared += geometric[i] * geometric[i];
-        }
-        const double lightTime = std::sqrt(distanceSquared) / LightAuPerMillennium;
-        std::array<double, 3> seen;
-        for (std::size_t i = 0; i < 3; ++i)
-            seen[i] = geometric[i] - lightTime * (body.Velocity[i] - earth.Velocity[i]);
-        return position(Longitude_Of_Date(seen, precession) + nutation);
+        return bodyPosition(apparentLongitude(body, earth, precession, nutation));
     };
 
     PrecisePositions result{};
@@ -83,13 +55,13 @@ PrecisePositions Precise_Positions(const CivilDateTime& universal) {
             // The Sun stays at the heliocentric origin.
             result.Planets[std::size_t(b)] = apparent(HeliocentricState{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}});
         } else {
-            result.Planets[std::size_t(b)] = apparent(Heliocentric_State(series[b], tau));
+            result.Planets[std::size_t(b)] = apparent(heliocentricState(series[b], tau));
         }
     }
     // The Moon travels with the Earth, so the annual aberration and the Sun-ward part of its light time cancel:
     // what remains is its geocentric motion during the light time.
     const double moonT = T - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
-    result.Moon = position(Moon_Inertial_Longitude(moonT) + precession.GeneralPrecession + nutation);
+    result.Moon = bodyPosition(moonInertialLongitude(moonT) + precession.GeneralPrecession + nutation);
     return result;
 }
 

@@ -17,6 +17,8 @@
 //   error up to 2026 Sun 0.4", Moon 3.0", Mercury 0.7", Venus 1.5", Mars 2.5", Jupiter 1.9", Saturn 2.3"; after
 //   that the Moon follows the forecast of Delta T (0.55" per second of it; 8.8" at most by 2051). The whole
 //   degree agrees in 99.93% (Moon) to 100% of moments, all seven together in 99.9%.
+// A full chart's other positions, reduced the same way: OuterPlanets.h (Uranus, Neptune, Pluto), LunarNode.h
+// (the Moon's mean and true node) and ChartAngles.h (Ascendant, Midheaven, Descendant, Imum Coeli).
 #include "ephemeris/BirthMoment.h"
 #include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 

@@ -13,7 +13,7 @@ struct SineCosine {
     double Cos;
 };
 
-inline SineCosine Sine_Cosine(double x) {
+inline SineCosine sineCosine(double x) {
     constexpr double TwoOverPi = 0.63661977236758134308;
     constexpr double HalfPiHigh = 1.57079632673412561417;  // pi/2 to 33 bits
     constexpr double HalfPiLow = 6.07710050650619224932e-11;  // pi/2 - HalfPiHigh

@@ -26,7 +26,7 @@ struct VsopBodySeries {
 };
 
 // The heliocentric bodies of the series, in the order of Vsop87Series.
-enum class VsopBody { Mercury = 0, Venus = 1, Earth = 2, Mars = 3, Jupiter = 4, Saturn = 5 };
-inline constexpr int VsopBodyCount = 6;
+enum class VsopBody { Mercury = 0, Venus = 1, Earth = 2, Mars = 3, Jupiter = 4, Saturn = 5, Uranus = 6, Neptune = 7 };
+inline constexpr int VsopBodyCount = 8;
 
 extern const std::array<VsopBodySeries, VsopBodyCount> Vsop87Series;

@@ -5,6 +5,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 #include "shell/chrome/Workspace.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,9 @@
 #include <QScreen>
 
 namespace {
+// The height in twips of the band added above the rule for the licence, the data credits and the bug link.
+constexpr int LegalBand = 1560;
+
 // Line1: a light grey rule, 2 wide, across the box.
 class Rule final : public QWidget {
 public:
@@ -32,7 +36,7 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(twipsSize(6810, 3870));
+    setFixedSize(twipsSize(6810, 3870 + LegalBand));
     setColours(this, colours::White, colours::Black);
 
     makeIconLabel(this, 120, 120, 480, 480, QStringLiteral("Program icon"))->setObjectName(QStringLiteral("Picture1"));
@@ -65,26 +69,44 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
     coBrand->setAccessibleDescription(webPageDescription(WebLink::FullBrandPage));
     connect(coBrand, &LinkLabel::clicked, this, [&workspace] { workspace.openWebPage(WebLink::FullBrandPage); });
 
-    auto* rule = new Rule(this);
-    rule->setObjectName(QStringLiteral("Line1"));
-    rule->setGeometry(0, twips(3240), twips(6900), 2);
-
-    // Whose published data the precise planet positions are computed from, and the birthplace atlas, which is
-    // GeoNames' data, whose licence asks for this credit where the data is used.
+    // Below the maker's texts, a band the box was made taller for: the licence and the absence of warranty,
+    // whose published data the precise planet positions and the birthplace atlas are made from (GeoNames'
+    // licence asks for this credit, and for saying that the data was changed), and where to report a bug.
+    QLabel* licence = makeLabel(this,
+                                QStringLiteral("Free software under the GNU General Public License, version 3 or "
+                                               "later. It comes with ABSOLUTELY NO WARRANTY."),
+                                240, 3180, 6330, 330, colours::LightGrey, verdana(6.75));
+    licence->setObjectName(QStringLiteral("lblLicence"));
+    licence->setWordWrap(true);
     QLabel* credits = makeLabel(this,
                                 QStringLiteral("Precise positions: VSOP87 (Bretagnon and Francou) and ELP/MPP02 "
-                                               "(Chapront and Francou), as the astronomia package ships them (MIT).\n"
-                                               "Place atlas: GeoNames (geonames.org), licence CC BY 4.0."),
-                                240, 3285, 5040, 570, colours::LightGrey, verdana(6.75));
+                                               "(Chapront and Francou), as the astronomia package ships them (MIT "
+                                               "licence). Place atlas: GeoNames (geonames.org), licence CC BY 4.0, "
+                                               "abridged: smaller places and most alternate names left out, "
+                                               "coordinates rounded. Clock history of birthplaces: the IANA "
+                                               "time-zone database %1 (public domain).")
+                                    .arg(QLatin1String(ZoneHistoryVersion().data(), qsizetype(ZoneHistoryVersion().size()))),
+                                240, 3540, 6330, 900, colours::LightGrey, verdana(6.75));
     credits->setObjectName(QStringLiteral("lblDataCredits"));
     credits->setWordWrap(true);
 
-    QPushButton* ok = makeButton(this, QStringLiteral("&OK"), 5400, 3360, 1260, 345);
+    LinkLabel* bugs = makeLinkLabel(this, QStringLiteral("Report a bug"), 240, 4500, 0, 0, colours::Cyan,
+                                    verdana(6.75, false, true));
+    bugs->setObjectName(QStringLiteral("lblBugTracker"));
+    bugs->setAccessibleDescription(webPageDescription(WebLink::BugTrackerPage));
+    connect(bugs, &LinkLabel::clicked, this, [&workspace] { workspace.openWebPage(WebLink::BugTrackerPage); });
+
+    // The rule and OK keep their places under the band.
+    auto* rule = new Rule(this);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setGeometry(0, twips(3240 + LegalBand), twips(6900), 2);
+
+    QPushButton* ok = makeButton(this, QStringLiteral("&OK"), 5400, 3360 + LegalBand, 1260, 345);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // The box opens with the focus on OK, so Enter closes it; Tab reaches the two links before it.
+    // The box opens with the focus on OK, so Enter closes it; Tab reaches the three links before it.
     ok->setFocus();
 }
 

@@ -11,6 +11,7 @@ QUrl webAddress(WebLink link) {
     case WebLink::CoBrandPage: return QUrl(QStringLiteral(QUILLON_CO_BRAND_PAGE));
     case WebLink::MoreProgramsPage: return QUrl(QStringLiteral(QUILLON_MORE_PROGRAMS_PAGE));
     case WebLink::ReferFriendPage: return QUrl(QStringLiteral(QUILLON_REFER_FRIEND_PAGE));
+    case WebLink::BugTrackerPage: return QUrl(QStringLiteral(QUILLON_BUG_TRACKER_PAGE));
     }
     return {};
 }
@@ -25,6 +26,7 @@ QString webPageDescription(WebLink link) {
     case WebLink::CoBrandPage: page = "the page on co-branding this program"; break;
     case WebLink::MoreProgramsPage: page = "the page listing our other programs"; break;
     case WebLink::ReferFriendPage: page = "the refer-a-friend page"; break;
+    case WebLink::BugTrackerPage: page = "the page for reporting bugs in the program"; break;
     }
     return QStringLiteral("Opens %1 in your browser").arg(QLatin1String(page));
 }

@@ -11,6 +11,7 @@ enum class WebLink {
     CoBrandPage,
     MoreProgramsPage,
     ReferFriendPage,
+    BugTrackerPage,
 };
 
 QUrl webAddress(WebLink link);

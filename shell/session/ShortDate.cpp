@@ -167,7 +167,16 @@ QString ShortDateText(QDate date, const QLocale& locale) {
 std::optional<QDate> ReadDate(QStringView text, QStringView format, const QLocale& locale, QDate today) {
     const Codes codes = text.trimmed().toUcs4();
     qsizetype pos = 0;
-    std::optional<int> day, month, year, twoDigitYear;
+    // The fields read so far; Unread until their token is met. Plain numbers rather than optionals, whose
+    // copies GCC 12 takes for reads of an uninitialised value.
+    constexpr int Unread = -1;
+    int day = Unread, month = Unread, year = Unread, twoDigitYear = Unread;
+    // Stores a number that was read, or tells the caller that the text has none there.
+    const auto store = [](std::optional<int> number, int& field) {
+        if (number)
+            field = *number;
+        return number.has_value();
+    };
     for (const Token& token : tokenise(format)) {
         switch (token.field) {
         case Field::Literal:
@@ -178,18 +187,15 @@ std::optional<QDate> ReadDate(QStringView text, QStringView format, const QLocal
             }
             break;
         case Field::Day:
-            day = readNumber(codes, pos, token.width, 2);
-            if (!day)
+            if (!store(readNumber(codes, pos, token.width, 2), day))
                 return std::nullopt;
             break;
         case Field::Month:
-            month = readNumber(codes, pos, token.width, 2);
-            if (!month)
+            if (!store(readNumber(codes, pos, token.width, 2), month))
                 return std::nullopt;
             break;
         case Field::MonthName:
-            month = readName(codes, pos, monthNames(locale, token.width));
-            if (!month)
+            if (!store(readName(codes, pos, monthNames(locale, token.width)), month))
                 return std::nullopt;
             break;
         case Field::DayName:
@@ -198,24 +204,22 @@ std::optional<QDate> ReadDate(QStringView text, QStringView format, const QLocal
                 return std::nullopt;
             break;
         case Field::Year2:
-            twoDigitYear = readNumber(codes, pos, 2, 2);
-            if (!twoDigitYear)
+            if (!store(readNumber(codes, pos, 2, 2), twoDigitYear))
                 return std::nullopt;
-            year.reset();
+            year = Unread;
             break;
         case Field::Year4:
-            year = readNumber(codes, pos, 4, 4);
-            if (!year)
+            if (!store(readNumber(codes, pos, 4, 4), year))
                 return std::nullopt;
-            twoDigitYear.reset();
+            twoDigitYear = Unread;
             break;
         }
     }
-    if (pos != codes.size() || !day || !month || (!year && !twoDigitYear))
+    if (pos != codes.size() || day == Unread || month == Unread || (year == Unread && twoDigitYear == Unread))
         return std::nullopt;
-    if (twoDigitYear)
-        return nearestCentury(*twoDigitYear, *month, *day, today);
-    const QDate date(*year, *month, *day);
+    if (twoDigitYear != Unread)
+        return nearestCentury(twoDigitYear, month, day, today);
+    const QDate date(year, month, day);
     if (!date.isValid())
         return std::nullopt;
     return date;

@@ -16,10 +16,10 @@ void UpdateReminder(Services& services, const QLocale& locale) {
         return;
     auto writeToday = [&] {
         // A store that cannot be written is ignored: the reminder simply comes again next time.
-        services.settings.setValue(ReminderSection, key, ObscureSettingText(ShortDateText(today, locale)));
+        services.settings.setValue(SettingsSection, key, ObscureSettingText(ShortDateText(today, locale)));
     };
 
-    const std::optional<QString> record = services.settings.value(ReminderSection, key);
+    const std::optional<QString> record = services.settings.value(SettingsSection, key);
     if (!record)
         return;
     const QString stored = RevealSettingText(*record);

@@ -1,16 +1,15 @@
 #pragma once
 // The update reminder of startup: at most once every fifteen days it asks the user whether to look for a
-// newer version. Its one record, the date of the first run or of the last reminder, is the only thing the
-// program keeps between runs.
+// newer version. Its one record is the date of the first run or of the last reminder.
+#include "platform/SettingsStore.h"
+
 #include <QLocale>
 #include <QString>
 
 struct Services;
 
-// Where the record lives: the application name of the settings store, its section and its key (the key is
-// stored obscured, see SettingText.h; the application name and the section are stored as they are).
-inline const QString SettingsApplication = QStringLiteral("QuillonFreeSabianSymbols");
-inline const QString ReminderSection = QStringLiteral("Settings");
+// The record's key in the settings store's section SettingsSection (SettingsStore.h); the key is stored
+// obscured, see SettingText.h, the application name and the section as they are.
 inline const QString ReminderKey = QStringLiteral("Duration");
 
 // The reminder's question; the carriage return starts its second line.

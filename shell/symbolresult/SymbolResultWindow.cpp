@@ -42,19 +42,19 @@ void ignoringFailure(Step&& step) {
 }  // namespace
 
 SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultStyle& style)
-    : ReadingWindow(workspace, style.slot, style.title, 10200, 6615), m_style(style) {
+    : ReadingWindow(workspace, style.Slot, style.Title, 10200, 6615), m_style(style) {
     const SymbolResultStyle& layout = m_style;
-    setObjectName(style.objectName);
+    setObjectName(style.ObjectName);
 
     QWidget* frame2 = makePanel(this, 0, 0, 10215, 615, colours::Black);
     frame2->setObjectName(QStringLiteral("Frame2"));
     addBanner(frame2, 120, 120, 9960, 585);
 
-    QGroupBox* frame1 = frameAt(this, QStringLiteral("Frame1"), layout.frame1Caption, {0, 600, 10215, 5055},
+    QGroupBox* frame1 = frameAt(this, QStringLiteral("Frame1"), layout.Frame1Caption, {0, 600, 10215, 5055},
                                 colours::Black, verdana(9.75, true));
 
     // The symbol: its degree label and its text.
-    QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.frame3Caption, layout.frame3,
+    QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.Frame3Caption, layout.Frame3,
                                 colours::Black, verdana(8.25, true));
     m_symbolFrame = frame3;
     frame3->setAccessibleName(QStringLiteral("Sabian symbol"));
@@ -65,15 +65,15 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     m_meaning->setObjectName(QStringLiteral("lblSabianSymbolMeaning"));
 
     // The number and the interpretation.
-    QGroupBox* frame4 = frameAt(frame1, QStringLiteral("Frame4"), QString(), layout.frame4, colours::Black,
+    QGroupBox* frame4 = frameAt(frame1, QStringLiteral("Frame4"), QString(), layout.Frame4, colours::Black,
                                 verdana(8.25, true));
     QLabel* numberHeading = makeLabel(frame4, QStringLiteral("Number"), 3135, 240, 0, 0, colours::White,
-                                      verdana(8.25, true, layout.underlinedHeadings));
+                                      verdana(8.25, true, layout.UnderlinedHeadings));
     numberHeading->setObjectName(QStringLiteral("Label12"));
     m_number = makeLabel(frame4, QString(), 3015, 600, 0, 0, colours::Grey, verdana(8.25, true),
                          Qt::AlignHCenter | Qt::AlignTop);
     m_number->setObjectName(QStringLiteral("lblNumber"));
-    if (!layout.interpretationLink) {
+    if (!layout.InterpretationLink) {
         QLabel* heading = makeLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0, colours::White,
                                     verdana(8.25, true, true));
         heading->setObjectName(QStringLiteral("Label7"));
@@ -87,10 +87,10 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     m_description = new InterpretationBox(workspace.services().clipboard, frame4);
     m_description->setObjectName(QStringLiteral("txtDesc"));
     m_description->setAccessibleName(QStringLiteral("Interpretation"));
-    m_description->setGeometry(twipsRect(layout.description.x(), layout.description.y(),
-                                         layout.description.width(), layout.description.height()));
+    m_description->setGeometry(twipsRect(layout.Description.x(), layout.Description.y(),
+                                         layout.Description.width(), layout.Description.height()));
     m_description->setFont(verdana(8.25));
-    if (!layout.systemColouredInterpretation) {
+    if (!layout.SystemColouredInterpretation) {
         setColours(m_description, colours::White, colours::Black);
     } else {
         const QPalette system = QApplication::palette();
@@ -98,12 +98,12 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     }
 
     // The picture.
-    QGroupBox* frame6 = frameAt(frame1, QStringLiteral("Frame6"), QString(), layout.frame6, colours::Black,
+    QGroupBox* frame6 = frameAt(frame1, QStringLiteral("Frame6"), QString(), layout.Frame6, colours::Black,
                                 verdana(8.25, true));
     m_pictureBox = new PictureBox(frame6);
     m_pictureBox->setObjectName(QStringLiteral("picSabian"));
     m_pictureBox->setAccessibleName(QStringLiteral("Picture for the symbol"));
-    m_pictureBox->setGeometry(twipsRect(layout.picture.x(), layout.picture.y(), PictureWidth, PictureHeight));
+    m_pictureBox->setGeometry(twipsRect(layout.Picture.x(), layout.Picture.y(), PictureWidth, PictureHeight));
 
     // The bottom band: the two branding links and the buttons.
     QWidget* frame5 = makePanel(this, 0, 5640, 10215, 975, colours::Black);
@@ -121,7 +121,7 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     connect(addMenuItem(file, QStringLiteral("&Back"), QStringLiteral("mnuFileBack")), &QAction::triggered, this,
             &SymbolResultWindow::back);
     addReadingActions(file, this, workspace.services(), [this] { return readingDocument(); },
-                      style.readingKind == SymbolReadingKind::Oracle ? QStringLiteral("Oracle Reading")
+                      style.ReadingKind == SymbolReadingKind::Oracle ? QStringLiteral("Oracle Reading")
                                                                       : QStringLiteral("Numerology Reading"));
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
@@ -156,12 +156,12 @@ void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k, const QStrin
 }
 
 ReadingDocument SymbolResultWindow::readingDocument() const {
-    return symbolReadingDocument(m_style.readingKind, m_symbol, m_picture, m_question.toStdString(), m_date);
+    return symbolReadingDocument(m_style.ReadingKind, m_symbol, m_picture, m_question.toStdString(), m_date);
 }
 
 void SymbolResultWindow::back() {
     Workspace& workspace = this->workspace();
-    const QPointer<ReadingWindow> question = workspace.loaded(m_style.questionSlot);
+    const QPointer<ReadingWindow> question = workspace.loaded(m_style.QuestionSlot);
     ignoringFailure([&] {
         if (question)
             question->resetForNewQuestion();
@@ -189,7 +189,7 @@ SymbolResultWindow* ShowSymbolReading(Workspace& workspace, const SymbolResultSt
                                       PictureIndex k, const QString& question) {
     if (n < FirstSymbol || n > LastSymbol)
         return nullptr;
-    auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(style.slot));
+    auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(style.Slot));
     if (!window || window->isUnloaded())
         window = new SymbolResultWindow(workspace, style);
     window->showSymbol(n, k, question);

@@ -19,23 +19,23 @@ class UniformRandom;
 
 // What differs between the reading programs' result windows. Places are in twips.
 struct SymbolResultStyle {
-    QString objectName;         // frmSabianOracleDisplay, frmSabianNumerologyDisplay
-    ReadingSlot slot;           // the window's own slot
-    ReadingSlot questionSlot;   // the question window that Back returns to
-    QString title;
-    QString frame1Caption;      // over the whole result
-    QString frame3Caption;      // over the symbol
-    QRect frame3;
-    QRect frame4;
-    QRect description;
-    QRect frame6;
-    QPoint picture;
-    bool underlinedHeadings;    // "Number" and "Interpretation" underlined
+    QString ObjectName;         // frmSabianOracleDisplay, frmSabianNumerologyDisplay
+    ReadingSlot Slot;           // the window's own slot
+    ReadingSlot QuestionSlot;   // the question window that Back returns to
+    QString Title;
+    QString Frame1Caption;      // over the whole result
+    QString Frame3Caption;      // over the symbol
+    QRect Frame3;
+    QRect Frame4;
+    QRect Description;
+    QRect Frame6;
+    QPoint Picture;
+    bool UnderlinedHeadings;    // "Number" and "Interpretation" underlined
     // The "Interpretation" heading a link to the maker's full-brand page (Label1) rather than plain (Label7).
-    bool interpretationLink;
+    bool InterpretationLink;
     // The interpretation in the system's text colours rather than white on black.
-    bool systemColouredInterpretation;
-    SymbolReadingKind readingKind;  // which reading a copy, a file or a print of it says it is
+    bool SystemColouredInterpretation;
+    SymbolReadingKind ReadingKind;  // which reading a copy, a file or a print of it says it is
 };
 
 class SymbolResultWindow : public ReadingWindow {

@@ -212,7 +212,7 @@ private slots:
                 const QString description = node->text(QAccessible::Description);
                 const QString symbolText = QString::fromUtf8(entry.SymbolText.data(), qsizetype(entry.SymbolText.size()));
                 QVERIFY2(description.startsWith(symbolText + QStringLiteral(" ") + QLatin1String(bodies[b]) + QStringLiteral(" at "))
-                             && description.endsWith(QStringLiteral(", design positions.")),
+                             && description.endsWith(QStringLiteral(", positions from mean orbits.")),
                          qPrintable(description));
                 QCOMPARE(QAccessible::queryAccessibleInterface(interpretation)->text(QAccessible::Name),
                          QStringLiteral("Interpretation, ") + expected);

@@ -413,11 +413,11 @@ private slots:
         const EnteredValues values = entered("ANN LEE", "74", "0", "40", "0", 6, 7, 1985);
         const ZoneOffset zone = *Zone_Calculation(27);
         const BirthData birth = Capture_Birth_Data(values, 10, 0, zone, false, false, true);
-        const AstrologyReading design = Assemble_Reading(birth, zone);
+        const AstrologyReading meanOrbit = Assemble_Reading(birth, zone);
         const AstrologyReading precise = Assemble_Reading(birth, zone, PositionEngine::Precise);
-        QCOMPARE(design.Engine, PositionEngine::Design);
+        QCOMPARE(meanOrbit.Engine, PositionEngine::MeanOrbit);
         QCOMPARE(precise.Engine, PositionEngine::Precise);
-        QCOMPARE(universalTimeOf(precise), universalTimeOf(design));
+        QCOMPARE(universalTimeOf(precise), universalTimeOf(meanOrbit));
 
         const PrecisePositions expected = Precise_Positions({1985, 6, 7, 14, 0});
         const double inWindowOrder[7] = {expected.Planets[std::size_t(PlanetBody::Sun)].Longitude,
@@ -434,7 +434,7 @@ private slots:
         }
         // Jupiter stood at 316.95 degrees; the mean orbit puts it past 317.
         QCOMPARE(precise.Bodies[std::size_t(ReadingBody::Jupiter)].Degree, 316);
-        QCOMPARE(design.Bodies[std::size_t(ReadingBody::Jupiter)].Degree, 317);
+        QCOMPARE(meanOrbit.Bodies[std::size_t(ReadingBody::Jupiter)].Degree, 317);
     }
 
     void positionText_data() {
@@ -444,10 +444,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("the worked example's Sun") << 0 << 280.3689257 << true
                                                   << QString::fromUtf8("Sun at 10\u00b022\u2032 Capricorn, precise positions");
-        QTest::newRow("0 Aries") << 1 << 0.0 << false << QString::fromUtf8("Moon at 0\u00b000\u2032 Aries, design positions");
+        QTest::newRow("0 Aries") << 1 << 0.0 << false << QString::fromUtf8("Moon at 0\u00b000\u2032 Aries, positions from mean orbits");
         QTest::newRow("minutes round down") << 6 << 359.99999 << true
                                             << QString::fromUtf8("Saturn at 29\u00b059\u2032 Pisces, precise positions");
-        QTest::newRow("360 is 0 Aries") << 4 << 360.0 << false << QString::fromUtf8("Mars at 0\u00b000\u2032 Aries, design positions");
+        QTest::newRow("360 is 0 Aries") << 4 << 360.0 << false << QString::fromUtf8("Mars at 0\u00b000\u2032 Aries, positions from mean orbits");
         QTest::newRow("a sign's first minute") << 5 << 30.01 << true
                                                << QString::fromUtf8("Jupiter at 0\u00b000\u2032 Taurus, precise positions");
     }
@@ -457,7 +457,7 @@ private slots:
         QFETCH(bool, precise);
         QFETCH(QString, text);
         const BodyReading reading{ReadingBody(body), longitude, int(std::floor(longitude)), {}};
-        QCOMPARE(QString::fromStdString(Position_Text(reading, precise ? PositionEngine::Precise : PositionEngine::Design)),
+        QCOMPARE(QString::fromStdString(Position_Text(reading, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit)),
                  text);
     }
 };

@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(precise->text(), QStringLiteral("&Precise Planet Positions"));
         QVERIFY(precise->isCheckable());
         QVERIFY(!precise->isChecked());
-        QCOMPARE(main->positionEngine(), PositionEngine::Design);
+        QCOMPARE(main->positionEngine(), PositionEngine::MeanOrbit);
         const QList<QAction*> items = child<QMenu>(main, "mnuFile")->actions();
         QCOMPARE(items.size(), 5);
         QCOMPARE(items[0]->objectName(), QStringLiteral("mnuNext"));
@@ -557,7 +557,7 @@ private slots:
         QTest::addColumn<bool>("precise");
         QTest::addColumn<int>("jupiterKarmic");
         QTest::addColumn<QString>("jupiterPosition");
-        QTest::newRow("design") << false << 317 << QString::fromUtf8("Jupiter at 17\u00b000\u2032 Aquarius, design positions");
+        QTest::newRow("mean orbits") << false << 317 << QString::fromUtf8("Jupiter at 17\u00b000\u2032 Aquarius, positions from mean orbits");
         QTest::newRow("precise") << true << 316
                                  << QString::fromUtf8("Jupiter at 16\u00b057\u2032 Aquarius, precise positions");
     }
@@ -587,7 +587,7 @@ private slots:
             QCOMPARE(panel->toolTip(), jupiterPosition);
             QVERIFY2(panel->accessibleDescription().endsWith(jupiterPosition + '.'), qPrintable(panel->accessibleDescription()));
         }
-        const QString positions = precise ? QStringLiteral(", precise positions") : QStringLiteral(", design positions");
+        const QString positions = precise ? QStringLiteral(", precise positions") : QStringLiteral(", positions from mean orbits");
         for (int b = 0; b < 7; ++b) {
             showTab(display, b);
             const QString tip = child<QGroupBox>(display, QStringLiteral("Frame3%1").arg(b))->toolTip();

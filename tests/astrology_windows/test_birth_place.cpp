@@ -1,16 +1,16 @@
-// The birth-data window finding the birthplace in the built-in atlas, with the system's clock history: one
+// The birth-data window finding the birthplace in the built-in atlas, with the built-in clock history: one
 // match fills the window, several open the chooser (by keyboard), none offers the web search; zone row and
 // summer-time tick follow the date and time until the user sets them; true offsets and skipped or repeated
-// local times reach the reading with their information messages, once; Back keeps the picked place.
+// local times reach the reading with their information message, at every reading; Back keeps the picked place.
 #include "astrology/windows/BirthPlace.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/doubles/TestServices.h"
-#include "platform/ZoneClockHistory.h"
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +36,7 @@ class TestBirthPlace : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestServices> doubles;
-    std::unique_ptr<ZoneClockHistory> history;
+    std::unique_ptr<BuiltInClockHistory> history;
     std::unique_ptr<Services> services;
     std::unique_ptr<QMdiArea> area;
     std::unique_ptr<MdiWorkspace> workspace;
@@ -94,7 +94,7 @@ private slots:
 
     void init() {
         doubles = std::make_unique<TestServices>();
-        history = std::make_unique<ZoneClockHistory>();
+        history = std::make_unique<BuiltInClockHistory>();
         services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
                                                        doubles->clock, doubles->clipboard, doubles->placeSearch,
                                                        doubles->random, *history, doubles->files, doubles->printing});
@@ -279,8 +279,8 @@ private slots:
     }
 
     // A clock no row and tick can give: the list shows the nearest row, the reading uses the true offset to the
-    // minute, and says so once; Back keeps the place, and asking again says nothing new.
-    void trueOffsetReachesTheReadingOnce() {
+    // second, and says so; Back keeps the place, and asking again says it again, for the new result window.
+    void trueOffsetIsExplainedWithEveryReading() {
         frmSabianSymbolAstrologyMain* main = openMain();
         child<QLineEdit>(main, "txtName")->setText("SMITH");
         setMoment(main, 1935, 6, 1, 12, 0);
@@ -291,11 +291,13 @@ private slots:
         child<QPushButton>(main, "cmdRashi")->click();
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown[0].icon, MessageIcon::Information);
-        QVERIFY2(doubles->messages.lastText().contains("UTC+1:19:32") && doubles->messages.lastText().contains("uses UTC+1:20"),
+        QVERIFY2(doubles->messages.lastText().contains("UTC+1:19:32")
+                     && doubles->messages.lastText().contains("the reading uses it to the second"),
                  qPrintable(doubles->messages.lastText()));
-        // +1:20 east: 1 hour 20 minutes to subtract, and no daylight hour on top.
+        // +1:19:32 east: 1 hour 19 minutes 32 seconds to subtract, and no daylight hour on top.
         QCOMPARE(int(main->birthData().ZoneHours), 1);
-        QCOMPARE(int(main->birthData().ZoneMinutes), 20);
+        QCOMPARE(int(main->birthData().ZoneMinutes), 19);
+        QCOMPARE(int(main->birthData().ZoneSeconds), 32);
         QVERIFY(!main->birthData().IsDST);
 
         QStringList values;
@@ -310,15 +312,17 @@ private slots:
         QVERIFY(main->birthPlace().isFollowing());
         QCOMPARE(utf8(main->birthPlace().place()->Zone), "Europe/Amsterdam");
         child<QPushButton>(main, "cmdRashi")->click();
-        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown.size(), 2);
+        QCOMPARE(doubles->messages.shown[1].text, doubles->messages.shown[0].text);
         QVERIFY(loadedDisplay());
     }
 
-    // Where the clock history lacks the zone (a system that keeps no history), the place and its coordinates
+    // Where the clock history lacks the zone (a zone name it does not know), the place and its coordinates
     // are filled, and the user is asked to set zone and tick.
     void unknownClockLeavesZoneToTheUser() {
         Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
-                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory};
+                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory,
+                                doubles->files};
         QMdiArea otherArea;
         MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);
@@ -334,6 +338,27 @@ private slots:
         QCOMPARE(main->focusWidget(), child<QWidget>(main, "cmbTimeZone"));
         otherWorkspace.unloadReadingWindows();
         flushDeletes();
+    }
+
+    // A time skipped by a clock no row gives (Monrovia left -0:44:30 for Greenwich time at midnight): one
+    // message, and the reading uses the offset it names, to the second.
+    void oddSkippedTimeGivesOneMessage() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1972, 1, 7, 0, 30);
+        setPlace(main, "Monrovia", " ", "Liberia");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        const QString text = doubles->messages.lastText();
+        QVERIFY2(text.contains("UTC-0:44:30") && text.contains("01:14:30 universal time") && !text.contains("0:45"),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith("Choose the zone yourself to override."), qPrintable(text));
+        QCOMPARE(int(main->birthData().ZoneHours), 0);
+        QCOMPARE(int(main->birthData().ZoneMinutes), 44);
+        QCOMPARE(int(main->birthData().ZoneSeconds), 30);
+        QVERIFY(!main->birthData().IsDST);
+        QVERIFY(loadedDisplay());
     }
 
     void skippedAndRepeatedTimesAreExplained_data() {

@@ -4,9 +4,23 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// sabian with the machine's zone files out of reach (an empty TZDIR) and no zone of its own: readings must
+// come out the same, from the history compiled in.
+SabianRun withoutZoneFiles(const QStringList& arguments) {
+    static QTemporaryDir empty;
+    return runSabian(arguments, {}, [](QProcess& process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TZDIR", empty.path());
+        environment.insert("TZ", "Europe/Amsterdam");
+        process.setProcessEnvironment(environment);
+    });
+}
 
 QStringList atPlace(const QString& place, const QString& date, const QString& time, bool json = true) {
     QStringList a = {"astrology", "--name", "Test Person", "--date", date, "--time", time, "--place", place};
@@ -27,23 +41,39 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("zone");
         QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("summer");
+        QTest::addColumn<QString>("localTime");
         QTest::addColumn<QString>("universal");
         QTest::newRow("London 1970, British Standard Time") << "London, United Kingdom" << "1970-01-15" << "12:00"
-                                                           << "Europe/London" << 60 << "1970-01-15T11:00";
+                                                           << "Europe/London" << 3600 << false << "normal"
+                                                           << "1970-01-15T11:00";
         QTest::newRow("New York 1943, war time") << "New York, NY, USA" << "1943-06-01" << "12:00"
-                                                 << "America/New_York" << -240 << "1943-06-01T16:00";
-        QTest::newRow("Kathmandu +5:45") << "Kathmandu" << "1990-01-01" << "12:00" << "Asia/Kathmandu" << 345
-                                         << "1990-01-01T06:15";
+                                                 << "America/New_York" << -14400 << true << "normal"
+                                                 << "1943-06-01T16:00";
+        QTest::newRow("Kathmandu +5:45") << "Kathmandu" << "1990-01-01" << "12:00" << "Asia/Kathmandu" << 20700
+                                         << false << "normal" << "1990-01-01T06:15";
         QTest::newRow("Amsterdam 1935 standard") << "Amsterdam, Netherlands" << "1935-01-15" << "12:00"
-                                                 << "Europe/Amsterdam" << 20 << "1935-01-15T11:40";
+                                                 << "Europe/Amsterdam" << 1172 << false << "normal"
+                                                 << "1935-01-15T11:40:28";
         QTest::newRow("Amsterdam 1935 summer") << "Amsterdam, Netherlands" << "1935-06-01" << "12:00"
-                                               << "Europe/Amsterdam" << 80 << "1935-06-01T10:40";
+                                               << "Europe/Amsterdam" << 4772 << true << "normal"
+                                               << "1935-06-01T10:40:28";
         QTest::newRow("London 1944, double summer time") << "London, UK" << "1944-06-06" << "12:00"
-                                                         << "Europe/London" << 120 << "1944-06-06T10:00";
-        QTest::newRow("Madrid, skipped hour") << "Madrid, Spain" << "1985-03-31" << "02:30" << "Europe/Madrid" << 60
-                                              << "1985-03-31T01:30";
+                                                         << "Europe/London" << 7200 << true << "normal"
+                                                         << "1944-06-06T10:00";
+        QTest::newRow("Madrid, skipped hour") << "Madrid, Spain" << "1985-03-31" << "02:30" << "Europe/Madrid" << 3600
+                                              << false << "skipped" << "1985-03-31T01:30";
         QTest::newRow("Madrid, repeated hour") << "Madrid, Spain" << "1985-09-29" << "02:30" << "Europe/Madrid"
-                                               << 120 << "1985-09-29T00:30";
+                                               << 7200 << true << "repeated" << "1985-09-29T00:30";
+        QTest::newRow("Paris Mean Time 1900") << "Paris, France" << "1900-06-01" << "12:00" << "Europe/Paris" << 561
+                                              << false << "normal" << "1900-06-01T11:50:39";
+        QTest::newRow("Oslo 1959, summer time") << "Oslo, Norway" << "1959-07-01" << "12:00" << "Europe/Oslo" << 7200
+                                                << true << "normal" << "1959-07-01T10:00";
+        QTest::newRow("Monrovia 1972, skipped") << "Monrovia, Liberia" << "1972-01-07" << "00:30" << "Africa/Monrovia"
+                                                << -2670 << false << "skipped" << "1972-01-07T01:14:30";
+        QTest::newRow("Pokhara 1910, its own mean time") << "Pokhara, Nepal" << "1910-01-01" << "12:00"
+                                                         << "Asia/Kathmandu" << 20152 << false << "normal"
+                                                         << "1910-01-01T06:24:08";
     }
     void historicalBirths() {
         QFETCH(QString, place);
@@ -51,13 +81,19 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, zone);
         QFETCH(int, offset);
+        QFETCH(bool, summer);
+        QFETCH(QString, localTime);
         QFETCH(QString, universal);
-        const SabianRun run = runSabian(atPlace(place, date, time));
+        const SabianRun run = withoutZoneFiles(atPlace(place, date, time));
         QVERIFY2(run.status == 0, run.err.constData());
         const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
         const QJsonObject where = reading["place"].toObject();
         QCOMPARE(where["zone"].toString(), zone);
-        QCOMPARE(where["utc_offset_minutes"].toInt(), offset);
+        QCOMPARE(where["utc_offset_seconds"].toInt(), offset);
+        QCOMPARE(where["utc_offset_minutes"].toDouble(), offset / 60.0);
+        QCOMPARE(where["summer_time"].toBool(), summer);
+        QVERIFY(where["summer_time"].isBool());
+        QCOMPARE(where["local_time"].toString(), localTime);
         QCOMPARE(reading["universal_time"].toString(), universal);
     }
 
@@ -67,13 +103,18 @@ private slots:
         QVERIFY2(byPlace.status == 0, byPlace.err.constData());
         const QJsonObject reading = QJsonDocument::fromJson(byPlace.out).object();
         const QJsonObject where = reading["place"].toObject();
-        QCOMPARE(where.keys(), (QStringList{"country", "latitude", "longitude", "name", "region", "utc_offset_minutes",
-                                            "zone"}));
+        QCOMPARE(where.keys(), (QStringList{"country", "latitude", "local_time", "longitude", "name", "region",
+                                            "summer_time", "utc_offset_minutes", "utc_offset_seconds", "zone"}));
         QCOMPARE(where["name"].toString(), "Madrid");
         QCOMPARE(where["country"].toString(), "Spain");
         QVERIFY(qAbs(where["latitude"].toDouble() - 40.42) < 0.05);
         QVERIFY(qAbs(where["longitude"].toDouble() + 3.70) < 0.05);
         QCOMPARE(where["utc_offset_minutes"].toInt(), 120);
+        QCOMPARE(where["summer_time"].toBool(), true);
+        QCOMPARE(where["local_time"].toString(), "normal");
+        // Coordinates in the shortest form that reads back: no padding zeros, no digits beyond the atlas's.
+        const QByteArray raw = byPlace.out;
+        QVERIFY2(!raw.contains("\"latitude\": 40.41650") && !raw.contains("000000"), raw.constData());
         // Central European Time with daylight saving, row 20.
         const SabianRun byNumbers = runSabian({"astrology", "--name", "Test Person", "--date", "1985-07-20", "--time", "14:00",
                                       "--zone", "20", "--dst", "--lon-deg", "3", "--lon-min", "42", "--west",
@@ -87,13 +128,34 @@ private slots:
     void textNamesThePlaceAndTheOffset() {
         const SabianRun run = runSabian(atPlace("Amsterdam, Netherlands", "1935-06-01", "12:00", false));
         QCOMPARE(run.status, 0);
-        const QString text = QString::fromUtf8(run.out);
+        const QString text = QString::fromUtf8(run.out).replace('\n', ' ');
         QVERIFY2(text.contains("Born 1935-06-01 12:00 local time at Amsterdam, "), qPrintable(text));
         QVERIFY2(text.contains("zone Europe/Amsterdam: UTC+1:19:32, summer time"), qPrintable(text));
-        QVERIFY2(text.contains("The reading uses UTC+1:20"), qPrintable(text));
-        QVERIFY2(text.contains("Universal time of birth: 1935-06-01 10:40"), qPrintable(text));
+        QVERIFY2(text.contains("the reading uses it to the second"), qPrintable(text));
+        QVERIFY2(!text.contains("UTC+1:20"), qPrintable(text));
+        QVERIFY2(text.contains("Universal time of birth: 1935-06-01 10:40:28"), qPrintable(text));
         const SabianRun skipped = runSabian(atPlace("Madrid, Spain", "1985-03-31", "02:30", false));
         QVERIFY2(QString::fromUtf8(skipped.out).contains("was never shown there"), skipped.out.constData());
+    }
+
+    // The text names the clock's own kind, as the zone history has it.
+    void textNamesTheKindOfClock_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("war time") << "New York, NY, USA" << "1943-06-01" << "zone America/New_York: UTC-4:00, war time\n";
+        QTest::newRow("double summer time") << "London, UK" << "1944-06-06" << "zone Europe/London: UTC+2:00, double summer time\n";
+        QTest::newRow("summer time") << "Madrid, Spain" << "1985-07-20" << "zone Europe/Madrid: UTC+2:00, summer time\n";
+        QTest::newRow("standard time") << "Madrid, Spain" << "1985-01-20" << "zone Europe/Madrid: UTC+1:00\n";
+        QTest::newRow("local mean time") << "Pokhara, Nepal" << "1910-01-01" << "zone Asia/Kathmandu: UTC+5:35:52, local mean time\n";
+    }
+    void textNamesTheKindOfClock() {
+        QFETCH(QString, place);
+        QFETCH(QString, date);
+        QFETCH(QString, clock);
+        const SabianRun run = runSabian(atPlace(place, date, "12:00", false));
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QString::fromUtf8(run.out).contains(clock), run.out.constData());
     }
 
     void refusalsAndUsageErrors_data() {

@@ -121,10 +121,10 @@ private slots:
     }
 
     // --precise: the precise engine's longitudes and degrees, named in the JSON and in the text; without it the
-    // mean-orbit ("design") positions, named too.
+    // mean-orbit positions, named too.
     void precisePositions_data() {
         QTest::addColumn<bool>("precise");
-        QTest::newRow("design") << false;
+        QTest::newRow("mean orbits") << false;
         QTest::newRow("precise") << true;
     }
     void precisePositions() {
@@ -135,7 +135,7 @@ private slots:
         const SabianRun run = runSabian(arguments);
         QCOMPARE(run.status, 0);
         const QJsonObject reading = onlyObject(run);
-        QCOMPARE(reading["positions"].toString(), precise ? QStringLiteral("precise") : QStringLiteral("design"));
+        QCOMPARE(reading["positions"].toString(), precise ? QStringLiteral("precise") : QStringLiteral("mean-orbit"));
 
         BirthData birth;
         birth.Year = 1985;
@@ -144,7 +144,7 @@ private slots:
         birth.Hour = 10;
         birth.IsDST = true;
         const AstrologyReading expected = Assemble_Reading(
-            birth, *Zone_Calculation(27), precise ? PositionEngine::Precise : PositionEngine::Design);
+            birth, *Zone_Calculation(27), precise ? PositionEngine::Precise : PositionEngine::MeanOrbit);
         const QJsonArray bodies = reading["bodies"].toArray();
         for (int b = 0; b < 7; ++b) {
             QVERIFY(bodies[b].toObject()["longitude"].toDouble() == expected.Bodies[std::size_t(b)].Longitude);
@@ -154,7 +154,7 @@ private slots:
 
         arguments.removeAll("--json");
         const QString text = QString::fromUtf8(runSabian(arguments).out);
-        QVERIFY(text.contains(precise ? "\nPositions: precise" : "\nPositions: design"));
+        QVERIFY(text.contains(precise ? "\nPositions: precise" : "\nPositions: mean orbits"));
     }
 
     void plainReadingShowsEveryPanel() {

@@ -38,7 +38,7 @@ private slots:
         qInfo().noquote() << summary;
     }
 
-    void deltaT_data() {
+    void publishedDeltaT_data() {
         QTest::addColumn<double>("year");
         QTest::addColumn<double>("seconds");
         QTest::addColumn<double>("tolerance");
@@ -48,23 +48,24 @@ private slots:
         QTest::newRow("between two half-yearly rows") << 1950.25 << (29.15 + 29.57) / 2 << 0.3;
         QTest::newRow("2000.0") << 2000.0 << 63.83 << 0.01;
         QTest::newRow("2020.0") << 2020.0 << 69.36 << 0.01;
-        // The forecast: about 69 s now, and growing at the polynomial's rate.
-        QTest::newRow("2026.0") << 2026.0 << 69.2 + (Delta_T_Forecast(2026.0) - Delta_T_Forecast(2023.33)) << 0.05;
-        QTest::newRow("2050.0") << 2050.0 << 69.2 + (Delta_T_Forecast(2050.0) - Delta_T_Forecast(2023.33)) << 0.05;
+        // The forecast: the last measured value (69.177 s at 2023.3288) carried on by the growth of the
+        // polynomial 62.92 + 0.32217 t + 0.005589 t^2 (t in years from 2000), worked out by hand.
+        QTest::newRow("2026.0") << 2026.0 << 70.774 << 0.005;
+        QTest::newRow("2050.0") << 2050.0 << 88.701 << 0.005;
     }
-    void deltaT() {
+    void publishedDeltaT() {
         QFETCH(double, year);
         QFETCH(double, seconds);
         QFETCH(double, tolerance);
-        QVERIFY2(std::fabs(Delta_T(year) - seconds) <= tolerance, QByteArray::number(Delta_T(year)));
+        QVERIFY2(std::fabs(deltaT(year) - seconds) <= tolerance, QByteArray::number(deltaT(year)));
     }
 
     // The forecast continues from the last tabulated value without a jump.
     void deltaTForecastJoinsTheTable() {
-        const double justBefore = Delta_T(2023.3287);
-        const double justAfter = Delta_T(2023.3289);
+        const double justBefore = deltaT(2023.3287);
+        const double justAfter = deltaT(2023.3289);
         QVERIFY(std::fabs(justAfter - justBefore) < 0.001);
-        QVERIFY(Delta_T(2040.0) > Delta_T(2030.0));
+        QVERIFY(deltaT(2040.0) > deltaT(2030.0));
     }
 
     void nutation_data() {
@@ -84,7 +85,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(double, arcseconds);
         const double T = Dynamical_Centuries(Julian_Day({year, month, day, 0, 0}));
-        const double mine = Nutation_In_Longitude(T) * 206264.806247;
+        const double mine = nutationInLongitude(T) * 206264.806247;
         QVERIFY2(std::fabs(mine - arcseconds) <= 0.1, QByteArray::number(mine));
     }
 

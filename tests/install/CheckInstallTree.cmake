@@ -1,6 +1,8 @@
 # Installs the build into a fresh prefix with `cmake --install` and checks the tree a desktop needs: the two
 # programs, a launcher, the icon in two forms and the metainfo, all named by one reverse-DNS id, each file
-# pointing at the others by that id, and the installed `sabian` running from the prefix.
+# pointing at the others by that id; the manual pages of both programs, readable by man; sabian's bash
+# completion; the installed `sabian` running from the prefix, and the program answering --help and --version
+# on the terminal without a display.
 #   cmake -DBUILD_DIR=... -DPREFIX=... [-DCONFIG=...] -P CheckInstallTree.cmake
 set(failures "")
 
@@ -125,6 +127,25 @@ else()
   if(NOT copyright MATCHES "\nLicense: GPL-3\\.0-or-later\n")
     list(APPEND failures "the copyright file does not give the licence GPL-3.0-or-later")
   endif()
+  # Every licence named is given in words somewhere: a License line followed by its text, in a paragraph of its
+  # own or in the Files paragraph; the data's licences in full.
+  string(REGEX MATCHALL "\nLicense: [^\n]+" named "${copyright}")
+  foreach(entry IN LISTS named)
+    string(REGEX REPLACE "^\nLicense: " "" expression "${entry}")
+    string(REPLACE " and " ";" names "${expression}")
+    foreach(name IN LISTS names)
+      string(FIND "${copyright}" "\nLicense: ${name}\n " paragraph)
+      if(paragraph EQUAL -1)
+        list(APPEND failures "the copyright file names the licence ${name} but gives no text for it")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(source GeoNames astronomia iso-codes CLDR "IANA time zone database")
+    string(FIND "${copyright}" "${source}" found)
+    if(found EQUAL -1)
+      list(APPEND failures "the copyright file does not credit ${source}")
+    endif()
+  endforeach()
 endif()
 
 # The installed companion runs from the prefix, away from the build tree.
@@ -133,6 +154,73 @@ if(EXISTS "${PREFIX}/bin/sabian")
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL 0 OR NOT output MATCHES "280")
     list(APPEND failures "the installed bin/sabian symbol 280 failed (${status}): ${errors}")
+  endif()
+endif()
+
+# The program answers --help and --version without opening a window: with no display at all it would fail.
+if(EXISTS "${PREFIX}/bin/QuillonFreeSabianSymbols")
+  foreach(option --version --help)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                            "${PREFIX}/bin/QuillonFreeSabianSymbols" ${option}
+                    WORKING_DIRECTORY "${PREFIX}" TIMEOUT 20
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(option STREQUAL "--version")
+      set(expected "^QuillonFreeSabianSymbols [0-9]+\\.[0-9]+\n$")
+    else()
+      set(expected "^Usage: QuillonFreeSabianSymbols.*--version.*Report bugs at https?://")
+    endif()
+    if(NOT status EQUAL 0 OR NOT output MATCHES "${expected}" OR errors)
+      list(APPEND failures "QuillonFreeSabianSymbols ${option} without a display gave (${status}) '${output}' '${errors}'")
+    endif()
+  endforeach()
+endif()
+
+# A manual page for each program, compressed or not, whose NAME section names the program and which groff reads
+# without a warning (when groff is there).
+find_program(groff_tool groff)
+set(man_check "${PREFIX}-man-check")
+file(REMOVE_RECURSE "${man_check}")
+file(MAKE_DIRECTORY "${man_check}")
+foreach(program QuillonFreeSabianSymbols sabian)
+  file(GLOB page "${PREFIX}/share/man/man1/${program}.1" "${PREFIX}/share/man/man1/${program}.1.gz")
+  if(NOT page)
+    list(APPEND failures "missing share/man/man1/${program}.1")
+    continue()
+  endif()
+  set(source "${man_check}/${program}.1")
+  if(page MATCHES "\\.gz$")
+    execute_process(COMMAND gzip -dc "${page}" OUTPUT_FILE "${source}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      list(APPEND failures "share/man/man1/${program}.1.gz is not a gzip file")
+      continue()
+    endif()
+  else()
+    file(COPY_FILE "${page}" "${source}")
+  endif()
+  file(READ "${source}" text)
+  if(NOT text MATCHES "\n\\.SH NAME\n${program} \\\\- [^\n]+\n")
+    list(APPEND failures "the manual page of ${program} does not name it in its NAME section")
+  endif()
+  if(text MATCHES "@[A-Z_]+@")
+    list(APPEND failures "the manual page of ${program} keeps an unfilled ${CMAKE_MATCH_0}")
+  endif()
+  if(groff_tool)
+    execute_process(COMMAND "${groff_tool}" -man -ww -z "${source}" RESULT_VARIABLE status ERROR_VARIABLE warnings)
+    if(NOT status EQUAL 0 OR warnings)
+      list(APPEND failures "groff warns about the manual page of ${program}: ${warnings}")
+    endif()
+  endif()
+endforeach()
+
+# sabian's bash completion, where bash-completion looks for it, and readable by bash.
+set(completion "${PREFIX}/share/bash-completion/completions/sabian")
+if(NOT EXISTS "${completion}")
+  list(APPEND failures "missing share/bash-completion/completions/sabian")
+else()
+  execute_process(COMMAND bash -c "source \"$0\" && complete -p sabian" "${completion}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0 OR NOT output MATCHES "-F _sabian sabian")
+    list(APPEND failures "the bash completion does not register for sabian (${status}): ${errors}")
   endif()
 endif()
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SettingsStore.h"
+#include "tests/doubles/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,4 +146,3 @@ private slots:
 
 QTEST_MAIN(TestPlatform)
 #include "test_platform.moc"
-#include "tests/doubles/ScriptedMessageBoxes.h"

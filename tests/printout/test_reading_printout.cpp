@@ -35,7 +35,7 @@ QByteArray fileContent(const QString& path) {
 // universal time), made on 17 December 2026.
 AstrologyRecord knownBirth() {
     const EnteredValues values{"Ada Quill", "0", "8", "51", "31", 11, 10, 1985};
-    const ZoneOffset zone = Zone_Correction(60);
+    const ZoneOffset zone = Zone_Correction(3600);
     const BirthData birth = Capture_Birth_Data(values, 13, 0, zone, false, false, false);
     return {birth, "London, England, United Kingdom", "Europe/Paris", zone, Assemble_Reading(birth, zone)};
 }
@@ -106,10 +106,10 @@ private slots:
                                      "10 December 1985, 12:00", "mean orbits",
                                      "Reading of 17 December 2026", "Page 1 of"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-        QCOMPARE(document.positions.size(), record.reading.Bodies.size());
-        for (const PositionRow& row : document.positions)
-            QVERIFY2(text.contains(utf8(row.body + " " + row.position)), row.body.c_str());
-        for (const BodyReading& body : record.reading.Bodies)
+        QCOMPARE(document.Positions.size(), record.Reading.Bodies.size());
+        for (const PositionRow& row : document.Positions)
+            QVERIFY2(text.contains(utf8(row.Body + " " + row.Position)), row.Body.c_str());
+        for (const BodyReading& body : record.Reading.Bodies)
             for (const SymbolNumber n : {body.Symbols.Karmic, body.Symbols.Focus, body.Symbols.Quest}) {
                 const SabianEntry& entry = CatalogueEntry(n);
                 QVERIFY2(text.contains(utf8(std::string(entry.SymbolText))), entry.SymbolText.data());

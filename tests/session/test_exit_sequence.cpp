@@ -1,6 +1,7 @@
 // The exit sequence with the real main window: however frmMDI is closed, its reading windows go first, then
 // the farewell window is left alone on screen, and its Exit ends the program.
 #include "shell/frmMDI.h"
+#include "tests/doubles/FakeInstanceLock.h"
 
 #include "platform/InstanceLock.h"
 #include "shell/chrome/MdiWorkspace.h"
@@ -96,4 +97,3 @@ private slots:
 
 QTEST_MAIN(TestExitSequence)
 #include "test_exit_sequence.moc"
-#include "tests/doubles/FakeInstanceLock.h"

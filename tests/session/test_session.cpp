@@ -11,6 +11,7 @@
 #include "shell/session/UpdateReminder.h"
 #include "shell/chrome/WebLinks.h"
 #include "shell/session/frmFarewell.h"
+#include "tests/doubles/FakeInstanceLock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +34,7 @@ namespace {
 const QLocale US(QLocale::English, QLocale::UnitedStates);
 
 QString recordKey() {
-    return ReminderSection + QLatin1Char('/') + ObscureSettingText(ReminderKey);
+    return SettingsSection + QLatin1Char('/') + ObscureSettingText(ReminderKey);
 }
 
 void storeDate(TestServices& t, QDate date, const QLocale& locale) {
@@ -631,4 +632,3 @@ private slots:
 
 QTEST_MAIN(TestSession)
 #include "test_session.moc"
-#include "tests/doubles/FakeInstanceLock.h"

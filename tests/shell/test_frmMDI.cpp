@@ -133,6 +133,7 @@ private slots:
     void bottomStripStaysInsideTheWindow();
     void aboutBoxIsCentredOnTheScreen_data();
     void aboutBoxIsCentredOnTheScreen();
+    void aboutBoxShowsItsTextsWholeAndLinksTheBugTracker();
 
 private:
     template <typename T = QWidget>
@@ -648,6 +649,50 @@ void TestFrmMdi::aboutBoxIsCentredOnTheScreen() {
     const QPoint offCentre = shownAt.center() - target->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1, %2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+// The texts the box was made taller for (licence, warranty, data credits) show whole in the font the program
+// uses, none reaches past the box or into another, and the bug link opens the bug tracker.
+void TestFrmMdi::aboutBoxShowsItsTextsWholeAndLinksTheBugTracker() {
+    QStringList problems;
+    QString legalText;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        const QList<QWidget*> controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const char* added : {"lblLicence", "lblDataCredits", "lblBugTracker"}) {
+            QWidget* label = box->findChild<QWidget*>(QLatin1String(added));
+            if (!label) {
+                problems << QStringLiteral("no %1").arg(QLatin1String(added));
+                continue;
+            }
+            if (!box->rect().contains(label->geometry()))
+                problems << QStringLiteral("%1 reaches past the box").arg(QLatin1String(added));
+            auto* text = qobject_cast<QLabel*>(label);
+            const QSize needed = text && text->wordWrap()
+                                     ? QSize(label->width(), label->heightForWidth(label->width()))
+                                     : label->sizeHint();
+            if (needed.width() > label->width() || needed.height() > label->height())
+                problems << QStringLiteral("%1 needs %2x%3 but has %4x%5")
+                                .arg(QLatin1String(added)).arg(needed.width()).arg(needed.height())
+                                .arg(label->width()).arg(label->height());
+            for (QWidget* other : controls)
+                if (other != label && other->geometry().intersects(label->geometry()))
+                    problems << QStringLiteral("%1 overlaps %2").arg(QLatin1String(added), other->objectName());
+            if (text)
+                legalText += text->text() + QLatin1Char(' ');
+        }
+        if (auto* bugs = box->findChild<LinkLabel*>(QStringLiteral("lblBugTracker")))
+            QTest::mouseClick(bugs, Qt::LeftButton, {}, bugs->rect().center());
+        box->close();
+    });
+    ownAction("mnuHelp", "mnuAbout")->trigger();
+
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    for (const char* words : {"GNU General Public License", "NO WARRANTY", "GeoNames", "CC BY 4.0", "abridged"})
+        QVERIFY2(legalText.contains(QLatin1String(words)), words);
+    QCOMPARE(m_services->browser.opened, QList<QUrl>{webAddress(WebLink::BugTrackerPage)});
 }
 
 QTEST_MAIN(TestFrmMdi)

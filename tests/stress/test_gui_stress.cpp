@@ -11,6 +11,7 @@
 #include "tests/stress/ProgramInvariants.h"
 #include "tests/stress/SimulatedUser.h"
 #include "tests/stress/StressRandom.h"
+#include "tests/doubles/FakeInstanceLock.h"
 
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
@@ -373,7 +374,7 @@ QString StressRun::run() {
     m_user.clipboardWritten = [this](const QString& text) { m_invariants.userSetClipboard(text); };
     m_t.clock.duringWait([this] { duringWait(); });
     // The first run finds the reminder's record that the installer leaves: empty, so it writes today's date.
-    m_t.settings.setValue(ReminderSection, ObscureSettingText(ReminderKey), ObscureSettingText(QString()));
+    m_t.settings.setValue(SettingsSection, ObscureSettingText(ReminderKey), ObscureSettingText(QString()));
 
     startProgram();
     bool ok = check(QStringLiteral("at the start: "));
@@ -458,4 +459,3 @@ private slots:
 
 QTEST_MAIN(TestGuiStress)
 #include "test_gui_stress.moc"
-#include "tests/doubles/FakeInstanceLock.h"

@@ -1,0 +1,61 @@
+# bash completion for sabian, the command-line readings of Quillon Sabian Symbols.
+# Installed as share/bash-completion/completions/sabian; bash-completion loads it when sabian is first completed.
+
+_sabian() {
+    local cur prev words cword
+    if declare -F _init_completion >/dev/null; then
+        _init_completion || return
+    else
+        cur="${COMP_WORDS[COMP_CWORD]}"
+        prev="${COMP_WORDS[COMP_CWORD-1]}"
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+    fi
+
+    local commands="astrology numerology oracle symbol zones places"
+    if [ "$cword" -eq 1 ]; then
+        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        return
+    fi
+
+    local options
+    case "${words[1]}" in
+        astrology)
+            case "$prev" in
+                --date) COMPREPLY=($(compgen -W "$(date +%Y-%m-%d)" -- "$cur")); return ;;
+                --zone)
+                    # The rows --zone accepts, by number.
+                    COMPREPLY=($(compgen -W "$(seq 0 70)" -- "$cur"))
+                    return ;;
+                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--place) return ;;
+            esac
+            options="--name --date --time --zone --dst --lon-deg --lon-min --east --west --lat-deg --lat-min
+                     --north --south --place --precise --json --help" ;;
+        numerology) options="--json --help -" ;;
+        oracle)
+            [ "$prev" = "--seed" ] && return
+            options="--seed --json --help" ;;
+        symbol)
+            if [[ "$cur" != -* ]]; then
+                COMPREPLY=($(compgen -W "$(seq 1 360)" -- "$cur"))
+                return
+            fi
+            options="--json --help" ;;
+        zones|places) options="--json --help" ;;
+        *) return ;;
+    esac
+    # Options already given are not offered again, except that the hemispheres exclude each other.
+    local word given=" ${words[*]:2:cword-2} "
+    local offered=()
+    for word in $options; do
+        [[ "$given" == *" $word "* ]] && continue
+        case "$word" in
+            --east|--west) [[ "$given" == *" --east "* || "$given" == *" --west "* ]] && continue ;;
+            --north|--south) [[ "$given" == *" --north "* || "$given" == *" --south "* ]] && continue ;;
+            --place) [[ "$given" == *" --zone "* || "$given" == *" --lon-deg "* ]] && continue ;;
+        esac
+        offered+=("$word")
+    done
+    COMPREPLY=($(compgen -W "${offered[*]}" -- "$cur"))
+}
+complete -F _sabian sabian

@@ -1,0 +1,65 @@
+#pragma once
+// Reads a table written by make_chart_reference.py and puts the full chart's engine beside it.
+#include "ephemeris/precise/ChartAngles.h"
+#include "ephemeris/precise/LunarNode.h"
+#include "ephemeris/precise/OuterPlanets.h"
+#include "ephemeris/precise/PreciseEphemeris.h"
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The table's figure columns.
+inline constexpr std::size_t ChartColumnCount = 7;
+inline constexpr std::array<const char*, ChartColumnCount> ChartColumnNames = {
+    "Uranus", "Neptune", "Pluto", "mean node", "true node", "Ascendant", "Midheaven"};
+inline constexpr std::size_t FirstAngleColumn = 5;
+
+struct ChartReferenceRow {
+    CivilDateTime Universal;
+    double Latitude = 0.0;   // degrees north
+    double Longitude = 0.0;  // degrees east
+    std::array<double, ChartColumnCount> Figure{};  // degrees
+};
+
+inline std::vector<ChartReferenceRow> readChartReferenceTable(const std::string& path) {
+    std::vector<ChartReferenceRow> rows;
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        ChartReferenceRow row;
+        CivilDateTime& t = row.Universal;
+        fields >> t.Year >> t.Month >> t.Day >> t.Hour >> t.Minute >> row.Latitude >> row.Longitude;
+        for (double& figure : row.Figure)
+            fields >> figure;
+        if (fields)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// The engine's figures for a row, in the table's column order.
+inline std::array<BodyPosition, ChartColumnCount> chartInTableOrder(const ChartReferenceRow& row) {
+    const double jd = Julian_Day(row.Universal);
+    const ChartAngles angles = Chart_Angles(jd, row.Latitude, row.Longitude);
+    return {Outer_Planet_Position(OuterBody::Uranus, jd), Outer_Planet_Position(OuterBody::Neptune, jd),
+            Outer_Planet_Position(OuterBody::Pluto, jd),  Lunar_Node_Position(NodeKind::Mean, jd),
+            Lunar_Node_Position(NodeKind::True, jd),      angles.Ascendant,
+            angles.Midheaven};
+}
+
+// The difference of two longitudes in arcseconds, across 0/360 the short way.
+inline double arcsecondsApart(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180.0)
+        d -= 360.0;
+    if (d < -180.0)
+        d += 360.0;
+    return std::fabs(d) * 3600.0;
+}
