@@ -55,7 +55,7 @@ struct ReadingDocument {
 
 // The date a reading was made, for the footer.
 struct ReadingDate {
-    int Year = 2000, month = 1, day = 1;
+    int Year = 2000, Month = 1, Day = 1;
 };
 
 // What an astrology reading was made from, as the user gave or picked it, and the reading itself.
