@@ -322,7 +322,7 @@ private slots:
     void unknownClockLeavesZoneToTheUser() {
         Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
                                 doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory,
-                                doubles->files};
+                                doubles->files, doubles->printing};
         QMdiArea otherArea;
         MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);
