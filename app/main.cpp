@@ -3,6 +3,7 @@
 // programs), and starts the event loop; closing the main window leads to the farewell window.
 #include "shell/frmMDI.h"
 
+#include "births/SqlBirthStore.h"
 #include "platform/Browser.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -87,8 +88,9 @@ int main(int argc, char* argv[]) {
     UniformRandom random(clock.seed());
     BuiltInClockHistory clockHistory;
     QtFileDialogs files;
+    SqlBirthStore births(SqlBirthStore::defaultPath());
     QtPrinting printing;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, printing};
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births, printing};
 
     // One instance per user; the startup sequence seeds the generator and runs the update reminder before
     // the main window is made.

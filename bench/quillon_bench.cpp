@@ -8,7 +8,9 @@
 //   peak memory: bench_memory (one reading of each kind) against both floors at their first paint;
 //   the click to the astrology result over the fair floor's start-up of the same run;
 //   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
-//   turn, each timed from the spawn to its end.
+//   turn, each timed from the spawn to its end;
+//   saved births: bench_births (the Open Birth Data dialog with 10,000 people, in processor time; an AAF import
+//   of 1,000 records to the end of its commit).
 // Every child runs on the offscreen platform with a throwaway home, configuration and runtime folder, so the
 // program finds its update-reminder record fresh and no other instance's lock. The runtime folder is kept in
 // memory (/dev/shm) where the system has that, as a desktop session's is (/run/user/...): the program's
@@ -250,6 +252,9 @@ int main(int argc, char* argv[]) {
     if (!json)
         std::fprintf(stderr, "Windows (the three-second waits take a while)...\n");
     const auto windows = benchmarkMedians(BENCH_WINDOWS, {}, environment);
+    if (!json)
+        std::fprintf(stderr, "Saved births...\n");
+    const auto births = benchmarkMedians(BENCH_BIRTHS, {}, environment);
 
     if (!json)
         std::fprintf(stderr, "Start-up and memory, %d rounds...\n", rounds);
@@ -334,6 +339,8 @@ int main(int argc, char* argv[]) {
     const double atlasLoad = timeIn(atlas, "PlaceAtlasLoad", "ms", computation);
     const double atlasMemory = double(atlasResidentKiB) / 1024;
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
+    const double peopleOpen = timeIn(births, "PeopleOpen", "ms", "real_time");
+    const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
     // Writing a file: its real time, the writes included.
     const double pdfReading = timeIn(printout, "PdfReading", "ms", "real_time");
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
@@ -373,6 +380,8 @@ int main(int argc, char* argv[]) {
         figures.insert("rss_ratio_fair", rssRatioFair);
         figures.insert("astrology_click_ratio", clickRatio);
         figures.insert("cli_ratio", cliRatio);
+        figures.insert("people_open_ms", peopleOpen);
+        figures.insert("aaf_import_per_1000_ms", aafImport);
         figures.insert("pdf_reading_ms", pdfReading);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
@@ -417,6 +426,8 @@ int main(int argc, char* argv[]) {
         {"sabian astrology, whole process", fixed(cliProgram, 2) + " ms", "", -1},
         {"  bare QCoreApplication program", fixed(cliFloor, 2) + " ms", "", -1},
         {"command-line ratio", fixed(cliRatio, 2), "≤ 1.1", goal(cliRatio <= 1.1)},
+        {"Open Birth Data, 10,000 people", fixed(peopleOpen, 1) + " ms", "≤ 50 ms", goal(peopleOpen <= 50)},
+        {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
         {"astrology reading to a PDF file", fixed(pdfReading, 1) + " ms", "≤ 150 ms", goal(pdfReading <= 150)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
@@ -432,6 +443,7 @@ int main(int argc, char* argv[]) {
     std::printf("\nComputations: processor time per call. Start-up: from the spawn to the end of the first paint.\n"
                 "Memory: peak resident set. All windows on the offscreen platform; the floor is a QMainWindow with\n"
                 "a QMdiArea and draws no text; the fair floor adds the Fusion style, the substitute font, one menu and\n"
-                "one line of text. Command line: from the spawn to the end of the process.\n");
+                "one line of text. Command line: from the spawn to the end of the process. Open Birth Data: processor\n"
+                "time of the listing and the dialog's first paint; AAF import: running time, commit on disk included.\n");
     return 0;
 }

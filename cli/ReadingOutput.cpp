@@ -15,12 +15,6 @@ std::array<SymbolNumber, 3> panelNumbers(const SymbolTriple& s) {
     return {s.Karmic, s.Focus, s.Quest};
 }
 
-std::string twoDigits(int value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
-
 std::string fixed(double value, int decimals) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
@@ -28,8 +22,15 @@ std::string fixed(double value, int decimals) {
 }
 
 std::string universalTime(const AstrologyReading& r, char separator) {
-    return std::to_string(r.UtYear) + "-" + twoDigits(r.UtMonth) + "-" + twoDigits(r.UtDay) + separator
-           + twoDigits(r.UtHour) + ":" + twoDigits(r.UtMinute) + (r.UtSecond != 0 ? ":" + twoDigits(r.UtSecond) : "");
+    // Written with snprintf: GCC 12 warns falsely (-Wrestrict) about the same text built by concatenation.
+    char buffer[40];
+    if (r.UtSecond != 0)
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d%c%02d:%02d:%02d", r.UtYear, r.UtMonth, r.UtDay, separator,
+                      r.UtHour, r.UtMinute, r.UtSecond);
+    else
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d%c%02d:%02d", r.UtYear, r.UtMonth, r.UtDay, separator,
+                      r.UtHour, r.UtMinute);
+    return buffer;
 }
 
 }  // namespace

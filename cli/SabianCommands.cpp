@@ -10,6 +10,7 @@
 #include "astrology/logic/PlaceZone.h"
 #include "cli/PlacesCommand.h"
 #include "cli/ReadingFile.h"
+#include "cli/PeopleCommands.h"
 #include "cli/ReadingOutput.h"
 #include "cli/StreamLetterSum.h"
 #include "common/UniformRandom.h"
@@ -29,9 +30,9 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--json|--output FILE.pdf|FILE.txt]   (or --place QUERY instead of zone, daylight saving and coordinates)";
-const char* const NumerologyUsage =
-    "sabian numerology [--json|--output FILE.pdf|FILE.txt] TEXT...   (TEXT - reads the text from standard input)";
+    "[--json|--output FILE.pdf|FILE.txt]   (or --place QUERY instead of zone, daylight saving and coordinates; or --person NAME alone, with\n"
+    "  --precise and --json, for a birth saved in the program)";
+const char* const NumerologyUsage = "sabian numerology [--json|--output FILE.pdf|FILE.txt] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json|--output FILE.pdf|FILE.txt]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
 const char* const ZonesUsage = "sabian zones [--json]";
@@ -54,6 +55,8 @@ const char* const AstrologyHelp =
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
     "                         \"City\", \"City, Country\" or \"City, Region, Country\"; the first match is taken,\n"
     "                         with its clock at the birth date and time (summer time, war time, local mean time)\n"
+    "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
+    "                         saved of several), as its window reads it; only --precise and --json go with it\n"
     "  --json                 print one JSON object\n"
     "  --output FILE          write the reading to FILE as the result window saves it: a PDF (FILE.pdf) or\n"
     "                         plain text (FILE.txt); an existing file is replaced only once the new one is whole\n";
@@ -244,7 +247,8 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
     addOutputOption(parser);
-    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place"};
+    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place",
+                                "person"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
     for (const char* flag : {"dst", "east", "west", "north", "south", "precise"})
@@ -256,6 +260,13 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return ExitReading;
     if (!parser.positionalArguments().isEmpty())
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", AstrologyUsage);
+    // A saved birth brings everything but the engine.
+    if (parser.isSet("person")) {
+        for (const QString& name : parser.optionNames())
+            if (name != "person" && name != "precise" && name != "json")
+                return usageError(io, "--person and " + optionAsTyped(name) + " exclude each other", AstrologyUsage);
+        return personReading(parser.value("person"), parser.isSet("precise"), parser.isSet("json"), io.out, io.err);
+    }
     if (const auto problem = outputProblem(parser))
         return usageError(io, *problem, AstrologyUsage);
     // A place from the atlas brings its own zone, summer time and coordinates.
@@ -507,9 +518,45 @@ void printHelp(std::ostream& out) {
         << "  " << SymbolUsage << "\n"
         << "  " << ZonesUsage << "\n"
         << "  sabian places QUERY [--json]   (the birthplaces the atlas knows by that name)\n"
+        << "  " << PeopleUsage << "   (the people whose births are saved in the program)\n"
+        << "  " << ImportUsage << "\n"
+        << "  " << ExportUsage << "\n"
         << "  sabian --help | --version\n\n"
         << "'sabian COMMAND --help' explains a command. Exit status: 0 reading, 1 standard input or output\n"
         << "or the --output file failed, 2 input refused (the message on standard error), 64 usage error.\n";
+}
+
+// `sabian people`, `sabian import FILE` and `sabian export [FILE]`.
+int runPeopleCommand(const QString& command, const QStringList& arguments, const Streams& io) {
+    const char* usage = command == "people" ? PeopleUsage : command == "import" ? ImportUsage : ExportUsage;
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, usage, status))
+        return status;
+    if (wantsHelp(parser, io, usage,
+                  command == "people"   ? "The people whose birth data is saved in the program, the most recently saved first:\n"
+                                          "name, date and time, place, coordinates (tab-separated).\n"
+                  : command == "import" ? "Adds the births of an AAF file to those saved in the program, all in one go; lines\n"
+                                          "that cannot be read are skipped and listed with the reason.\n"
+                                        : "Writes every birth saved in the program as AAF records.\n"))
+        return ExitReading;
+    const QStringList files = parser.positionalArguments();
+    if (command == "people") {
+        if (!files.isEmpty())
+            return usageError(io, "unexpected argument '" + files.first() + "'", usage);
+        return listPeople(parser.isSet("json"), io.out, io.err);
+    }
+    if (parser.isSet("json"))
+        return usageError(io, "--json does not go with " + command, usage);
+    if (command == "import") {
+        if (files.size() != 1)
+            return usageError(io, "give exactly one file", usage);
+        return importPeople(files.first(), io.out, io.err);
+    }
+    if (files.size() > 1)
+        return usageError(io, "give at most one file", usage);
+    return exportPeople(files.value(0), io.out, io.err);
 }
 
 int runPlaces(const QStringList& arguments, const Streams& io) {
@@ -531,7 +578,8 @@ int runPlaces(const QStringList& arguments, const Streams& io) {
 
 int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
     const Streams io{in, out, err};
-    const char* const overall = "sabian astrology|numerology|oracle|symbol|zones|places ... (sabian --help for more)";
+    const char* const overall =
+        "sabian astrology|numerology|oracle|symbol|zones|places|people|import|export ... (sabian --help for more)";
     if (arguments.isEmpty())
         return usageError(io, "a command is missing", overall);
     const QString command = arguments.first();
@@ -563,5 +611,7 @@ int runSabian(const QStringList& arguments, std::istream& in, std::ostream& out,
         return runZones(rest, io);
     if (command == "places")
         return runPlaces(rest, io);
+    if (command == "people" || command == "import" || command == "export")
+        return runPeopleCommand(command, rest, io);
     return usageError(io, "unknown command '" + command + "'", overall);
 }

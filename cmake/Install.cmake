@@ -82,7 +82,7 @@ endif()
 
 # The Debian package (cpack -G DEB). dpkg-shlibdeps finds the Qt runtime packages from the libraries the
 # installed programs link against; libqt6svg6, found that way, also carries the SVG plugins that draw the
-# icons and the link pointer. What is only loaded at run time is named here: the fonts, the time-zone data,
+# icons and the link pointer. What is only loaded at run time is named here: the fonts
 # and the SQLite driver of Qt Sql that the births database opens (a plugin; libqt6sql6 and libqt6printsupport6
 # are named beside it so that the package says what it needs even where the libraries are loaded late).
 set(CPACK_PACKAGE_NAME "quillon-sabian-symbols")

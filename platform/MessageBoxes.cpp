@@ -1,6 +1,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 MessageAnswer QtMessageBoxes::show(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(parent);
@@ -15,6 +16,17 @@ MessageAnswer QtMessageBoxes::show(QWidget* parent, const QString& text, Message
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    if (buttons == MessageButtons::ReplaceKeepBoth) {
+        QPushButton* replace = box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+        QPushButton* keepBoth = box.addButton(QStringLiteral("&Keep Both"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(replace);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == replace)
+            return MessageAnswer::Replace;
+        return box.clickedButton() == keepBoth ? MessageAnswer::KeepBoth : MessageAnswer::Cancel;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -8,8 +8,9 @@ class QWidget;
 inline const QString ApplicationTitle = QStringLiteral("Quillon Sabian Symbols");
 
 enum class MessageIcon { Information, Error, Critical };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// ReplaceKeepBoth: "Replace", "Keep Both" and "Cancel", for a name that is already saved.
+enum class MessageButtons { Ok, YesNo, ReplaceKeepBoth };
+enum class MessageAnswer { Ok, Yes, No, Replace, KeepBoth, Cancel };
 
 // Modal message boxes titled with the application title, returning the button pressed.
 class MessageBoxes {

@@ -10,6 +10,7 @@ class PlaceSearch;
 class UniformRandom;
 class ClockHistory;
 class FileDialogs;
+class BirthStore;
 class Printing;
 
 struct Services {
@@ -22,5 +23,6 @@ struct Services {
     UniformRandom& random;
     const ClockHistory& clockHistory;  // the clocks of birthplaces, past and present
     FileDialogs& files;
+    BirthStore& births;  // the saved births of people
     Printing& printing;
 };

@@ -46,6 +46,18 @@ bool BirthPlace::pick(const AtlasPlace& place) {
     return true;
 }
 
+void BirthPlace::restore(const AtlasPlace& place, bool following) {
+    forget();
+    m_place = place;
+    m_following = following && clockNow().has_value();
+    follow();
+}
+
+void BirthPlace::forget() {
+    m_place.reset();
+    m_following = false;
+}
+
 LocalDateTime BirthPlace::enteredLocalTime() const {
     return {m_controls.year->currentText().toInt(), m_controls.month->currentIndex() + 1,
             m_controls.day->currentIndex() + 1, m_controls.hour->currentIndex(), m_controls.minute->currentIndex()};

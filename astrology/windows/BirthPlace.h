@@ -36,6 +36,12 @@ public:
     // and tick are then left as they are, for the user to set.
     bool pick(const AtlasPlace& place);
     const std::optional<AtlasPlace>& place() const { return m_place; }
+    // Takes up a place picked earlier (an opened saved birth) without touching the boxes, which hold what was
+    // saved: with `following`, zone and tick follow the place's clock again from the entered date and time, as
+    // after a pick; without, they stay as the user set them.
+    void restore(const AtlasPlace& place, bool following);
+    // No place picked any more (another birth opened).
+    void forget();
     // True while zone and tick follow the picked place (a place is picked and the user has set neither).
     bool isFollowing() const { return m_place && m_following; }
 

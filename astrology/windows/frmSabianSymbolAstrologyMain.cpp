@@ -1,6 +1,11 @@
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
 #include "astrology/windows/BirthPlace.h"
+#include "astrology/windows/frmOpenBirthData.h"
+#include "births/AafImport.h"
+#include "births/BirthStore.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
 #include "shell/chrome/Controls.h"
 #include "astrology/windows/KeyFilter.h"
 #include "platform/Clock.h"
@@ -21,6 +26,10 @@
 #include <QPushButton>
 #include <QAction>
 #include <QRadioButton>
+#include <QFile>
+#include <QSaveFile>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -179,6 +188,28 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("Find My Sabian Symbol Astrology Reading"), QStringLiteral("mnuNext")),
             &QAction::triggered, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
+    file->addSeparator();
+    // Saved births: the shortcuts work wherever the focus is in this window.
+    const struct {
+        const char* caption;
+        const char* name;
+        QKeySequence shortcut;
+        void (frmSabianSymbolAstrologyMain::*action)();
+    } birthItems[] = {
+        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), &frmSabianSymbolAstrologyMain::saveBirthData},
+        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &frmSabianSymbolAstrologyMain::openBirthData},
+        {"&Import Birth Data...", "mnuImport", QKeySequence(), &frmSabianSymbolAstrologyMain::importBirthData},
+        {"&Export Birth Data...", "mnuExport", QKeySequence(), &frmSabianSymbolAstrologyMain::exportBirthData},
+    };
+    for (const auto& item : birthItems) {
+        QAction* action = addMenuItem(file, QString::fromLatin1(item.caption), QString::fromLatin1(item.name));
+        if (!item.shortcut.isEmpty()) {
+            action->setShortcut(item.shortcut);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+        }
+        connect(action, &QAction::triggered, this, item.action);
+    }
     file->addSeparator();
     // The engine choice: off (the mean-orbit positions) unless the user ticked it in an earlier run.
     mnuPrecise = addMenuItem(file, QStringLiteral("&Precise Planet Positions"), QStringLiteral("mnuPrecise"));
@@ -363,4 +394,182 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     const QString searchText = txtMCity->text() + QLatin1Char(' ') + txtMState->text() + QLatin1Char(' ')
                                + txtMCountry->text() + QStringLiteral(" Latitude Longitude");
     workspace().services().placeSearch.search(searchText, webAddress(WebLink::HomePage));
+}
+
+// Saved births.
+
+namespace {
+QString utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const QString AafFilters = QStringLiteral("AAF birth data (*.aaf);;All files (*)");
+}  // namespace
+
+bool frmSabianSymbolAstrologyMain::told(const StoreOutcome& outcome) {
+    MessageBoxes& messages = workspace().services().messages;
+    if (!outcome.Notice.empty())
+        messages.show(this, utf8(outcome.Notice), MessageIcon::Error);
+    if (!outcome.Ok)
+        messages.show(this, utf8(outcome.Message), MessageIcon::Critical);
+    return outcome.Ok;
+}
+
+SavedBirth frmSabianSymbolAstrologyMain::enteredBirth() const {
+    SavedBirth birth;
+    birth.Name = txtName->text().toStdString();
+    birth.Year = cboYear->currentText().toInt();
+    birth.Month = cboMonth->currentIndex() + 1;
+    birth.Day = cboDate->currentIndex() + 1;
+    birth.Hour = cboHH->currentIndex();
+    birth.Minute = cboMM->currentIndex();
+    birth.Second = cboSS->currentIndex();
+    birth.ZoneRow = cmbTimeZone->currentIndex();
+    birth.IsDST = chkDST->isChecked();
+    birth.LonDeg = Whole_Number(txtLonD->text().toStdString()).value_or(0);
+    birth.LonMin = Whole_Number(txtLonM->text().toStdString()).value_or(0);
+    birth.IsEast = optLongEast->isChecked();
+    birth.LatDeg = Whole_Number(txtLatD->text().toStdString()).value_or(0);
+    birth.LatMin = Whole_Number(txtLatM->text().toStdString()).value_or(0);
+    birth.IsSouth = optLatSouth->isChecked();
+    birth.City = txtMCity->text().toStdString();
+    birth.State = txtMState->text().toStdString();
+    birth.Country = txtMCountry->text().toStdString();
+    if (const std::optional<AtlasPlace>& place = m_birthPlace->place()) {
+        birth.Place = SavedPlace{place->Name,     place->Region,    place->Country, place->CountryCode,
+                                 place->Latitude, place->Longitude, place->Zone};
+        birth.ZoneFollowsPlace = m_birthPlace->isFollowing();
+    }
+    return birth;
+}
+
+void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
+    // The place goes first, so that the date lists set below do not move the zone of the place before.
+    m_birthPlace->forget();
+    txtName->setText(utf8(birth.Name));
+    cboYear->setCurrentIndex(std::clamp(birth.Year - 1900, 0, cboYear->count() - 1));
+    cboMonth->setCurrentIndex(std::clamp(birth.Month - 1, 0, 11));
+    cboDate->setCurrentIndex(std::clamp(birth.Day - 1, 0, 30));
+    cboHH->setCurrentIndex(std::clamp(birth.Hour, 0, 23));
+    cboMM->setCurrentIndex(std::clamp(birth.Minute, 0, 59));
+    cboSS->setCurrentIndex(std::clamp(birth.Second, 0, 59));
+    cmbTimeZone->setCurrentIndex(std::clamp(birth.ZoneRow, 0, cmbTimeZone->count() - 1));
+    chkDST->setChecked(birth.IsDST);
+    txtLonD->setText(QString::number(birth.LonDeg));
+    txtLonM->setText(QString::number(birth.LonMin));
+    (birth.IsEast ? optLongEast : findChild<QRadioButton*>(QStringLiteral("optLong1")))->setChecked(true);
+    txtLatD->setText(QString::number(birth.LatDeg));
+    txtLatM->setText(QString::number(birth.LatMin));
+    (birth.IsSouth ? optLatSouth : findChild<QRadioButton*>(QStringLiteral("optLat0")))->setChecked(true);
+    txtMCity->setText(utf8(birth.City));
+    txtMState->setText(utf8(birth.State));
+    txtMCountry->setText(utf8(birth.Country));
+    if (birth.Place) {
+        const SavedPlace& p = *birth.Place;
+        m_birthPlace->restore(AtlasPlace{p.Name, p.Region, p.Country, p.CountryCode, p.Latitude, p.Longitude, p.Zone, 0},
+                              birth.ZoneFollowsPlace);
+    }
+    txtName->setFocus();
+}
+
+void frmSabianSymbolAstrologyMain::saveBirthData() {
+    if (!Input_Validation())
+        return;
+    BirthStore& store = workspace().services().births;
+    SavedBirth birth = enteredBirth();
+    std::vector<SavedBirth> saved;
+    if (!told(store.list(saved)))
+        return;
+    // The same name, spaces at either end aside; the most recently saved of them is the one replaced.
+    const std::string name = Trim_Spaces(birth.Name);
+    std::optional<std::int64_t> replaceId;
+    for (const SavedBirth& other : saved) {
+        if (Trim_Spaces(other.Name) != name)
+            continue;
+        const MessageAnswer answer = workspace().services().messages.show(
+            this,
+            QStringLiteral("Birth data is already saved under the name %1. Replace it with the birth data entered, or "
+                           "keep both?")
+                .arg(utf8(name)),
+            MessageIcon::Information, MessageButtons::ReplaceKeepBoth);
+        if (answer == MessageAnswer::Cancel)
+            return;
+        if (answer == MessageAnswer::Replace)
+            replaceId = other.Id;
+        break;
+    }
+    told(store.save(birth, replaceId));
+}
+
+void frmSabianSymbolAstrologyMain::openBirthData() {
+    BirthStore& store = workspace().services().births;
+    std::vector<SavedBirth> births;
+    if (!told(store.list(births)))
+        return;
+    MessageBoxes& messages = workspace().services().messages;
+    if (births.empty()) {
+        messages.show(this, QStringLiteral("No birth data has been saved yet."), MessageIcon::Information);
+        return;
+    }
+    frmOpenBirthData dialog(std::move(births), store, messages,
+                            [this](const std::vector<SavedBirth>& chosen) { exportBirths(chosen); }, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
+        showBirth(*dialog.chosen());
+}
+
+void frmSabianSymbolAstrologyMain::importBirthData() {
+    const Services& services = workspace().services();
+    const QString path = services.files.openFileName(this, QStringLiteral("Import Birth Data"), AafFilters);
+    if (path.isEmpty())
+        return;
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!in) {
+        services.messages.show(this, QStringLiteral("The file %1 could not be opened.").arg(path), MessageIcon::Critical);
+        return;
+    }
+    const AafImportSummary summary =
+        Import_Aaf(in, services.births, services.clockHistory, [] { return &BuiltInAtlas(); });
+    if (!summary.Outcome.Notice.empty())
+        services.messages.show(this, utf8(summary.Outcome.Notice), MessageIcon::Error);
+    services.messages.show(this, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
+                           summary.Outcome.Ok ? MessageIcon::Information : MessageIcon::Critical);
+}
+
+void frmSabianSymbolAstrologyMain::exportBirthData() {
+    std::vector<SavedBirth> births;
+    if (!told(workspace().services().births.list(births)))
+        return;
+    if (births.empty()) {
+        workspace().services().messages.show(this, QStringLiteral("No birth data has been saved yet."),
+                                             MessageIcon::Information);
+        return;
+    }
+    // Oldest first, as they were saved.
+    std::reverse(births.begin(), births.end());
+    exportBirths(births);
+}
+
+void frmSabianSymbolAstrologyMain::exportBirths(const std::vector<SavedBirth>& births) {
+    const Services& services = workspace().services();
+    const QString path = services.files.saveFileName(this, QStringLiteral("Export Birth Data"),
+                                                     QStringLiteral("births.aaf"), AafFilters);
+    if (path.isEmpty())
+        return;
+    std::ostringstream text;
+    Export_Aaf(text, births, services.clockHistory);
+    // Written whole: a temporary file beside the chosen one, renamed over it at the end.
+    QSaveFile file(path);
+    const std::string bytes = text.str();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.commit()) {
+        services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
+                               MessageIcon::Critical);
+        return;
+    }
+    services.messages.show(this,
+                           births.size() == 1 ? QStringLiteral("The birth data of 1 person was exported to %1.").arg(path)
+                                              : QStringLiteral("The birth data of %1 people was exported to %2.")
+                                                    .arg(births.size())
+                                                    .arg(path),
+                           MessageIcon::Information);
 }

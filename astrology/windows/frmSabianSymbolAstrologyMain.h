@@ -3,9 +3,13 @@
 // longitude and latitude, and a search for the coordinates of a place. A valid request computes the reading
 // and shows it in the result window.
 #include "astrology/logic/AstrologyReading.h"
+#include "births/SavedBirth.h"
 #include "shell/chrome/ReadingWindow.h"
 
+#include <vector>
+
 class BirthPlace;
+struct StoreOutcome;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -36,6 +40,23 @@ public:
     // section SettingsSection ("1" ticked, "0" not).
     inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
 
+    // File > Save Birth Data: validates as Find does, then saves the entered birth under its name (asking
+    // whether to replace or keep both when the name is already saved).
+    void saveBirthData();
+    // File > Open Birth Data: the saved people in a dialog; the one chosen fills the window.
+    void openBirthData();
+    // File > Import Birth Data: an AAF file into the saved births, then what was imported and skipped.
+    void importBirthData();
+    // File > Export Birth Data: every saved birth to an AAF file.
+    void exportBirthData();
+    // Writes the births to an AAF file the user chooses.
+    void exportBirths(const std::vector<SavedBirth>& births);
+
+    // The birth the window holds now, as it would be saved.
+    SavedBirth enteredBirth() const;
+    // Fills every box as the birth was saved, the picked place included, ready for Find.
+    void showBirth(const SavedBirth& birth);
+
     // The birth data of the last reading (rebuilt whole by each one).
     const BirthData& birthData() const { return m_birthData; }
 
@@ -44,6 +65,8 @@ private:
     QLineEdit* boxOf(InputBox box) const;
     // Reports a refused entry: its message, then the focus into `focus` (if any).
     void refuse(const QString& message, MessageIconKind icon, QWidget* focus);
+    // Tells the user what a births-database operation reported (a notice, a failure); false on failure.
+    bool told(const StoreOutcome& outcome);
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;

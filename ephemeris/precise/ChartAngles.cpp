@@ -28,8 +28,8 @@ double greenwichApparentSiderealTime(double julianDayUT, double T, double nutati
     const double dayFraction = days - std::floor(days);
     const double rotation = TwoPi * (dayFraction + 0.7790572732640 + 0.00273781191135448 * days);
     const double polynomial =
-        (0.014506 + T * (4612.156534 + T * (1.3915817 + T * (-0.00000044 + T * (-0.000029956 - T * 0.0000000368))))) *
-        ArcsecondToRadian;
+        (0.014506 + T * (4612.156534 + T * (1.3915817 + T * (-0.00000044 + T * (-0.000029956 - T * 0.0000000368)))))
+        * ArcsecondToRadian;
     return rotation + polynomial + nutationInLongitude * std::cos(trueObliquity);
 }
 
@@ -39,12 +39,12 @@ ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double long
     const double T = Dynamical_Centuries(julianDayUT);
     const Nutation& n = momentFrame(T).NutationOfDate;
     const double obliquity = meanObliquity(T) + n.Obliquity;
-    const double sidereal =
-        greenwichApparentSiderealTime(julianDayUT, T, n.Longitude, obliquity) + longitudeDegrees * DegreesToRadians;
+    const double sidereal = greenwichApparentSiderealTime(julianDayUT, T, n.Longitude, obliquity)
+                            + longitudeDegrees * DegreesToRadians;
     // Right ascension of the meridian, and the place's latitude kept off the poles (and off NaN).
-    const double latitude =
-        std::clamp(std::isfinite(latitudeDegrees) ? latitudeDegrees : 0.0, -LargestLatitude, LargestLatitude) *
-        DegreesToRadians;
+    const double latitude = std::clamp(std::isfinite(latitudeDegrees) ? latitudeDegrees : 0.0, -LargestLatitude,
+                                       LargestLatitude)
+                            * DegreesToRadians;
     const double sinT = std::sin(sidereal), cosT = std::cos(sidereal);
     const double sinE = std::sin(obliquity), cosE = std::cos(obliquity);
 

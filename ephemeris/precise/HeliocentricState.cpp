@@ -15,8 +15,8 @@ struct ValueAndRate {
 ValueAndRate evaluate(const VsopCoordinateSeries& coordinate, double tau) {
     double value = 0.0;
     double rate = 0.0;
-    double tauPower = 1.0;          // tau^k
-    double tauPowerBelow = 0.0;     // k tau^(k-1)
+    double tauPower = 1.0;       // tau^k
+    double tauPowerBelow = 0.0;  // k tau^(k-1)
     for (int k = 0; k < coordinate.PowerCount; ++k) {
         const VsopSeries& series = coordinate.Powers[std::size_t(k)];
         double sum = 0.0;

@@ -15,8 +15,8 @@ constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 // The longitude of the mean ascending node on the mean equinox of date, radians (Chapront, Chapront-Touze and
 // Francou 1998, as in Meeus, Astronomical Algorithms, 2nd ed., eq. 47.7; T in Julian centuries of TT).
 double meanNodeOfDate(double T) {
-    return (125.0445479 + T * (-1934.1362891 + T * (0.0020754 + T * (1.0 / 467441.0 - T / 60616000.0)))) *
-           DegreesToRadians;
+    return (125.0445479 + T * (-1934.1362891 + T * (0.0020754 + T * (1.0 / 467441.0 - T / 60616000.0))))
+           * DegreesToRadians;
 }
 
 // The osculating node on the mean equinox of date, radians: the ascending node of the plane of the Moon's

@@ -66,8 +66,8 @@ MoonDirection moonInertialDirection(double t) {
     const SeriesValue latitude = seriesWithRate(MoonLatitudeSeries, t);
     MoonDirection direction;
     direction.Longitude = w[0] + t * (w[1] + t * (w[2] + t * (w[3] + t * w[4]))) + longitude.Value * ArcsecondToRadian;
-    direction.LongitudeRate =
-        w[1] + t * (2.0 * w[2] + t * (3.0 * w[3] + t * 4.0 * w[4])) + longitude.Rate * ArcsecondToRadian;
+    direction.LongitudeRate = w[1] + t * (2.0 * w[2] + t * (3.0 * w[3] + t * 4.0 * w[4]))
+                              + longitude.Rate * ArcsecondToRadian;
     direction.Latitude = latitude.Value * ArcsecondToRadian;
     direction.LatitudeRate = latitude.Rate * ArcsecondToRadian;
     return direction;

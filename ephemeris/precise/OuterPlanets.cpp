@@ -24,12 +24,12 @@ HeliocentricState plutoState(double T) {
     const double J = 34.35 + JupiterRate * T;
     const double S = 50.08 + SaturnRate * T;
     const double P = 238.96 + PlutoRate * T;
-    double l = 0.0, b = 0.0, r = 0.0;                 // degrees, degrees, AU
-    double lRate = 0.0, bRate = 0.0, rRate = 0.0;     // the same per century
+    double l = 0.0, b = 0.0, r = 0.0;              // degrees, degrees, AU
+    double lRate = 0.0, bRate = 0.0, rRate = 0.0;  // the same per century
     for (const PlutoTerm& term : PlutoTerms) {
         const double argument = term.J * J + term.S * S + term.P * P;
-        const double argumentRate =
-            (term.J * JupiterRate + term.S * SaturnRate + term.P * PlutoRate) * DegreesToRadians;
+        const double argumentRate = (term.J * JupiterRate + term.S * SaturnRate + term.P * PlutoRate)
+                                    * DegreesToRadians;
         const SineCosine sc = sineCosine(argument * DegreesToRadians);
         l += term.LongitudeSine * sc.Sin + term.LongitudeCosine * sc.Cos;
         b += term.LatitudeSine * sc.Sin + term.LatitudeCosine * sc.Cos;
@@ -63,9 +63,9 @@ BodyPosition Outer_Planet_Position(OuterBody body, double julianDayUT) {
     const MomentFrame& frame = momentFrame(T);
     HeliocentricState planet;
     switch (body) {
-        case OuterBody::Uranus: planet = heliocentricState(VsopBody::Uranus, tau); break;
-        case OuterBody::Neptune: planet = heliocentricState(VsopBody::Neptune, tau); break;
-        case OuterBody::Pluto: planet = plutoState(T); break;
+    case OuterBody::Uranus: planet = heliocentricState(VsopBody::Uranus, tau); break;
+    case OuterBody::Neptune: planet = heliocentricState(VsopBody::Neptune, tau); break;
+    case OuterBody::Pluto: planet = plutoState(T); break;
     }
     return bodyPosition(apparentLongitude(planet, frame.Earth, frame.Precession, frame.NutationOfDate.Longitude));
 }

@@ -15,20 +15,39 @@ struct SineCosine {
 
 inline SineCosine sineCosine(double x) {
     constexpr double TwoOverPi = 0.63661977236758134308;
-    constexpr double HalfPiHigh = 1.57079632673412561417;  // pi/2 to 33 bits
+    constexpr double HalfPiHigh = 1.57079632673412561417;     // pi/2 to 33 bits
     constexpr double HalfPiLow = 6.07710050650619224932e-11;  // pi/2 - HalfPiHigh
     const double q = std::nearbyint(x * TwoOverPi);
     const double r = (x - q * HalfPiHigh) - q * HalfPiLow;
     const double r2 = r * r;
     // sin r = r (1 - r^2/3! + r^4/5! - ... - r^12/13!), cos r = 1 - r^2/2! + ... + r^14/14!.
-    const double s = r * (1.0 + r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 +
-                     r2 * (-1.0 / 39916800 + r2 * (1.0 / 6227020800.0)))))));
-    const double c = 1.0 + r2 * (-0.5 + r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320 +
-                     r2 * (-1.0 / 3628800 + r2 * (1.0 / 479001600.0 + r2 * (-1.0 / 87178291200.0)))))));
+    const double s =
+        r
+        * (1.0
+           + r2
+                 * (-1.0 / 6
+                    + r2
+                          * (1.0 / 120
+                             + r2
+                                   * (-1.0 / 5040
+                                      + r2 * (1.0 / 362880 + r2 * (-1.0 / 39916800 + r2 * (1.0 / 6227020800.0)))))));
+    const double c =
+        1.0
+        + r2
+              * (-0.5
+                 + r2
+                       * (1.0 / 24
+                          + r2
+                                * (-1.0 / 720
+                                   + r2
+                                         * (1.0 / 40320
+                                            + r2
+                                                  * (-1.0 / 3628800
+                                                     + r2 * (1.0 / 479001600.0 + r2 * (-1.0 / 87178291200.0)))))));
     switch (static_cast<long long>(q) & 3) {
-        case 0: return {s, c};
-        case 1: return {c, -s};
-        case 2: return {-s, -c};
-        default: return {-c, s};
+    case 0: return {s, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
     }
 }

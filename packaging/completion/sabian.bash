@@ -12,7 +12,7 @@ _sabian() {
         cword=$COMP_CWORD
     fi
 
-    local commands="astrology numerology oracle symbol zones places"
+    local commands="astrology numerology oracle symbol zones places people import export"
     if [ "$cword" -eq 1 ]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -27,10 +27,10 @@ _sabian() {
                     # The rows --zone accepts, by number.
                     COMPREPLY=($(compgen -W "$(seq 0 70)" -- "$cur"))
                     return ;;
-                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--place) return ;;
+                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--place|--person) return ;;
             esac
             options="--name --date --time --zone --dst --lon-deg --lon-min --east --west --lat-deg --lat-min
-                     --north --south --place --precise --json --help" ;;
+                     --north --south --place --person --precise --json --help" ;;
         numerology) options="--json --help -" ;;
         oracle)
             [ "$prev" = "--seed" ] && return
@@ -41,7 +41,13 @@ _sabian() {
                 return
             fi
             options="--json --help" ;;
-        zones|places) options="--json --help" ;;
+        zones|places|people) options="--json --help" ;;
+        import|export)
+            if [[ "$cur" != -* ]]; then
+                COMPREPLY=($(compgen -f -- "$cur"))
+                return
+            fi
+            options="--help" ;;
         *) return ;;
     esac
     # Options already given are not offered again, except that the hemispheres exclude each other.

@@ -97,7 +97,8 @@ private slots:
         history = std::make_unique<BuiltInClockHistory>();
         services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
                                                        doubles->clock, doubles->clipboard, doubles->placeSearch,
-                                                       doubles->random, *history, doubles->files, doubles->printing});
+                                                       doubles->random, *history, doubles->files,
+                                                       doubles->births, doubles->printing});
         area = std::make_unique<QMdiArea>();
         area->resize(1600, 900);
         workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);
@@ -322,7 +323,7 @@ private slots:
     void unknownClockLeavesZoneToTheUser() {
         Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
                                 doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory,
-                                doubles->files, doubles->printing};
+                                doubles->files, doubles->births, doubles->printing};
         QMdiArea otherArea;
         MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);

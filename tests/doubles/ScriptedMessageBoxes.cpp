@@ -4,5 +4,7 @@ MessageAnswer ScriptedMessageBoxes::show(QWidget*, const QString& text, MessageI
     shown.append({text, icon, buttons});
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    return m_answers.isEmpty() ? MessageAnswer::No : m_answers.takeFirst();
+    if (m_answers.isEmpty())
+        return buttons == MessageButtons::ReplaceKeepBoth ? MessageAnswer::Cancel : MessageAnswer::No;
+    return m_answers.takeFirst();
 }

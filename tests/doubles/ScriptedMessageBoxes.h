@@ -2,7 +2,7 @@
 #include "platform/MessageBoxes.h"
 
 // Test double: records every box and answers from a script (Ok, or the answer set with setNextAnswer for a
-// Yes/No box; without a scripted answer a Yes/No box answers No).
+// Yes/No box; without a scripted answer a Yes/No box answers No, a Replace/Keep Both box Cancel).
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     struct Shown {

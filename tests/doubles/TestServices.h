@@ -2,6 +2,7 @@
 // All platform doubles in one place, ready to be handed to windows under test.
 #include "tests/doubles/FakeClipboard.h"
 #include "tests/doubles/FakeClock.h"
+#include "tests/doubles/MemoryBirthStore.h"
 #include "tests/doubles/MemorySettingsStore.h"
 #include "tests/doubles/RecordingBrowser.h"
 #include "tests/doubles/ScriptedFileDialogs.h"
@@ -22,6 +23,7 @@ struct TestServices {
     UniformRandom random{42};
     ScriptedClockHistory clockHistory;
     ScriptedFileDialogs files;
+    MemoryBirthStore births;
     RecordingPrinting printing;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, printing};
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births, printing};
 };

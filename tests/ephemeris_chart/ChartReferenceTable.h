@@ -20,8 +20,8 @@ inline constexpr std::size_t FirstAngleColumn = 5;
 
 struct ChartReferenceRow {
     CivilDateTime Universal;
-    double Latitude = 0.0;   // degrees north
-    double Longitude = 0.0;  // degrees east
+    double Latitude = 0.0;                          // degrees north
+    double Longitude = 0.0;                         // degrees east
     std::array<double, ChartColumnCount> Figure{};  // degrees
 };
 
@@ -48,9 +48,12 @@ inline std::vector<ChartReferenceRow> readChartReferenceTable(const std::string&
 inline std::array<BodyPosition, ChartColumnCount> chartInTableOrder(const ChartReferenceRow& row) {
     const double jd = Julian_Day(row.Universal);
     const ChartAngles angles = Chart_Angles(jd, row.Latitude, row.Longitude);
-    return {Outer_Planet_Position(OuterBody::Uranus, jd), Outer_Planet_Position(OuterBody::Neptune, jd),
-            Outer_Planet_Position(OuterBody::Pluto, jd),  Lunar_Node_Position(NodeKind::Mean, jd),
-            Lunar_Node_Position(NodeKind::True, jd),      angles.Ascendant,
+    return {Outer_Planet_Position(OuterBody::Uranus, jd),
+            Outer_Planet_Position(OuterBody::Neptune, jd),
+            Outer_Planet_Position(OuterBody::Pluto, jd),
+            Lunar_Node_Position(NodeKind::Mean, jd),
+            Lunar_Node_Position(NodeKind::True, jd),
+            angles.Ascendant,
             angles.Midheaven};
 }
 

@@ -1,7 +1,7 @@
 // The full chart's engine (Uranus, Neptune, Pluto, the Moon's nodes, the angles) against reference figures of a
 // JPL-based ephemeris, and the angles at every latitude a birth place can have.
-#include "tests/ephemeris_chart/ChartReferenceTable.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
+#include "tests/ephemeris_chart/ChartReferenceTable.h"
 
 #include <QTest>
 
@@ -14,8 +14,8 @@ namespace {
 constexpr std::array<double, ChartColumnCount> Tolerance = {5.0, 5.0, 5.0, 5.0, 20.0, 10.0, 10.0};
 
 bool isLongitude(const BodyPosition& p) {
-    return std::isfinite(p.Longitude) && p.Longitude >= 0.0 && p.Longitude < 360.0 &&
-           p.Degree == int(std::floor(p.Longitude));
+    return std::isfinite(p.Longitude) && p.Longitude >= 0.0 && p.Longitude < 360.0
+           && p.Degree == int(std::floor(p.Longitude));
 }
 
 // How far b lies after a along the zodiac, degrees 0..360.
@@ -38,8 +38,8 @@ SkyPlace skyPlace(double eclipticLongitude, double midheaven, double latitude, d
     const double rightAscension = std::atan2(std::sin(l) * std::cos(e), std::cos(l));
     const double declination = std::asin(std::sin(l) * std::sin(e));
     const double hourAngle = std::remainder(sidereal - rightAscension, 2 * 3.14159265358979323846);
-    const double altitude = std::asin(std::sin(f) * std::sin(declination) +
-                                      std::cos(f) * std::cos(declination) * std::cos(hourAngle));
+    const double altitude = std::asin(std::sin(f) * std::sin(declination)
+                                      + std::cos(f) * std::cos(declination) * std::cos(hourAngle));
     return {altitude / Radian, hourAngle / Radian};
 }
 
@@ -61,10 +61,10 @@ private slots:
             for (std::size_t c = 0; c < ChartColumnCount; ++c) {
                 const double error = arcsecondsApart(engine[c].Longitude, row.Figure[c]);
                 largest[c] = std::max(largest[c], error);
-                const QByteArray where = QByteArray::number(row.Universal.Year) + "-" +
-                                         QByteArray::number(row.Universal.Month) + "-" +
-                                         QByteArray::number(row.Universal.Day) + " at " +
-                                         QByteArray::number(row.Latitude) + " " + ChartColumnNames[c];
+                const QByteArray where = QByteArray::number(row.Universal.Year) + "-"
+                                         + QByteArray::number(row.Universal.Month) + "-"
+                                         + QByteArray::number(row.Universal.Day) + " at "
+                                         + QByteArray::number(row.Latitude) + " " + ChartColumnNames[c];
                 QVERIFY2(error <= Tolerance[c], where + ": " + QByteArray::number(error) + "\"");
                 QVERIFY2(engine[c].Degree == int(std::floor(row.Figure[c])), where + ": another whole degree");
             }
@@ -81,8 +81,8 @@ private slots:
     // 180 degrees, and it stands on the horizon; outside the polar circles it is rising, east of the meridian.
     void anglesAtEveryLatitude_data() {
         QTest::addColumn<double>("latitude");
-        const double latitudes[] = {0.0,  23.44, 45.0,  60.0, 66.0,  66.5607, 66.5614, 67.0,
-                                    70.0, 75.0,  80.0,  85.0, 89.0,  89.9,    89.0 + 59.0 / 60, 89.99};
+        const double latitudes[] = {0.0,  23.44, 45.0, 60.0, 66.0, 66.5607, 66.5614,          67.0,
+                                    70.0, 75.0,  80.0, 85.0, 89.0, 89.9,    89.0 + 59.0 / 60, 89.99};
         for (double latitude : latitudes) {
             QTest::newRow(QByteArray::number(latitude, 'f', 4) + " N") << latitude;
             QTest::newRow(QByteArray::number(latitude, 'f', 4) + " S") << -latitude;
@@ -97,17 +97,17 @@ private slots:
             const double jd = start + quarter / 96.0;
             for (double longitude : {-180.0, -70.3, 0.0, 25.7, 180.0}) {
                 const ChartAngles a = Chart_Angles(jd, latitude, longitude);
-                const QByteArray where = "quarter " + QByteArray::number(quarter) + " at " +
-                                         QByteArray::number(longitude);
-                QVERIFY2(isLongitude(a.Ascendant) && isLongitude(a.Midheaven) && isLongitude(a.Descendant) &&
-                             isLongitude(a.ImumCoeli),
+                const QByteArray where = "quarter " + QByteArray::number(quarter) + " at "
+                                         + QByteArray::number(longitude);
+                QVERIFY2(isLongitude(a.Ascendant) && isLongitude(a.Midheaven) && isLongitude(a.Descendant)
+                             && isLongitude(a.ImumCoeli),
                          where);
                 QVERIFY2(std::fabs(degreesAfter(a.Ascendant.Longitude, a.Descendant.Longitude) - 180.0) < 1e-9, where);
                 QVERIFY2(std::fabs(degreesAfter(a.Midheaven.Longitude, a.ImumCoeli.Longitude) - 180.0) < 1e-9, where);
                 const double ahead = degreesAfter(a.Midheaven.Longitude, a.Ascendant.Longitude);
                 QVERIFY2(ahead >= 0.0 && ahead <= 180.0,
-                         where + ": Ascendant " + QByteArray::number(a.Ascendant.Longitude) + ", Midheaven " +
-                             QByteArray::number(a.Midheaven.Longitude));
+                         where + ": Ascendant " + QByteArray::number(a.Ascendant.Longitude) + ", Midheaven "
+                             + QByteArray::number(a.Midheaven.Longitude));
                 const SkyPlace rising = skyPlace(a.Ascendant.Longitude, a.Midheaven.Longitude, latitude, obliquity);
                 QVERIFY2(std::fabs(rising.Altitude) < 1e-4,
                          where + ": altitude " + QByteArray::number(rising.Altitude));

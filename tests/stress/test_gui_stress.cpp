@@ -158,6 +158,10 @@ public:
             return QtMessageBoxes().show(parent, text, icon, buttons);
         if (buttons == MessageButtons::YesNo)
             return m_random.chance(0.5) ? MessageAnswer::Yes : MessageAnswer::No;
+        if (buttons == MessageButtons::ReplaceKeepBoth)
+            return m_random.chance(1.0 / 3) ? MessageAnswer::Replace
+                   : m_random.chance(0.5)   ? MessageAnswer::KeepBoth
+                                            : MessageAnswer::Cancel;
         return MessageAnswer::Ok;
     }
 
@@ -209,8 +213,7 @@ private:
     TestServices m_t;
     StressMessageBoxes m_messages{m_t.messages, m_random, m_log};
     Services m_services{m_t.browser,   m_messages,      m_t.settings, m_t.clock,
-                        m_t.clipboard, m_t.placeSearch, m_t.random,   m_t.clockHistory,
-                        m_t.files,     m_t.printing};
+                        m_t.clipboard, m_t.placeSearch, m_t.random,   m_t.clockHistory, m_t.files, m_t.births, m_t.printing};
     std::unique_ptr<ProgramRun> m_run;
     QStringList m_faults;
     QString m_failure;

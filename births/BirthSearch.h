@@ -1,0 +1,16 @@
+#pragma once
+// The filter of the Open Birth Data dialog: a saved birth matches when every word typed is found in its name or
+// its place, letter case and accents ignored ("zur" finds "Zürich"). Pure C++.
+#include "births/SavedBirth.h"
+
+#include <string>
+#include <string_view>
+
+// What the filter searches in a birth: its name, its place boxes and its picked place, folded.
+std::string Birth_Search_Key(const SavedBirth& birth);
+
+// The typed filter text folded as the keys are.
+std::string Birth_Search_Query(std::string_view typed);
+
+// True when every word of the folded query occurs in the key (an empty query matches every birth).
+bool Birth_Matches(std::string_view key, std::string_view query);

@@ -1,0 +1,36 @@
+#pragma once
+// What a saved birth gives a reading: the values its boxes hold, and its clock (the zone row with the tick,
+// or the picked place's own clock while zone and tick follow it, as the birth-data window reads them). Pure C++.
+#include "births/SavedBirth.h"
+#include "astrology/logic/AstrologyReading.h"
+#include "common/ClockHistory.h"
+
+#include <optional>
+
+// The clock of a saved birth's local time.
+struct SavedBirthClock {
+    ZoneOffset Zone;                // the correction that, added to local time, gives universal time
+    bool IsDST = false;             // an hour less again (the tick), as the reading takes it
+    int StandardOffsetSeconds = 0;  // the zone's standard time minus universal time
+    int SummerSeconds = 0;          // what summer time added to it (0 or 3600)
+    bool FromPlace = false;         // taken from the picked place's clock history
+};
+
+// The row and tick, or, when the birth's zone follows a picked place and the clock history knows its zone, the
+// place's clock at the birth's local time (the one before a change, for a skipped or repeated time; to the
+// second where no row can say it; local mean time the birthplace's own), exactly as the window's reading takes it.
+SavedBirthClock Saved_Birth_Clock(const SavedBirth& birth, const ClockHistory& history);
+
+// The local time of the birth to the minute.
+LocalDateTime Saved_Birth_Local_Time(const SavedBirth& birth);
+
+// The universal date and time of the birth, as its reading computes it.
+CivilDateTime Saved_Birth_Universal_Time(const SavedBirth& birth, const ClockHistory& history);
+
+// The boxes of the birth-data window as the saved birth fills them, for Input_Validation.
+EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth);
+
+// The reading the window gives for the saved birth; nullopt with `failure` set when the birth does not pass
+// the window's validation (a damaged or hand-edited entry).
+std::optional<AstrologyReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
+                                                    PositionEngine engine, ValidationFailure* failure = nullptr);

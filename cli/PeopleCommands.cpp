@@ -1,0 +1,201 @@
+#include "cli/PeopleCommands.h"
+
+#include "births/AafImport.h"
+#include "births/SavedBirthClock.h"
+#include "births/SqlBirthStore.h"
+#include "atlas/PlaceAtlas.h"
+#include "cli/PrintableText.h"
+#include "cli/ReadingOutput.h"
+#include "cli/SabianCommands.h"
+#include "zonehistory/BuiltInClockHistory.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+// The births database of the program: its folder is named after the program, whichever of the two opens it.
+SqlBirthStore programStore() {
+    QCoreApplication::setApplicationName(QStringLiteral("QuillonFreeSabianSymbols"));
+    return SqlBirthStore(SqlBirthStore::defaultPath());
+}
+
+// Says a notice or a failure of the store; false on failure.
+bool told(const StoreOutcome& outcome, std::ostream& err) {
+    if (!outcome.Notice.empty())
+        err << "sabian: " << printableText(outcome.Notice) << "\n";
+    if (!outcome.Ok)
+        err << "sabian: " << printableText(outcome.Message) << "\n";
+    return outcome.Ok;
+}
+
+std::string twoDigits(int n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return digits;
+}
+
+std::string dateText(const SavedBirth& b) {
+    return std::to_string(b.Year) + "-" + twoDigits(b.Month) + "-" + twoDigits(b.Day);
+}
+
+std::string timeText(const SavedBirth& b) {
+    return twoDigits(b.Hour) + ":" + twoDigits(b.Minute);
+}
+
+std::string zoneText(const SavedBirth& b) {
+    const int row = b.ZoneRow >= 0 && b.ZoneRow < int(TimeZoneTable.size()) ? b.ZoneRow : DefaultZoneRow;
+    return std::string(TimeZoneTable[std::size_t(row)].ListText);
+}
+
+std::string placeText(const SavedBirth& b) {
+    std::string text;
+    for (const std::string* part : {&b.City, &b.State, &b.Country})
+        if (!part->empty())
+            text += (text.empty() ? "" : ", ") + *part;
+    return text;
+}
+
+std::string coordinatesText(const SavedBirth& b) {
+    return std::to_string(b.LatDeg) + (b.IsSouth ? "s" : "n") + twoDigits(b.LatMin) + " " + std::to_string(b.LonDeg)
+           + (b.IsEast ? "e" : "w") + twoDigits(b.LonMin);
+}
+
+std::string savedAtText(const SavedBirth& b) {
+    return QDateTime::fromMSecsSinceEpoch(b.SavedAtMs, Qt::UTC).toString(Qt::ISODate).toStdString();
+}
+
+std::string personJson(const SavedBirth& b) {
+    std::string json = "{\"id\": " + std::to_string(b.Id) + ", \"name\": " + jsonString(b.Name) + ", \"date\": \""
+                       + dateText(b) + "\", \"time\": \"" + timeText(b) + "\", \"zone\": {\"row\": "
+                       + std::to_string(b.ZoneRow) + ", \"text\": " + jsonString(zoneText(b))
+                       + "}, \"dst\": " + (b.IsDST ? "true" : "false") + ", \"latitude\": {\"degrees\": "
+                       + std::to_string(b.LatDeg) + ", \"minutes\": " + std::to_string(b.LatMin) + ", \"south\": "
+                       + (b.IsSouth ? "true" : "false") + "}, \"longitude\": {\"degrees\": " + std::to_string(b.LonDeg)
+                       + ", \"minutes\": " + std::to_string(b.LonMin) + ", \"east\": " + (b.IsEast ? "true" : "false")
+                       + "}, \"city\": " + jsonString(b.City) + ", \"state\": " + jsonString(b.State)
+                       + ", \"country\": " + jsonString(b.Country) + ", \"place\": ";
+    if (b.Place)
+        json += "{\"name\": " + jsonString(b.Place->Name) + ", \"region\": " + jsonString(b.Place->Region)
+                + ", \"country\": " + jsonString(b.Place->Country) + ", \"zone\": " + jsonString(b.Place->Zone)
+                + ", \"zone_follows_place\": " + (b.ZoneFollowsPlace ? "true" : "false") + "}";
+    else
+        json += "null";
+    return json + ", \"saved_at\": \"" + savedAtText(b) + "\"}";
+}
+
+}  // namespace
+
+int listPeople(bool json, std::ostream& out, std::ostream& err) {
+    SqlBirthStore store = programStore();
+    std::vector<SavedBirth> births;
+    if (!told(store.list(births), err))
+        return ExitFailure;
+    if (json) {
+        out << "{\"people\": [";
+        for (std::size_t i = 0; i < births.size(); ++i)
+            out << (i ? ", " : "") << personJson(births[i]);
+        out << "]}\n";
+        return ExitReading;
+    }
+    for (const SavedBirth& b : births)
+        out << printableText(b.Name) << "\t" << dateText(b) << " " << timeText(b) << "\t"
+            << printableText(placeText(b)) << "\t" << coordinatesText(b) << "\n";
+    return ExitReading;
+}
+
+int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
+    std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
+    if (!in) {
+        err << "sabian: the file " << printableText(file.toStdString()) << " could not be opened\n";
+        return ExitFailure;
+    }
+    SqlBirthStore store = programStore();
+    const BuiltInClockHistory history;
+    const AafImportSummary summary = Import_Aaf(in, store, history, [] { return &BuiltInAtlas(); });
+    if (!summary.Outcome.Notice.empty())
+        err << "sabian: " << printableText(summary.Outcome.Notice) << "\n";
+    const std::string text = Import_Summary_Text(summary, file.toStdString(), AafProblems::MaxKeptProblems);
+    if (!summary.Outcome.Ok) {
+        err << "sabian: " << printableText(text) << "\n";
+        return ExitFailure;
+    }
+    // One line each, control characters of hostile files made visible.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        out << printableText(line) << "\n";
+    return ExitReading;
+}
+
+int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
+    SqlBirthStore store = programStore();
+    std::vector<SavedBirth> births;
+    if (!told(store.list(births), err))
+        return ExitFailure;
+    std::reverse(births.begin(), births.end());  // oldest first, as they were saved
+    const BuiltInClockHistory history;
+    std::ostringstream text;
+    Export_Aaf(text, births, history);
+    if (file.isEmpty()) {
+        out << text.str();
+        return ExitReading;
+    }
+    // Written whole: a temporary file beside the chosen one, renamed over it at the end.
+    QSaveFile saved(file);
+    const std::string bytes = text.str();
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !saved.commit()) {
+        err << "sabian: the file " << printableText(file.toStdString()) << " could not be written: "
+            << saved.errorString().toStdString() << "\n";
+        return ExitFailure;
+    }
+    return ExitReading;
+}
+
+int personReading(const QString& name, bool precise, bool json, std::ostream& out, std::ostream& err) {
+    SqlBirthStore store = programStore();
+    std::vector<SavedBirth> births;
+    if (!told(store.list(births), err))
+        return ExitFailure;
+    const QString wanted = name.trimmed();
+    const SavedBirth* found = nullptr;
+    for (const SavedBirth& b : births)  // the most recently saved first
+        if (QString::fromStdString(b.Name).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+            found = &b;
+            break;
+        }
+    if (!found) {
+        err << "No birth data is saved under the name " << printableText(wanted.toStdString()) << "\n";
+        return ExitRefused;
+    }
+    const BuiltInClockHistory history;
+    ValidationFailure failure;
+    const std::optional<AstrologyReading> reading =
+        Saved_Birth_Reading(*found, history, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit, &failure);
+    if (!reading) {
+        err << failure.Message << "\n";
+        return ExitRefused;
+    }
+    if (json) {
+        std::string text = readingJson(*reading);
+        text.insert(1, "\"person\": " + personJson(*found) + ", ");
+        out << text;
+        return ExitReading;
+    }
+    const SavedBirthClock clock = Saved_Birth_Clock(*found, history);
+    out << "Sabian Symbols Astrology reading for " << printableText(found->Name) << "\n"
+        << "Born " << dateText(*found) << " " << timeText(*found) << " local time, ";
+    if (clock.FromPlace)
+        out << printableText(found->Place->Name) << " (" << found->Place->Zone << ")";
+    else
+        out << zoneText(*found) << (found->IsDST ? ", daylight saving time" : "");
+    out << "\n" << readingText(*reading);
+    return ExitReading;
+}

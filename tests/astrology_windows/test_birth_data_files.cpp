@@ -1,0 +1,315 @@
+// The birth-data window's saved births: Save validates as Find does and asks before a name is saved twice;
+// Open fills every box as saved, a picked place included, and gives the same reading; the Open dialog's filter,
+// keyboard and Delete; Import and Export through the file dialogs; a store that fails is told and loses
+// nothing saved before.
+#include "tests/astrology_windows/AstrologyWindowsTest.h"
+#include "astrology/windows/BirthPlace.h"
+#include "astrology/windows/frmOpenBirthData.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "tests/doubles/TestServices.h"
+#include "zonehistory/BuiltInClockHistory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+
+namespace {
+QString describe(const BirthData& b) {
+    return QStringLiteral("%1 %2-%3-%4 %5:%6 zone %7:%8 dst %9 lon %10 %11 %12 lat %13 %14 %15")
+        .arg(QString::fromStdString(b.Name)).arg(b.Year).arg(b.Month).arg(b.Day).arg(b.Hour).arg(b.Minute)
+        .arg(b.ZoneHours).arg(b.ZoneMinutes).arg(b.IsDST).arg(b.LonDeg).arg(b.LonMin).arg(b.IsEast)
+        .arg(b.LatDeg).arg(b.LatMin).arg(b.IsSouth);
+}
+
+// Every control of the window that holds a value, as text.
+QStringList boxes(QWidget* main) {
+    QStringList values;
+    for (auto* box : main->findChildren<QLineEdit*>())
+        values << box->objectName() + "=" + box->text();
+    for (auto* list : main->findChildren<QComboBox*>())
+        values << list->objectName() + "=" + list->currentText();
+    for (auto* option : main->findChildren<QRadioButton*>())
+        values << option->objectName() + "=" + (option->isChecked() ? "on" : "off");
+    values << QStringLiteral("chkDST=%1").arg(child<QCheckBox>(main, "chkDST")->isChecked());
+    return values;
+}
+
+void trigger(QWidget* main, const char* item) {
+    child<QAction>(main, item)->trigger();
+}
+}  // namespace
+
+class TestBirthDataFiles : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServices> doubles;
+    std::unique_ptr<BuiltInClockHistory> history;
+    std::unique_ptr<Services> services;
+    std::unique_ptr<QMdiArea> area;
+    std::unique_ptr<MdiWorkspace> workspace;
+
+    frmSabianSymbolAstrologyMain* openMain() { return openAstrologyMain(*workspace); }
+
+    void reopenMain() {
+        workspace->unloadReadingWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void setMoment(QWidget* main, int year, int month, int day, int hour, int minute) {
+        child<QComboBox>(main, "cboYear")->setCurrentIndex(year - 1900);
+        child<QComboBox>(main, "cboMonth")->setCurrentIndex(month - 1);
+        child<QComboBox>(main, "cboDate")->setCurrentIndex(day - 1);
+        child<QComboBox>(main, "cboHH")->setCurrentIndex(hour);
+        child<QComboBox>(main, "cboMM")->setCurrentIndex(minute);
+    }
+
+    static void setCoordinates(QWidget* main, const QStringList& values, bool west, bool south) {
+        const char* names[] = {"txtLonD", "txtLonM", "txtLatD", "txtLatM"};
+        for (int i = 0; i < 4; ++i)
+            child<QLineEdit>(main, names[i])->setText(values[i]);
+        child<QRadioButton>(main, west ? "optLong1" : "optLong0")->setChecked(true);
+        child<QRadioButton>(main, south ? "optLat1" : "optLat0")->setChecked(true);
+    }
+
+    // Runs `act` on the Open Birth Data dialog once it is shown (modal); a dialog `act` leaves open is closed,
+    // so a failing check cannot hang the test.
+    void whenOpenDialogShows(const std::function<void(frmOpenBirthData*)>& act) {
+        QTimer::singleShot(0, this, [act] {
+            auto* dialog = qobject_cast<frmOpenBirthData*>(QApplication::activeModalWidget());
+            if (!dialog)
+                qFatal("no Open Birth Data dialog");
+            act(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
+    void save(const std::string& name, int year, const std::string& city) {
+        SavedBirth birth;
+        birth.Name = name;
+        birth.Year = year;
+        birth.City = city;
+        QVERIFY(doubles->births.save(birth, std::nullopt).Ok);
+    }
+
+private slots:
+    void initTestCase() { applyProgramLook(); }
+
+    void init() {
+        doubles = std::make_unique<TestServices>();
+        history = std::make_unique<BuiltInClockHistory>();
+        services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
+                                                       doubles->clock, doubles->clipboard, doubles->placeSearch,
+                                                       doubles->random, *history, doubles->files, doubles->births});
+        area = std::make_unique<QMdiArea>();
+        area->resize(1600, 900);
+        workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);
+        area->show();
+        area->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+    }
+
+    void cleanup() {
+        reopenMain();
+        workspace.reset();
+        area.reset();
+        services.reset();
+        history.reset();
+        doubles.reset();
+    }
+
+    void savedAndOpenedGivesEveryBoxAndTheSameReading_data() {
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QStringList>("moment");  // year, month, day, hour, minute
+        QTest::newRow("atlas place") << "Málaga" << "Andalusia" << "Spain" << true
+                                     << QStringList{"1984", "11", "30", "23", "59"};
+        QTest::newRow("local-mean-time place") << "Amsterdam" << " " << "Netherlands" << true
+                                               << QStringList{"1935", "6", "1", "12", "0"};
+        QTest::newRow("southern and western, typed") << "São Paulo" << "SP" << "Brazil" << false
+                                                     << QStringList{"2050", "12", "31", "0", "1"};
+    }
+    void savedAndOpenedGivesEveryBoxAndTheSameReading() {
+        QFETCH(QString, city);
+        QFETCH(QString, state);
+        QFETCH(QString, country);
+        QFETCH(bool, pick);
+        QFETCH(QStringList, moment);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("ANA PAULA ");
+        setMoment(main, moment[0].toInt(), moment[1].toInt(), moment[2].toInt(), moment[3].toInt(), moment[4].toInt());
+        child<QComboBox>(main, "cboSS")->setCurrentIndex(42);
+        child<QLineEdit>(main, "txtMCity")->setText(city);
+        child<QLineEdit>(main, "txtMState")->setText(state);
+        child<QLineEdit>(main, "txtMCountry")->setText(country);
+        if (pick) {
+            child<QPushButton>(main, "cmdBrowser")->click();
+            QVERIFY(main->birthPlace().isFollowing());
+        } else {
+            setCoordinates(main, {"46", "38", "23", "32"}, true, true);
+            child<QComboBox>(main, "cmbTimeZone")->setCurrentIndex(14);
+            child<QCheckBox>(main, "chkDST")->setChecked(true);
+        }
+        const QStringList entered = boxes(main);
+        trigger(main, "mnuSave");
+        QCOMPARE(doubles->births.births.size(), std::size_t(1));
+        child<QPushButton>(main, "cmdRashi")->click();
+        const QString reading = describe(main->birthData());
+        const qsizetype messages = doubles->messages.shown.size();
+
+        reopenMain();
+        main = openMain();
+        // Enter in the filter box opens the first (the only) birth. Keys go to the dialog's focus widget (the
+        // offscreen platform does not activate the dialog).
+        whenOpenDialogShows([](frmOpenBirthData* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+        trigger(main, "mnuOpen");
+        QCOMPARE(boxes(main), entered);
+        QCOMPARE(main->birthPlace().isFollowing(), pick);
+        child<QPushButton>(main, "cmdRashi")->click();
+        QCOMPARE(describe(main->birthData()), reading);
+        // A true offset is told again for the opened birth, as for a fresh pick.
+        QCOMPARE(doubles->messages.shown.size(), messages * 2);
+    }
+
+    void saveRefusesWhatFindRefuses() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setCoordinates(main, {"180", "0", "10", "0"}, false, false);
+        trigger(main, "mnuSave");
+        QCOMPARE(doubles->messages.lastText(), "Please Enter Value Between 0 And 179 in the Degree of Longitude");
+        QVERIFY(doubles->births.births.empty());
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(main, "txtLonD"));
+    }
+
+    void aSavedNameAsksToReplaceOrKeepBoth_data() {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QList<int>>("yearsSaved");  // most recent first
+        QTest::newRow("replace") << MessageAnswer::Replace << QList<int>{2000};
+        QTest::newRow("keep both") << MessageAnswer::KeepBoth << QList<int>{2000, 1950};
+        QTest::newRow("cancel") << MessageAnswer::Cancel << QList<int>{1950};
+    }
+    void aSavedNameAsksToReplaceOrKeepBoth() {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QList<int>, yearsSaved);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setCoordinates(main, {"1", "2", "3", "4"}, false, false);
+        setMoment(main, 1950, 1, 1, 0, 0);
+        trigger(main, "mnuSave");
+        QVERIFY(doubles->messages.shown.isEmpty());
+        setMoment(main, 2000, 1, 1, 0, 0);
+        child<QLineEdit>(main, "txtName")->setText(" SMITH");
+        doubles->messages.setNextAnswer(answer);
+        trigger(main, "mnuSave");
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::ReplaceKeepBoth);
+        QVERIFY(doubles->messages.lastText().contains("SMITH"));
+        std::vector<SavedBirth> births;
+        QVERIFY(doubles->births.list(births).Ok);
+        QList<int> years;
+        for (const SavedBirth& b : births)
+            years << b.Year;
+        QCOMPARE(years, yearsSaved);
+    }
+
+    void aFailingStoreIsToldAndKeepsWhatWasSaved() {
+        save("EARLIER", 1970, "Kandel");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setCoordinates(main, {"1", "2", "3", "4"}, false, false);
+        doubles->births.failNext = "The births database /home/x/births.sqlite could not be written: database or disk is full";
+        trigger(main, "mnuSave");
+        QCOMPARE(doubles->messages.lastText(), QString::fromStdString(
+                                                   "The births database /home/x/births.sqlite could not be written: "
+                                                   "database or disk is full"));
+        QCOMPARE(doubles->messages.shown.last().icon, MessageIcon::Critical);
+        QCOMPARE(doubles->births.births.size(), std::size_t(1));
+        QCOMPARE(doubles->births.births.front().Name, std::string("EARLIER"));
+    }
+
+    void theFilterNarrowsAndDeleteAsksFirst() {
+        save("ANNA", 1950, "Zürich");
+        save("BERT", 1960, "Bern");
+        save("CARLA", 1970, "Zurich");
+        save("DORA", 1980, "Basel");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QStringList shown, afterDelete;
+        std::vector<std::string> names;
+        whenOpenDialogShows([&](frmOpenBirthData* dialog) {
+            for (const SavedBirth& b : dialog->shownBirths())
+                names.push_back(b.Name);
+            QWidget* filter = child<QLineEdit>(dialog, "txtFilter");
+            QCOMPARE(dialog->focusWidget(), filter);
+            QTest::keyClicks(filter, "zUR");  // case and accents aside, Zürich and Zurich
+            for (const SavedBirth& b : dialog->shownBirths())
+                shown << QString::fromStdString(b.Name);
+            // Down from the filter box moves in the list; Delete there asks, and No keeps the birth.
+            QTest::keyClick(filter, Qt::Key_Down);
+            auto* list = child<QTreeView>(dialog, "lstPeople");
+            QCOMPARE(list->currentIndex().row(), 1);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(doubles->messages.lastText(), "Delete the birth data of ANNA?");
+            QCOMPARE(dialog->shownBirths().size(), std::size_t(2));
+            doubles->messages.setNextAnswer(MessageAnswer::Yes);
+            QTest::keyClick(list, Qt::Key_Delete);
+            for (const SavedBirth& b : dialog->shownBirths())
+                afterDelete << QString::fromStdString(b.Name);
+            QTest::keyClick(list, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        });
+        trigger(main, "mnuOpen");
+        // The most recently saved first.
+        QCOMPARE(names, (std::vector<std::string>{"DORA", "CARLA", "BERT", "ANNA"}));
+        QCOMPARE(shown, (QStringList{"CARLA", "ANNA"}));
+        QCOMPARE(afterDelete, QStringList{"CARLA"});
+        QCOMPARE(doubles->births.births.size(), std::size_t(3));
+        // Esc opened nothing.
+        QCOMPARE(child<QLineEdit>(main, "txtName")->text(), QString());
+    }
+
+    void exportedFileImportsTheSameBirths() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("births.aaf");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("JANE DOE");
+        setMoment(main, 1970, 9, 27, 11, 4);
+        setCoordinates(main, {"8", "11", "49", "5"}, false, false);
+        child<QComboBox>(main, "cmbTimeZone")->setCurrentIndex(20);
+        trigger(main, "mnuSave");
+        doubles->files.answers = {file};
+        trigger(main, "mnuExport");
+        QVERIFY2(doubles->messages.lastText().contains("1 person was exported"), qPrintable(doubles->messages.lastText()));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("#A93:DOE,JANE,*,27.9.1970,11:04"));
+        doubles->files.answers = {file};
+        trigger(main, "mnuImport");
+        QCOMPARE(doubles->messages.lastText(), "1 birth was imported from " + file + ".");
+        QCOMPARE(doubles->births.births.size(), std::size_t(2));
+        SavedBirth imported = doubles->births.births.back();
+        SavedBirth saved = doubles->births.births.front();
+        imported.Id = saved.Id;
+        imported.SavedAtMs = saved.SavedAtMs;
+        QVERIFY(imported == saved);
+    }
+};
+
+QTEST_MAIN(TestBirthDataFiles)
+#include "test_birth_data_files.moc"

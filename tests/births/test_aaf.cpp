@@ -1,0 +1,240 @@
+// The AAF exchange format: saved births written and read back give the same births to the minute (odd zones,
+// the ends of the year range, a local-mean-time place, names that do not fit the format); hostile files give
+// a reason per line, keep memory bounded and import nothing from a record they cannot read.
+#include "births/AafImport.h"
+#include "births/SavedBirthClock.h"
+#include "atlas/PlaceAtlas.h"
+#include "zonehistory/BuiltInClockHistory.h"
+#include "tests/doubles/MemoryBirthStore.h"
+
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <sstream>
+#include <streambuf>
+
+Q_DECLARE_METATYPE(SavedBirth)
+
+namespace {
+const AtlasSource Atlas = [] { return &BuiltInAtlas(); };
+
+SavedBirth birthAt(std::string name, int year, int month, int day, int hour, int minute, int row, bool dst) {
+    SavedBirth b;
+    b.Name = std::move(name);
+    b.Year = year;
+    b.Month = month;
+    b.Day = day;
+    b.Hour = hour;
+    b.Minute = minute;
+    b.ZoneRow = row;
+    b.IsDST = dst;
+    b.LonDeg = 8;
+    b.LonMin = 11;
+    b.LatDeg = 49;
+    b.LatMin = 5;
+    b.City = "Kandel";
+    b.Country = "D";
+    return b;
+}
+
+// Everything an AAF file says of a birth, as text, for comparing.
+QString moment(const SavedBirth& b, const ClockHistory& history) {
+    const CivilDateTime ut = Saved_Birth_Universal_Time(b, history);
+    return QStringLiteral("%1-%2-%3 %4:%5 local, %6-%7-%8 %9:%10 UT, %11%12%13 %14%15%16")
+        .arg(b.Year).arg(b.Month).arg(b.Day).arg(b.Hour).arg(b.Minute)
+        .arg(ut.Year).arg(ut.Month).arg(ut.Day).arg(ut.Hour).arg(ut.Minute)
+        .arg(b.LatDeg).arg(b.IsSouth ? "s" : "n").arg(b.LatMin).arg(b.LonDeg).arg(b.IsEast ? "e" : "w").arg(b.LonMin);
+}
+
+// A stream of `size` bytes of one character and no line break, made as it is read.
+class EndlessLine : public std::streambuf {
+public:
+    explicit EndlessLine(std::uint64_t size) : m_left(size), m_chunk(1 << 16, 'A') {}
+
+protected:
+    int_type underflow() override {
+        if (m_left == 0)
+            return traits_type::eof();
+        const std::size_t n = std::size_t(std::min<std::uint64_t>(m_left, m_chunk.size()));
+        m_left -= n;
+        setg(m_chunk.data(), m_chunk.data(), m_chunk.data() + n);
+        return traits_type::to_int_type(m_chunk[0]);
+    }
+
+private:
+    std::uint64_t m_left;
+    std::string m_chunk;
+};
+
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+}  // namespace
+
+class TestAaf : public QObject {
+    Q_OBJECT
+    BuiltInClockHistory history;
+
+private slots:
+    void writtenAndReadBackGivesTheSameBirth_data() {
+        QTest::addColumn<SavedBirth>("birth");
+        QTest::addColumn<QString>("nameReadBack");
+        QTest::newRow("CET row") << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "JANE DOE";
+        QTest::newRow("one-word name") << birthAt("CHER", 1946, 5, 20, 7, 25, 54, true) << "CHER";
+        SavedBirth newfoundland = birthAt("MARY ANN SMITH", 1988, 2, 29, 23, 45, 50, true);
+        newfoundland.IsEast = false;
+        newfoundland.LonDeg = 52;
+        newfoundland.LonMin = 43;
+        QTest::newRow("half-hour zone west, summer time, leap day") << newfoundland << "MARY ANN SMITH";
+        SavedBirth india = birthAt("RAVI", 2001, 1, 26, 8, 46, 34, false);
+        india.Second = 37;
+        QTest::newRow("India, seconds kept") << india << "RAVI";
+        SavedBirth first = birthAt("FIRST", 1900, 1, 1, 0, 0, 46, false);
+        first.IsSouth = true;
+        QTest::newRow("1900-01-01 00:00 at +13 h, universal time in 1899") << first << "FIRST";
+        QTest::newRow("2050-12-31 23:59 at -12 h, universal time in 2051")
+            << birthAt("LAST", 2050, 12, 31, 23, 59, 36, false) << "LAST";
+        QTest::newRow("commas and spaces in the name") << birthAt(" SMITH, JOHN ", 1960, 7, 4, 12, 0, 27, true)
+                                                    << "SMITH JOHN";
+        SavedBirth amsterdam = birthAt("JAN", 1935, 6, 1, 12, 0, 41, true);
+        amsterdam.City = "Amsterdam";
+        amsterdam.State = "North Holland";
+        amsterdam.Country = "Netherlands";
+        amsterdam.Place = SavedPlace{"Amsterdam", "North Holland", "Netherlands", "NL", 52.37403, 4.88969, "Europe/Amsterdam"};
+        amsterdam.ZoneFollowsPlace = true;
+        amsterdam.LatDeg = 52;
+        amsterdam.LatMin = 22;
+        amsterdam.LonDeg = 4;
+        amsterdam.LonMin = 53;
+        QTest::newRow("Amsterdam 1935, +1:19:32, picked place") << amsterdam << "JAN";
+    }
+    void writtenAndReadBackGivesTheSameBirth() {
+        QFETCH(SavedBirth, birth);
+        QFETCH(QString, nameReadBack);
+        std::stringstream file;
+        Export_Aaf(file, {birth}, history);
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(file, store, history, Atlas);
+        QVERIFY2(summary.Problems.count() == 0,
+                 summary.Problems.count() ? summary.Problems.kept().front().Reason.c_str() : "");
+        QCOMPARE(summary.Imported, std::size_t(1));
+        const SavedBirth& back = store.births.front();
+        QCOMPARE(QString::fromStdString(back.Name), nameReadBack);
+        QCOMPARE(moment(back, history), moment(birth, history));
+        QCOMPARE(back.Second, birth.Second);
+        if (birth.Place) {
+            // No row gives the clock: the atlas place comes back, following its clock as after a pick.
+            QVERIFY(back.Place);
+            QCOMPARE(back.Place->Zone, birth.Place->Zone);
+            QVERIFY(back.ZoneFollowsPlace);
+        } else {
+            QCOMPARE(back.ZoneRow, birth.ZoneRow);
+            QCOMPARE(back.IsDST, birth.IsDST);
+        }
+    }
+
+    void hostileLinesAreSkippedWithTheirReasons_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<QStringList>("reasons");  // "line: words of the reason", in order
+        const QByteArray good = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        QTest::newRow("a line of a million characters")
+            << "#A93:" + QByteArray(1000000, 'x') + "\n#B93:2440856.919444,49n05,8e11,1he00,0\n" + good << 1
+            << QStringList{"1: longer than 4096", "2: without an #A93"};
+        QTest::newRow("binary data") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\n", 11) + good + QByteArray("\0\xff\xfe\n", 4)
+                                     << 1 << QStringList{"1: binary data", "4: binary data"};
+        QTest::newRow("fields out of range")
+            << good + "#A93:A,B,m,1.1.1950,10:00,X,Y\n#B93:2433282.875,95n00,8e11,1he00,0\n"
+                      "#A93:C,D,m,1.1.1950,10:00,X,Y\n#B93:2433282.875,49n00,190e00,1he00,0\n"
+                      "#A93:E,F,m,1.1.1950,10:00,X,Y\n#B93:2433282.875,49n00,8e11,15he00,0\n"
+                      "#A93:G,H,m,1.1.1950,25:00,X,Y\n"
+                      "#A93:I,J,m,1.1.1950,10:00,X,Y\n#B93:2433282.875,49n60,8e11,1he00,0\n"
+                      "#A93:K,L,m,1.1.1950,10:00,X,Y\n#B93:2433282.875,49n00,8e11,1he00,7\n"
+            << 1
+            << QStringList{"3: latitude \"95n00\"", "5: longitude \"190e00\"", "7: time zone \"15he00\"", "9: time \"25:00\"",
+                           "10: latitude \"49n60\"", "12: summer time \"7\""};
+        QTest::newRow("dates outside 1900 to 2050")
+            << "#A93:Old,One,m,1.1.1850,10:00,X,Y\n#B93:*,49n00,8e11,1he00,0\n"
+               "#A93:Old,Two,m,1.1.1950,10:00,X,Y\n#B93:2396758.5,49n00,8e11,1he00,0\n"
+               "#A93:New,One,m,1.1.2051,10:00,X,Y\n#B93:*,49n00,8e11,1he00,0\n"
+               "#A93:Bad,Date,m,30.2.1950,10:00,X,Y\n"
+               + good
+            << 1
+            << QStringList{"1: outside the years 1900 to 2050", "3: not a day from 1900 to 2050",
+                           "5: outside the years 1900 to 2050", "7: not a date"};
+        QTest::newRow("chunks out of shape")
+            << QByteArray("stray text\n#A93:Too,Few,m\n#B93:1,2\n#A93:A,B,m,1.1.1950,10:00,X,Y\n#B93:1,2,3\n") + good
+            << 1 << QStringList{"1: outside any chunk", "2: 3 fields instead of 7", "3: without an #A93", "5: 3 fields instead of 5",
+                              "4: no coordinates and time zone (#B93), and the atlas does not know the place"};
+        QTest::newRow("a zone no row gives, at a place the atlas lacks")
+            << QByteArray("#A93:Odd,Zone,m,1.1.1950,10:00,Nowhere,ZZ\n#B93:2433282.875,49n00,8e11,0e21:48,0\n") + good
+            << 1 << QStringList{"1: no zone of the list gives the clock UTC+0:21:48"};
+    }
+    void hostileLinesAreSkippedWithTheirReasons() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, imported);
+        QFETCH(QStringList, reasons);
+        std::istringstream in(file.toStdString());
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QCOMPARE(int(summary.Imported), imported);
+        QCOMPARE(int(store.births.size()), imported);
+        QStringList said;
+        for (const AafProblem& problem : summary.Problems.kept())
+            said << QStringLiteral("%1: %2").arg(problem.Line).arg(QString::fromStdString(problem.Reason));
+        QCOMPARE(said.size(), reasons.size());
+        for (int i = 0; i < reasons.size(); ++i) {
+            const QString line = reasons[i].section(QLatin1Char(':'), 0, 0);
+            const QString words = reasons[i].section(QLatin1Char(':'), 1).trimmed();
+            QVERIFY2(said[i].startsWith(line + ": ") && said[i].contains(words), qPrintable(said[i]));
+        }
+    }
+
+    void latin1FilesAreRead() {
+        std::istringstream in("#A93:M\xfcller,J\xfcrgen,m,2.3.1961,4:05,K\xf6ln,D\n#B93:2437360.628472,50n56,6e57,1he00,0\n");
+        MemoryBirthStore store;
+        QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(1));
+        QCOMPARE(QString::fromStdString(store.births.front().Name), QStringLiteral("Jürgen Müller"));
+        QCOMPARE(QString::fromStdString(store.births.front().City), QStringLiteral("Köln"));
+    }
+
+    void aLoneReadableLineTakesItsPlaceFromTheAtlas() {
+        std::istringstream in("#A93:Lone,Ann,f,1.2.1950,10:00,Madrid,ES\n");
+        MemoryBirthStore store;
+        QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(1));
+        const SavedBirth& b = store.births.front();
+        QVERIFY(b.Place);
+        QCOMPARE(b.Place->Zone, std::string("Europe/Madrid"));
+        QCOMPARE(b.LatDeg, 40);
+        QVERIFY(!b.IsEast);
+    }
+
+    void aGigabyteLineKeepsMemoryBounded() {
+        EndlessLine bytes(std::uint64_t(1) << 30);
+        std::istream in(&bytes);
+        const long before = peakKiB();
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QCOMPARE(summary.Imported, std::size_t(0));
+        QCOMPARE(summary.Problems.count(), std::size_t(1));
+        QVERIFY(peakKiB() - before < 16 * 1024);
+    }
+
+    void aStoreThatFailsImportsNothing() {
+        std::istringstream in("#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n");
+        MemoryBirthStore store;
+        store.failNext = "The births database /x could not be written: database or disk is full";
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QCOMPARE(summary.Imported, std::size_t(0));
+        QVERIFY(store.births.empty());
+        const std::string text = Import_Summary_Text(summary, "f.aaf", 20);
+        QVERIFY2(text.find("Nothing was imported from f.aaf") == 0 && text.find("disk is full") != std::string::npos,
+                 text.c_str());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAaf)
+#include "test_aaf.moc"

@@ -1,0 +1,285 @@
+// The births database in SQLite: every field back as saved, the file private to the user, a damaged file kept
+// aside, a newer schema left alone, saves confirmed before a kill all present afterwards, two processes saving
+// at once without losing a save.
+#include "births/SqlBirthStore.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <set>
+
+Q_DECLARE_METATYPE(SavedBirth)
+
+namespace {
+SavedBirth plainBirth(const std::string& name) {
+    SavedBirth b;
+    b.Name = name;
+    return b;
+}
+
+// The names the writer reported as saved.
+std::set<std::string> confirmedNames(const QByteArray& output) {
+    std::set<std::string> names;
+    for (const QByteArray& line : output.split('\n'))
+        if (line.startsWith("saved "))
+            names.insert(line.mid(6).toStdString());
+    return names;
+}
+
+std::set<std::string> namesIn(SqlBirthStore& store) {
+    std::vector<SavedBirth> births;
+    const StoreOutcome outcome = store.list(births);
+    if (!outcome.Ok)
+        qFatal("%s", outcome.Message.c_str());
+    std::set<std::string> names;
+    for (const SavedBirth& b : births)
+        names.insert(b.Name);
+    return names;
+}
+
+QString integrityCheck(const QString& path) {
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next())
+                result = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return result;
+}
+}  // namespace
+
+class TestBirthsStore : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString path(const QString& name = QStringLiteral("births.sqlite")) const { return dir.filePath(name); }
+
+private slots:
+    void everyFieldComesBackAsSaved_data() {
+        QTest::addColumn<SavedBirth>("birth");
+        SavedBirth picked;
+        picked.Name = "MARIA ";  // a trailing space, kept as typed
+        picked.Year = 1984;
+        picked.Month = 11;
+        picked.Day = 30;
+        picked.Hour = 23;
+        picked.Minute = 59;
+        picked.Second = 41;
+        picked.ZoneRow = 20;
+        picked.IsDST = false;
+        picked.LonDeg = 4;
+        picked.LonMin = 25;
+        picked.LatDeg = 36;
+        picked.LatMin = 43;
+        picked.IsEast = false;
+        picked.City = "Málaga";
+        picked.State = "Andalusia";
+        picked.Country = "Spain";
+        picked.Place = SavedPlace{"Málaga", "Andalusia", "Spain", "ES", 36.72016, -4.42034, "Europe/Madrid"};
+        picked.ZoneFollowsPlace = true;
+        QTest::newRow("atlas place, zone following") << picked;
+
+        SavedBirth meanTime = picked;
+        meanTime.Name = "JAN";
+        meanTime.Year = 1935;
+        meanTime.Month = 6;
+        meanTime.Day = 1;
+        meanTime.City = "Amsterdam";
+        meanTime.State = "North Holland";
+        meanTime.Country = "Netherlands";
+        meanTime.IsEast = true;
+        meanTime.Place = SavedPlace{"Amsterdam", "North Holland", "Netherlands", "NL", 52.37403, 4.88969, "Europe/Amsterdam"};
+        meanTime.ZoneFollowsPlace = false;  // the user set the zone after the pick
+        QTest::newRow("local-mean-time place, zone set by hand") << meanTime;
+
+        SavedBirth southWest;
+        southWest.Name = "ANA PAULA";
+        southWest.Year = 2050;
+        southWest.Month = 12;
+        southWest.Day = 31;
+        southWest.ZoneRow = 14;
+        southWest.IsDST = true;
+        southWest.LonDeg = 179;
+        southWest.LonMin = 59;
+        southWest.IsEast = false;
+        southWest.LatDeg = 89;
+        southWest.LatMin = 59;
+        southWest.IsSouth = true;
+        southWest.City = "São Paulo";
+        southWest.State = "";
+        southWest.Country = "Brazil";
+        QTest::newRow("southern and western, no place picked") << southWest;
+    }
+    void everyFieldComesBackAsSaved() {
+        QFETCH(SavedBirth, birth);
+        {
+            SqlBirthStore store(path());
+            SavedBirth saved = birth;
+            QVERIFY(store.save(saved).Ok);
+            QVERIFY(saved.Id > 0);
+            QVERIFY(saved.SavedAtMs > 0);
+            birth.Id = saved.Id;
+            birth.SavedAtMs = saved.SavedAtMs;
+        }
+        // A second store on the same file, as a new run of the program.
+        SqlBirthStore reopened(path());
+        std::vector<SavedBirth> births;
+        QVERIFY(reopened.list(births).Ok);
+        QVERIFY(!births.empty());
+        QVERIFY(births.front() == birth);
+        // The file is the user's alone.
+        QCOMPARE(QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void replaceKeepsOneEntryAndMovesItFirst() {
+        SqlBirthStore store(path(QStringLiteral("replace.sqlite")));
+        SavedBirth first = plainBirth("A");
+        SavedBirth second = plainBirth("B");
+        QVERIFY(store.save(first).Ok);
+        QVERIFY(store.save(second).Ok);
+        SavedBirth changed = plainBirth("A");
+        changed.Year = 1999;
+        QVERIFY(store.save(changed, first.Id).Ok);
+        QCOMPARE(changed.Id, first.Id);
+        std::vector<SavedBirth> births;
+        QVERIFY(store.list(births).Ok);
+        QCOMPARE(births.size(), std::size_t(2));
+        QCOMPARE(births.front().Year, 1999);
+        QVERIFY(store.remove({first.Id, second.Id}).Ok);
+        QVERIFY(store.list(births).Ok);
+        QVERIFY(births.empty());
+    }
+
+    void damagedFileIsKeptAsideAndAFreshOneStarted_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text, not a database") << QByteArray("These are my notes, not a database.\n").repeated(200);
+        QByteArray truncated;
+        {
+            // A real database whose pages were cut off after the header.
+            const QString donor = path(QStringLiteral("donor.sqlite"));
+            SqlBirthStore store(donor);
+            for (int i = 0; i < 50; ++i) {
+                SavedBirth b = plainBirth("X" + std::to_string(i));
+                b.City = std::string(500, 'c');
+                QVERIFY(store.save(b).Ok);
+            }
+        }
+        QFile donor(path(QStringLiteral("donor.sqlite")));
+        QVERIFY(donor.open(QIODevice::ReadOnly));
+        truncated = donor.readAll();
+        truncated = truncated.left(100) + QByteArray(truncated.size() - 100, '\x5a');
+        QTest::newRow("database with its pages overwritten") << truncated;
+    }
+    void damagedFileIsKeptAsideAndAFreshOneStarted() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("births.sqlite"));
+        {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(content);
+        }
+        SqlBirthStore store(file);
+        std::vector<SavedBirth> births;
+        const StoreOutcome outcome = store.list(births);
+        QVERIFY2(outcome.Ok, outcome.Message.c_str());
+        QVERIFY(births.empty());
+        // The message names the file and where it went; the old bytes are there, untouched.
+        QVERIFY2(QString::fromStdString(outcome.Notice).contains(file), outcome.Notice.c_str());
+        const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("births.sqlite.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QString::fromStdString(outcome.Notice).contains(aside.first()));
+        QFile kept(folder.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        // The fresh database takes saves, and the notice is told once.
+        SavedBirth birth = plainBirth("NEW");
+        const StoreOutcome saved = store.save(birth);
+        QVERIFY(saved.Ok);
+        QVERIFY(saved.Notice.empty());
+    }
+
+    void newerSchemaIsLeftAsItIs() {
+        const QString file = path(QStringLiteral("newer.sqlite"));
+        {
+            SqlBirthStore store(file);
+            SavedBirth birth = plainBirth("KEPT");
+            QVERIFY(store.save(birth).Ok);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        SqlBirthStore store(file);
+        SavedBirth birth = plainBirth("NOT SAVED");
+        const StoreOutcome outcome = store.save(birth);
+        QVERIFY(!outcome.Ok);
+        QVERIFY(QString::fromStdString(outcome.Message).contains(file));
+        QVERIFY(QString::fromStdString(outcome.Message).contains(QStringLiteral("newer version")));
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("newer.sqlite.damaged-*")}).isEmpty());
+    }
+
+    // A program killed at random points while it saves: afterwards the file passes SQLite's integrity check and
+    // holds every save the store had confirmed.
+    void killedWhileSavingLosesNoConfirmedSave() {
+        const QString file = path(QStringLiteral("killed.sqlite"));
+        std::set<std::string> confirmed;
+        QRandomGenerator random(20261217);
+        for (int round = 0; round < 10; ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(BIRTHS_WRITER), {file, QStringLiteral("R%1").arg(round), QStringLiteral("0")});
+            QVERIFY(writer.waitForStarted());
+            // Until it has saved once, then a random while longer.
+            QVERIFY(writer.waitForReadyRead(10000));
+            QTest::qWait(int(random.bounded(20, 400)));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            const std::set<std::string> names = confirmedNames(writer.readAllStandardOutput());
+            QVERIFY(!names.empty());
+            confirmed.insert(names.begin(), names.end());
+        }
+        QCOMPARE(integrityCheck(file), QStringLiteral("ok"));
+        SqlBirthStore store(file);
+        const std::set<std::string> present = namesIn(store);
+        for (const std::string& name : confirmed)
+            QVERIFY2(present.count(name), name.c_str());
+        qInfo("%zu saves confirmed in 10 killed runs, all present (%zu in the file)", confirmed.size(), present.size());
+    }
+
+    void twoProcessesSavingAtOnceLoseNothing() {
+        const QString file = path(QStringLiteral("shared.sqlite"));
+        QProcess first, second;
+        first.start(QStringLiteral(BIRTHS_WRITER), {file, QStringLiteral("first"), QStringLiteral("150")});
+        second.start(QStringLiteral(BIRTHS_WRITER), {file, QStringLiteral("second"), QStringLiteral("150")});
+        QVERIFY(first.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        SqlBirthStore store(file);
+        const std::set<std::string> present = namesIn(store);
+        QCOMPARE(present.size(), std::size_t(300));
+        for (int i = 1; i <= 150; ++i) {
+            QVERIFY(present.count("first-" + std::to_string(i)));
+            QVERIFY(present.count("second-" + std::to_string(i)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBirthsStore)
+#include "test_births_store.moc"

@@ -1,0 +1,71 @@
+// sabian over the program's births database: import a file, list the people, read a saved birth exactly as the
+// same values typed on the command line read, export what was saved.
+#include "tests/cli/SabianRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPeopleCli : public QObject {
+    Q_OBJECT
+    QTemporaryDir home;
+
+    SabianRun sabian(const QStringList& arguments) {
+        return runSabian(arguments, {}, [this](QProcess& process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_DATA_HOME", home.filePath("data"));
+            process.setProcessEnvironment(environment);
+        });
+    }
+
+private slots:
+    void importListReadExport() {
+        const QString file = home.filePath("in.aaf");
+        {
+            QFile aaf(file);
+            QVERIFY(aaf.open(QIODevice::WriteOnly));
+            aaf.write("#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n#ZNAM:CET\n"
+                      "#A93:Broken,Line,m\n");
+        }
+        const SabianRun imported = sabian({"import", file});
+        QCOMPARE(imported.status, 0);
+        QCOMPARE(QString::fromUtf8(imported.out),
+                 "1 birth was imported from " + file + ".\n\n1 line was skipped:\nline 4: the #A93 chunk has 3 fields "
+                 "instead of 7\n");
+        // The file is the user's alone, in the program's data folder.
+        const QString database = home.filePath("data/QuillonFreeSabianSymbols/births.sqlite");
+        QCOMPARE(QFile::permissions(database) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        const SabianRun people = sabian({"people", "--json"});
+        QCOMPARE(people.status, 0);
+        const QJsonArray list = QJsonDocument::fromJson(people.out).object().value("people").toArray();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0].toObject().value("name").toString(), "Jane Doe");
+        QCOMPARE(list[0].toObject().value("zone").toObject().value("row").toInt(), 20);
+
+        const SabianRun person = sabian({"astrology", "--person", "JANE DOE"});
+        const SabianRun typed = sabian({"astrology", "--name", "Jane Doe", "--date", "1970-09-27", "--time", "11:04",
+                                        "--zone", "20", "--lon-deg", "8", "--lon-min", "11", "--lat-deg", "49",
+                                        "--lat-min", "5"});
+        QCOMPARE(person.status, 0);
+        QCOMPARE(typed.status, 0);
+        QCOMPARE(person.out, typed.out);
+        const SabianRun nobody = sabian({"astrology", "--person", "Nobody"});
+        QCOMPARE(nobody.status, 2);
+        QCOMPARE(sabian({"astrology", "--person", "Jane Doe", "--dst"}).status, 64);
+
+        const SabianRun exported = sabian({"export"});
+        QCOMPARE(exported.status, 0);
+        QVERIFY2(exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
+                 exported.out.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPeopleCli)
+#include "test_people_cli.moc"
