@@ -12,6 +12,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlaceSearch.h"
+#include "platform/Printing.h"
 #include "shell/chrome/ProgramLook.h"
 #include "shell/session/ProgramSession.h"
 #include "app/ReadingPrograms.h"
@@ -88,7 +89,8 @@ int main(int argc, char* argv[]) {
     BuiltInClockHistory clockHistory;
     QtFileDialogs files;
     SqlBirthStore births(SqlBirthStore::defaultPath());
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births};
+    QtPrinting printing;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births, printing};
 
     // One instance per user; the startup sequence seeds the generator and runs the update reminder before
     // the main window is made.

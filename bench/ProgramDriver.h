@@ -93,7 +93,7 @@ struct Running {
     MeasuringClock clock;
     Services services{doubles.browser, doubles.messages, doubles.settings, clock,
                       doubles.clipboard, doubles.placeSearch, doubles.random, doubles.clockHistory, doubles.files,
-                      doubles.births};
+                      doubles.births, doubles.printing};
     frmMDI window{services};
     PaintWatch paints;
 

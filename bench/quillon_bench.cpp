@@ -248,6 +248,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Atlas...\n");
     const auto atlas = benchmarkMedians(BENCH_ATLAS, {"--benchmark_repetitions=10", "--benchmark_min_time=0.05"},
                                         environment);
+    if (!json)
+        std::fprintf(stderr, "Printout...\n");
+    const auto printout = benchmarkMedians(BENCH_PRINTOUT, {}, environment);
     long atlasResidentKiB = 0;
     if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
         memory.status != 0 || std::sscanf(memory.out.c_str(), "atlas-memory %ld", &atlasResidentKiB) != 1)
@@ -380,6 +383,8 @@ int main(int argc, char* argv[]) {
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
     const double peopleOpen = timeIn(births, "PeopleOpen", "ms", "real_time");
     const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
+    // Writing a file: its real time, the writes included.
+    const double pdfReading = timeIn(printout, "PdfReading", "ms", "real_time");
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
     const double startProgram = median(programStart), startFloor = median(floorStart);
     const double memProgram = median(programMemory), memFloor = median(floorMemory);
@@ -420,6 +425,7 @@ int main(int argc, char* argv[]) {
         figures.insert("cli_ratio", cliRatio);
         figures.insert("people_open_ms", peopleOpen);
         figures.insert("aaf_import_per_1000_ms", aafImport);
+        figures.insert("pdf_reading_ms", pdfReading);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -469,6 +475,7 @@ int main(int argc, char* argv[]) {
         {"atlas process ratio (the larger)", fixed(placeProcessRatio, 2), "≤ 1.5", goal(placeProcessRatio <= 1.5)},
         {"Open Birth Data, 10,000 people", fixed(peopleOpen, 1) + " ms", "≤ 50 ms", goal(peopleOpen <= 50)},
         {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
+        {"astrology reading to a PDF file", fixed(pdfReading, 1) + " ms", "≤ 150 ms", goal(pdfReading <= 150)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
     std::printf("%-36s %16s   %-8s %s\n", "figure", "median", "goal", "met");

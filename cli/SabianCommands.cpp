@@ -9,6 +9,7 @@
 #include "cli/PlaceOutput.h"
 #include "astrology/logic/PlaceZone.h"
 #include "cli/PlacesCommand.h"
+#include "cli/ReadingFile.h"
 #include "cli/PeopleCommands.h"
 #include "cli/ReadingOutput.h"
 #include "cli/StreamLetterSum.h"
@@ -29,10 +30,12 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--full-chart [--node true|mean]] [--json]   (or --place QUERY [--place-index N] instead of zone, daylight "
-    "saving and coordinates; or --person NAME alone, with --precise and --json, for a birth saved in the program)";
-const char* const NumerologyUsage = "sabian numerology [--json] TEXT...   (TEXT - reads the text from standard input)";
-const char* const OracleUsage = "sabian oracle [--seed N] [--json]";
+    "[--full-chart [--node true|mean]] [--json|--output FILE.pdf|FILE.txt]   (or --place QUERY [--place-index N] "
+    "instead of zone, daylight saving and coordinates; or --person NAME alone, with --precise and --json, for a "
+    "birth saved in the program)";
+const char* const NumerologyUsage =
+    "sabian numerology [--json|--output FILE.pdf|FILE.txt] TEXT...   (TEXT - reads the text from standard input)";
+const char* const OracleUsage = "sabian oracle [--seed N] [--json|--output FILE.pdf|FILE.txt]";
 const char* const SymbolUsage = "sabian symbol N [--json]   (N from 1 to 360)";
 const char* const ZonesUsage = "sabian zones [--json]";
 
@@ -65,7 +68,9 @@ const char* const AstrologyHelp =
     "  --place-index N        take the Nth match instead (from 1, in the order 'sabian places' lists them)\n"
     "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
     "                         saved of several), as its window reads it; only --precise and --json go with it\n"
-    "  --json                 print one JSON object\n";
+    "  --json                 print one JSON object\n"
+    "  --output FILE          write the reading to FILE as the result window saves it: a PDF (FILE.pdf) or\n"
+    "                         plain text (FILE.txt); an existing file is replaced only once the new one is whole\n";
 
 struct Streams {
     std::istream& in;
@@ -100,6 +105,33 @@ void addCommonOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption({{"h", "help"}, "Shows this help."});
     parser.addOption({"json", "Prints one JSON object."});
+}
+
+// The option of the readings that can go to a file.
+void addOutputOption(QCommandLineParser& parser) {
+    parser.addOption({"output", "Writes the reading to a PDF or text file.", "FILE"});
+}
+
+// A usage error in --output, if any: it excludes --json and names a .pdf or a .txt file.
+std::optional<QString> outputProblem(const QCommandLineParser& parser) {
+    if (!parser.isSet("output"))
+        return std::nullopt;
+    if (parser.isSet("json"))
+        return QStringLiteral("--json and --output exclude each other");
+    if (!isReadingFileName(parser.value("output")))
+        return QStringLiteral("--output takes a file ending in .pdf or .txt");
+    return std::nullopt;
+}
+
+// Writes the reading to the --output file; a file that cannot be written is reported in one line.
+int writeOutput(const QCommandLineParser& parser, const ReadingDocument& document, const Streams& io) {
+    const QString path = parser.value("output");
+    if (const std::optional<QString> failure = writeReadingFile(document, path)) {
+        io.err << "sabian: " << printableText(path.toStdString()) << " could not be written: "
+               << printableText(failure->toStdString()) << "\n";
+        return ExitFailure;
+    }
+    return ExitReading;
 }
 
 // Parses `arguments` (the subcommand's own, without its name); on a problem reports the usage error.
@@ -219,6 +251,14 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
                                                latitude.Negative, false);
     const AstrologyReading reading = Assemble_Reading(
         birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit, chartRequest(parser));
+    if (parser.isSet("output")) {
+        std::string names = place.Name;
+        for (const std::string* part : {&place.Region, &place.Country})
+            if (!part->empty())
+                names += ", " + *part;
+        return writeOutput(parser, astrologyReadingDocument({birth, names, place.Zone, zone, reading}, todaysReadingDate()),
+                           io);
+    }
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
         json.insert(1, "\"place\": " + placeJson(place, clock->Clock, places.size() - 1) + ", ");
@@ -241,6 +281,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
 int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
+    addOutputOption(parser);
     const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place",
                                 "place-index", "node", "person"};
     for (const QString& name : valued)
@@ -261,6 +302,8 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
                 return usageError(io, "--person and " + optionAsTyped(name) + " exclude each other", AstrologyUsage);
         return personReading(parser.value("person"), parser.isSet("precise"), parser.isSet("json"), io.out, io.err);
     }
+    if (const auto problem = outputProblem(parser))
+        return usageError(io, *problem, AstrologyUsage);
     // A place from the atlas brings its own zone, summer time and coordinates.
     const bool byPlace = parser.isSet("place");
     if (parser.isSet("place-index")) {
@@ -354,6 +397,12 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
                                                parser.isSet("south"), parser.isSet("dst"));
     const AstrologyReading reading = Assemble_Reading(
         birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit, chartRequest(parser));
+    if (parser.isSet("output"))
+        return writeOutput(parser,
+                           astrologyReadingDocument({birth, std::string(), std::string(TimeZoneTable[std::size_t(zoneRow)].ListText),
+                                                     zone, reading},
+                                                    todaysReadingDate()),
+                           io);
     if (parser.isSet("json")) {
         io.out << readingJson(reading);
     } else {
@@ -370,6 +419,7 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
 int runNumerology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
+    addOutputOption(parser);
     int status = ExitUsage;
     if (!parse(parser, arguments, io, NumerologyUsage, status))
         return status;
@@ -380,6 +430,8 @@ int runNumerology(const QStringList& arguments, const Streams& io) {
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return usageError(io, "the text is missing", NumerologyUsage);
+    if (const auto problem = outputProblem(parser))
+        return usageError(io, *problem, NumerologyUsage);
     NumerologyRunningSum sum;
     if (words == QStringList{"-"}) {
         if (const auto failure = addStreamToSum(io.in, sum))
@@ -390,6 +442,14 @@ int runNumerology(const QStringList& arguments, const Streams& io) {
     if (!sum.hasCountedLetter())
         return refused(io, "Please Enter Your Problem or Name !");
     const SymbolNumber n = sum.symbol();
+    // The text read from standard input is summed as it streams by and not kept: the document names it so.
+    if (parser.isSet("output"))
+        return writeOutput(parser,
+                           symbolReadingDocument(SymbolReadingKind::Numerology, n, 0,
+                                                 words == QStringList{"-"} ? std::string("(standard input)")
+                                                                           : words.join(' ').toStdString(),
+                                                 todaysReadingDate()),
+                           io);
     if (parser.isSet("json"))
         io.out << symbolJson(n) << "\n";
     else
@@ -400,6 +460,7 @@ int runNumerology(const QStringList& arguments, const Streams& io) {
 int runOracle(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
+    addOutputOption(parser);
     parser.addOption({"seed", "Seeds the draw.", "N"});
     int status = ExitUsage;
     if (!parse(parser, arguments, io, OracleUsage, status))
@@ -409,6 +470,8 @@ int runOracle(const QStringList& arguments, const Streams& io) {
         return ExitReading;
     if (!parser.positionalArguments().isEmpty())
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", OracleUsage);
+    if (const auto problem = outputProblem(parser))
+        return usageError(io, *problem, OracleUsage);
     std::uint64_t seed = 0;
     if (parser.isSet("seed")) {
         bool ok = false;
@@ -422,6 +485,11 @@ int runOracle(const QStringList& arguments, const Streams& io) {
     }
     UniformRandom random(seed);
     const OracleDrawing drawing = DrawOracleSymbol(random);
+    if (parser.isSet("output"))
+        return writeOutput(parser,
+                           symbolReadingDocument(SymbolReadingKind::Oracle, drawing.symbol, drawing.picture,
+                                                 std::string(), todaysReadingDate()),
+                           io);
     if (parser.isSet("json")) {
         io.out << symbolJson(drawing.symbol, ", \"picture\": " + std::to_string(drawing.picture)) << "\n";
     } else {
@@ -502,7 +570,7 @@ void printHelp(std::ostream& out) {
         << "  " << ExportUsage << "\n"
         << "  sabian --help | --version\n\n"
         << "'sabian COMMAND --help' explains a command. Exit status: 0 reading, 1 standard input or output\n"
-        << "failed, 2 input refused (the message on standard error), 64 usage error.\n";
+        << "or the --output file failed, 2 input refused (the message on standard error), 64 usage error.\n";
 }
 
 // `sabian people`, `sabian import FILE` and `sabian export [FILE]`.

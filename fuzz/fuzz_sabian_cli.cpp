@@ -69,6 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // --output writes files: command lines that ask for one are left to the tests.
+    for (const QString& argument : std::as_const(arguments))
+        if (argument.startsWith(QStringLiteral("--output")) || argument.startsWith(QStringLiteral("-output")))
+            return 0;
+
     const Run first = run(arguments, standardInput);
     switch (first.status) {
     case 0:

@@ -1,13 +1,12 @@
 #include "numerology/frmSabianNumerologyMain.h"
 
-#include "platform/Clock.h"
 #include "shell/chrome/Controls.h"
 #include "shell/chrome/LinkLabel.h"
 #include "platform/MessageBoxes.h"
+#include "numerology/NumerologyResult.h"
 #include "numerology/NumerologySum.h"
 #include "shell/chrome/ProgramLook.h"
 #include "platform/Services.h"
-#include "oracle/SymbolResultWindow.h"
 #include "shell/chrome/Twips.h"
 
 #include <QCoreApplication>
@@ -23,7 +22,6 @@ namespace {
 const QString WindowTitle = QStringLiteral("Quillon Sabian Symbols Numerology");
 const QString EmptyTextMessage = QStringLiteral("Please Enter Your Problem or Name !");
 const QString FindCaption = QStringLiteral("Find My &Sabian Symbol Numerology Reading");
-constexpr int WaitSeconds = 3;
 
 // One of the four still red dots beside "Please Wait".
 class RedDot final : public QWidget {
@@ -156,12 +154,12 @@ void frmSabianNumerologyMain::findReading() {
 
     // The wait hands control to the event loop: the user may unload this window (navigation, File > Exit,
     // the close box) meanwhile. Then the reading is abandoned.
-    if (!waitForReading(this, WaitSeconds))
+    if (!waitForReading(this))
         return;
     m_waiting = false;
 
     const PictureIndex k = DrawPictureIndex(host.services().random);
-    SymbolResultWindow* result = ShowSymbolReading(host, ResultKind::Numerology, n, k);
+    SymbolResultWindow* result = ShowSymbolReading(host, NumerologyResult(), n, k, QString::fromStdString(text));
     hideWindow();
     result->showWindow();
     host.setWelcomePanelVisible(false);

@@ -2,20 +2,10 @@
 // The draws of an oracle reading: a symbol number from 1 to 360 and a picture index from 1 to 8, each from
 // one value r in [0, 1) of the program's uniform generator. Pure C++.
 #include "catalogue/SabianCatalogue.h"
-
-#include <cstdint>
-
-// Selects one of the eight pictures of the result window, 1 to 8. The picture is decoration only.
-using PictureIndex = std::int16_t;
-
-inline constexpr PictureIndex FirstPicture = 1;
-inline constexpr PictureIndex PictureCount = 8;
+#include "common/PictureIndex.h"
 
 // Int(r * 360 + 1): 1 to 360 with equal chance. A value outside [0, 1) is clamped into the range.
 SymbolNumber OracleSymbolFrom(double r);
-
-// Int(r * 8 + 1): 1 to 8 with equal chance. A value outside [0, 1) is clamped into the range.
-PictureIndex PictureIndexFrom(double r);
 
 // The result of one oracle draw.
 struct OracleDrawing {

@@ -1,12 +1,11 @@
 #include "oracle/frmSabianOracleMain.h"
 
-#include "platform/Clock.h"
 #include "shell/chrome/Controls.h"
 #include "oracle/OracleDraw.h"
-#include "oracle/PictureBox.h"
+#include "oracle/OracleResult.h"
+#include "shell/symbolresult/PictureBox.h"
 #include "shell/chrome/ProgramLook.h"
 #include "platform/Services.h"
-#include "oracle/SymbolResultWindow.h"
 #include "shell/chrome/Twips.h"
 #include "common/UniformRandom.h"
 
@@ -31,8 +30,6 @@ protected:
         painter.drawEllipse(QRectF(rect()));
     }
 };
-
-constexpr int WaitingSeconds = 3;
 
 // The line under the picture has room for one line only. Where the substitute for Verdana runs wider than
 // its box, the label grows to its text around the same centre instead of wrapping out of sight.
@@ -139,14 +136,12 @@ void frmSabianOracleMain::findSymbol() {
     // needed afterwards is held outside it.
     Workspace& workspace = this->workspace();
     Services& services = workspace.services();
-    const QPointer<frmSabianOracleMain> self(this);
-    services.clock.waitSeconds(WaitingSeconds);
-    if (!self || self->isUnloaded())
+    if (!waitForReading(this))
         return;
     m_waiting = false;
 
     const OracleDrawing drawing = DrawOracleSymbol(services.random);
-    SymbolResultWindow* result = ShowSymbolReading(workspace, ResultKind::Oracle, drawing.symbol, drawing.picture);
+    SymbolResultWindow* result = ShowSymbolReading(workspace, OracleResult(), drawing.symbol, drawing.picture);
     hideWindow();
     if (result)
         result->showWindow();

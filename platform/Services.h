@@ -11,6 +11,7 @@ class UniformRandom;
 class ClockHistory;
 class FileDialogs;
 class BirthStore;
+class Printing;
 
 struct Services {
     Browser& browser;
@@ -23,4 +24,5 @@ struct Services {
     const ClockHistory& clockHistory;  // the clocks of birthplaces, past and present
     FileDialogs& files;
     BirthStore& births;  // the saved births of people
+    Printing& printing;
 };

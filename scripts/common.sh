@@ -11,6 +11,8 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6 li
 # The install tests validate the launcher and metainfo with desktop-file-validate and appstreamcli and the
 # manual pages with groff; scripts/package finds the package's dependencies with dpkg-shlibdeps.
 BUILD_PACKAGES+=(desktop-file-utils appstream groff-base dpkg-dev)
+# The printout tests read the text of the PDFs they write back with pdftotext.
+BUILD_PACKAGES+=(poppler-utils)
 
 # What the sanitizer build (scripts/test --sanitize, scripts/fuzz) and scripts/bench add: clang with libFuzzer
 # and the sanitizer runtimes, Google Benchmark.

@@ -6,6 +6,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "astrology/windows/SystemPalette.h"
 #include "shell/chrome/Twips.h"
+#include "printout/ReadingActions.h"
 #include "astrology/windows/WrappingTabBar.h"
 
 #include <QGroupBox>
@@ -53,6 +54,9 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("&Back"), QStringLiteral("mnuFileBack")), &QAction::triggered, this,
             &frmSabianSymbolAstrologyDisplay::goBack);
+    addReadingActions(file, this, workspace.services(), [this] { return readingDocument(); },
+                      QStringLiteral("Astrology Reading"));
+    file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);
     addHelpMenu(QStringLiteral("&Check for Software Update"));
@@ -172,6 +176,11 @@ void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading
                           : Position_Text(*body, reading.Engine));
         fill(b);
     }
+}
+
+void frmSabianSymbolAstrologyDisplay::setRecord(const AstrologyRecord& record, const ReadingDate& date) {
+    m_record = record;
+    m_date = date;
 }
 
 SymbolPanel* frmSabianSymbolAstrologyDisplay::panel(ReadingBody body, PanelKind kind) {

@@ -7,6 +7,7 @@
 #include "astrology/logic/AstrologyReading.h"
 #include "shell/chrome/ReadingWindow.h"
 #include "astrology/windows/SymbolPanel.h"
+#include "printout/ReadingDocument.h"
 
 #include <array>
 
@@ -21,6 +22,10 @@ public:
 
     // The reading the panels show; a full chart's reading adds its six tabs after Saturn.
     void setReading(const AstrologyReading& reading);
+    // What the reading was made from and the day it was made, for Copy Reading, Save Reading As and Print.
+    void setRecord(const AstrologyRecord& record, const ReadingDate& date);
+    // The reading as a document to copy, save or print.
+    ReadingDocument readingDocument() const { return astrologyReadingDocument(m_record, m_date); }
 
     // The tabs of a reading with a full chart: the seven bodies and six more.
     static constexpr int FullChartTabs = 13;
@@ -55,4 +60,6 @@ private:
     // Each body's exact position and the engine that gave it; in a full chart also its span.
     std::array<QString, FullChartTabs> m_positionNotes;
     int m_front = 0;
+    AstrologyRecord m_record;
+    ReadingDate m_date;
 };

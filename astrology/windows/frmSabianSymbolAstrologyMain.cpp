@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "shell/chrome/Controls.h"
 #include "astrology/windows/KeyFilter.h"
+#include "platform/Clock.h"
 #include "platform/PlaceSearch.h"
 #include "shell/chrome/ProgramLook.h"
 #include "platform/Services.h"
@@ -344,19 +345,30 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     if (const std::optional<ZoneOffset> zone = Zone_Calculation(cmbTimeZone->currentIndex()))
         m_zoneOffset = *zone;
     bool isDST = chkDST->isChecked();
+    std::string zoneName = cmbTimeZone->currentText().toStdString();
     // A picked place that zone and tick still follow gives its own clock, to the minute where no row can.
     if (const std::optional<BirthPlace::ReadingClock> clock = m_birthPlace->readingClock()) {
         for (const QString& message : clock->Messages)
             workspace().services().messages.show(this, message, MessageIcon::Information);
         m_zoneOffset = clock->Zone.Zone;
         isDST = clock->Zone.IsDST;
+        zoneName = m_birthPlace->place()->Zone;
     }
     m_birthData = Capture_Birth_Data(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
                                      optLongEast->isChecked(), optLatSouth->isChecked(), isDST);
     const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine(), chartRequest());
 
+    // What the reading was made from, for its copy, its files and its print: the place as the boxes hold it
+    // (typed, or filled by a pick from the atlas).
+    QStringList placeNames;
+    for (const QLineEdit* box : {txtMCity, txtMState, txtMCountry})
+        if (!box->text().trimmed().isEmpty())
+            placeNames << box->text().trimmed();
+    const QDate today = workspace().services().clock.today();
     auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
     display->setReading(reading);
+    display->setRecord({m_birthData, placeNames.join(QStringLiteral(", ")).toStdString(), zoneName, m_zoneOffset, reading},
+                       {today.year(), today.month(), today.day()});
     hideWindow();
     display->showReading();
     workspace().setWelcomePanelVisible(false);

@@ -165,12 +165,12 @@ void ReadingWindow::setDefaultAndCancelButton(QPushButton* button) {
     }
 }
 
-bool ReadingWindow::waitForReading(ReadingWindow* window, int seconds) {
+bool ReadingWindow::waitForReading(ReadingWindow* window) {
     Clock& clock = window->m_workspace.services().clock;
     const QPointer<ReadingWindow> self(window);
     QList<QMenu*> orphans;
     window->m_menusOrphanedDuringWait = &orphans;
-    clock.waitSeconds(seconds);
+    clock.waitSeconds(ReadingWaitSeconds);
     if (self)
         self->m_menusOrphanedDuringWait = nullptr;
     // Menus of a window destroyed during the wait go once the code that started the wait is over.

@@ -50,11 +50,12 @@ protected:
     void setFirstBox(QWidget* box) { m_firstBox = box; }
     // Enter and Esc press this button, as a default and cancel button would.
     void setDefaultAndCancelButton(QPushButton* button);
-    // The wait of a reading: the event loop keeps running, so the window may be unloaded and destroyed
-    // meanwhile. True when the window is still there and loaded afterwards. Should the window be destroyed
-    // during the wait, its menus outlive the wait: the menu item that started the reading may be one of
-    // theirs, and the menu's own code carries on once the wait returns.
-    static bool waitForReading(ReadingWindow* window, int seconds);
+    // The three-second wait of a reading ("Please Wait"): the event loop keeps running, so the window may be
+    // unloaded and destroyed meanwhile. True when the window is still there and loaded afterwards. Should the
+    // window be destroyed during the wait, its menus outlive the wait: the menu item that started the reading
+    // may be one of theirs, and the menu's own code carries on once the wait returns.
+    static bool waitForReading(ReadingWindow* window);
+    static constexpr int ReadingWaitSeconds = 3;
     // Takes the keyboard focus onto the window itself (if it is inside it) before a focused control is hidden
     // for a wait, so that further Enter or Space presses land nowhere instead of on the next link.
     void parkFocus();

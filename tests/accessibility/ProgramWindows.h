@@ -5,7 +5,9 @@
 #include "shell/chrome/MdiWorkspace.h"
 #include "app/ReadingPrograms.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "oracle/SymbolResultWindow.h"
+#include "shell/symbolresult/SymbolResultWindow.h"
+#include "oracle/OracleResult.h"
+#include "numerology/NumerologyResult.h"
 #include "tests/doubles/TestServices.h"
 #include "shell/session/frmFarewell.h"
 #include "shell/frmMDI.h"
@@ -15,6 +17,12 @@
 #include <QPointer>
 #include <QTest>
 #include <memory>
+
+// The two reading programs' result windows, by kind.
+enum class ResultKind { Oracle, Numerology };
+inline const SymbolResultStyle& resultStyle(ResultKind kind) {
+    return kind == ResultKind::Oracle ? OracleResult() : NumerologyResult();
+}
 
 // The windows of the program, each named as the tests' data rows name them.
 enum class ProgramWindow {
@@ -114,7 +122,7 @@ private:
     QWidget* showResult(Program program, ResultKind kind) {
         mainWindow->openProgram(program);
         ReadingWindow* question = loaded(kind == ResultKind::Oracle ? ReadingSlot::OracleMain : ReadingSlot::NumerologyMain);
-        SymbolResultWindow* result = ShowSymbolReading(workspace(), kind, 280, 3);
+        SymbolResultWindow* result = ShowSymbolReading(workspace(), resultStyle(kind), 280, 3);
         question->hideWindow();
         result->showWindow();
         workspace().setWelcomePanelVisible(false);

@@ -5,7 +5,7 @@
 #include "tests/accessibility/ProgramWindows.h"
 
 #include "shell/chrome/LinkLabel.h"
-#include "oracle/PictureBox.h"
+#include "shell/symbolresult/PictureBox.h"
 #include "shell/chrome/ProgramLook.h"
 #include "catalogue/SabianCatalogue.h"
 #include "astrology/windows/SymbolPanel.h"
@@ -224,7 +224,7 @@ private slots:
         ProgramWindows program;
         program.show(ProgramWindow::OracleResult);
         for (int n : {280, 5}) {
-            SymbolResultWindow* result = ShowSymbolReading(program.workspace(), ResultKind::Oracle, SymbolNumber(n), 2);
+            SymbolResultWindow* result = ShowSymbolReading(program.workspace(), resultStyle(ResultKind::Oracle), SymbolNumber(n), 2);
             const QString symbol = QStringLiteral("%1, number %2").arg(degreeLabel(n)).arg(n);
             QCOMPARE(QAccessible::queryAccessibleInterface(control(result, QStringLiteral("Frame3")))->text(QAccessible::Name),
                      QStringLiteral("Sabian symbol: ") + symbol);

@@ -984,7 +984,7 @@ private slots:
         BrowserWebSearch webSearch(doubles->browser, webSearchAddress());
         Services services{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
                           doubles->clipboard, webSearch,        doubles->random,
-                          doubles->clockHistory, doubles->files, doubles->births};
+                          doubles->clockHistory, doubles->files, doubles->births, doubles->printing};
         QMdiArea otherArea;
         MdiWorkspace searchWorkspace(otherArea, services, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(searchWorkspace);

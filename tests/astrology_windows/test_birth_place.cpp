@@ -102,7 +102,7 @@ private slots:
         services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
                                                        doubles->clock, doubles->clipboard, doubles->placeSearch,
                                                        doubles->random, *history, doubles->files,
-                                                       doubles->births});
+                                                       doubles->births, doubles->printing});
         area = std::make_unique<QMdiArea>();
         area->resize(1600, 900);
         workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);
@@ -466,7 +466,7 @@ private slots:
     void unknownClockLeavesZoneToTheUser() {
         Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
                                 doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory,
-                                doubles->files, doubles->births};
+                                doubles->files, doubles->births, doubles->printing};
         QMdiArea otherArea;
         MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);

@@ -6,6 +6,7 @@
 #include "tests/doubles/MemorySettingsStore.h"
 #include "tests/doubles/RecordingBrowser.h"
 #include "tests/doubles/ScriptedFileDialogs.h"
+#include "tests/doubles/RecordingPrinting.h"
 #include "tests/doubles/RecordingPlaceSearch.h"
 #include "tests/doubles/ScriptedClockHistory.h"
 #include "tests/doubles/ScriptedMessageBoxes.h"
@@ -23,5 +24,6 @@ struct TestServices {
     ScriptedClockHistory clockHistory;
     ScriptedFileDialogs files;
     MemoryBirthStore births;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births};
+    RecordingPrinting printing;
+    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births, printing};
 };

@@ -3,14 +3,16 @@
 #include "shell/chrome/MdiWorkspace.h"
 #include "oracle/OracleDraw.h"
 #include "shell/chrome/ProgramLook.h"
-#include "oracle/SymbolResultWindow.h"
+#include "shell/symbolresult/SymbolResultWindow.h"
+#include "oracle/OracleResult.h"
+#include "numerology/NumerologyResult.h"
 #include "tests/doubles/TestServices.h"
 #include "shell/chrome/Twips.h"
 #include "oracle/frmSabianOracleMain.h"
 
-#include "oracle/InterpretationBox.h"
+#include "shell/symbolresult/InterpretationBox.h"
 #include "shell/chrome/LinkLabel.h"
-#include "oracle/PictureBox.h"
+#include "shell/symbolresult/PictureBox.h"
 #include "shell/chrome/SvgPicture.h"
 
 #include <QAction>
@@ -30,6 +32,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+
+// The two reading programs' result windows, by kind.
+enum class ResultKind { Oracle, Numerology };
+static const SymbolResultStyle& resultStyle(ResultKind kind) {
+    return kind == ResultKind::Oracle ? OracleResult() : NumerologyResult();
+}
 
 namespace {
 QString text(std::string_view utf8) {
@@ -201,7 +209,7 @@ private slots:
         QFETCH(int, symbol);
         QFETCH(int, picture);
         QFETCH(QString, label);
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, SymbolNumber(symbol),
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), SymbolNumber(symbol),
                                                        PictureIndex(picture));
         QVERIFY(window);
         QCOMPARE(result(), window);
@@ -228,7 +236,7 @@ private slots:
     }
 
     void emptyInterpretationLeavesOnlyTheBoxEmpty() {
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, 57, 2);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 57, 2);
         QVERIFY(CatalogueEntry(57).Interpretation.empty());
         QVERIFY(control<QPlainTextEdit>(window, QStringLiteral("txtDesc"))->toPlainText().isEmpty());
         QVERIFY(!control(window, QStringLiteral("lblSabianSymbolMeaning"))->text().isEmpty());
@@ -236,18 +244,18 @@ private slots:
     }
 
     void showSymbolReadingRefillsTheLoadedWindowAndRefusesBadNumbers() {
-        SymbolResultWindow* first = ShowSymbolReading(workspace(), ResultKind::Oracle, 10, 1);
-        SymbolResultWindow* second = ShowSymbolReading(workspace(), ResultKind::Oracle, 200, 7);
+        SymbolResultWindow* first = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 10, 1);
+        SymbolResultWindow* second = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 200, 7);
         QCOMPARE(second, first);
         QCOMPARE(control(second, QStringLiteral("lblNumber"))->text(), QStringLiteral("200"));
         QCOMPARE(second->pictureIndex(), PictureIndex(7));
 
-        QVERIFY(!ShowSymbolReading(workspace(), ResultKind::Numerology, 0, 1));
-        QVERIFY(!ShowSymbolReading(workspace(), ResultKind::Numerology, 361, 1));
+        QVERIFY(!ShowSymbolReading(workspace(), resultStyle(ResultKind::Numerology), 0, 1));
+        QVERIFY(!ShowSymbolReading(workspace(), resultStyle(ResultKind::Numerology), 361, 1));
         QVERIFY(!result(ResultKind::Numerology));
 
         // A picture index outside 1..8 shows no picture and fills the rest.
-        SymbolResultWindow* noPicture = ShowSymbolReading(workspace(), ResultKind::Numerology, 5, 9);
+        SymbolResultWindow* noPicture = ShowSymbolReading(workspace(), resultStyle(ResultKind::Numerology), 5, 9);
         QCOMPARE(noPicture->pictureIndex(), PictureIndex(0));
         QVERIFY(!control<PictureBox>(noPicture, QStringLiteral("picSabian"))->hasPicture());
         QCOMPARE(control(noPicture, QStringLiteral("lblNumber"))->text(), QStringLiteral("5"));
@@ -288,7 +296,7 @@ private slots:
     }
 
     void backWithoutAQuestionWindowLeavesTheWelcomePanel() {
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, 12, 3);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 12, 3);
         window->showWindow();
         workspace().setWelcomePanelVisible(false);
         window->back();
@@ -326,7 +334,7 @@ private slots:
     }
     void exitControlsUnloadTheResult() {
         QFETCH(QString, control);
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, 100, 6);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 100, 6);
         window->showWindow();
         workspace().setWelcomePanelVisible(false);
         if (auto* button = window->findChild<QPushButton*>(control))
@@ -399,7 +407,7 @@ private slots:
     void clipboardIsEmptiedOnlyOfOwnContent() {
         QFETCH(QString, event);
         QFETCH(bool, own);
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, 30, 1);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 30, 1);
         window->showWindow();
         QWidget* viewport = control<QPlainTextEdit>(window, QStringLiteral("txtDesc"))->viewport();
         services().clipboard.text = QStringLiteral("on the clipboard");
@@ -407,7 +415,7 @@ private slots:
 
         const QPoint inside = viewport->rect().center();
         if (event == QLatin1String("text change"))
-            ShowSymbolReading(workspace(), ResultKind::Oracle, 31, 1);
+            ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 31, 1);
         else if (event == QLatin1String("press"))
             QTest::mousePress(viewport, Qt::LeftButton, {}, inside);
         else if (event == QLatin1String("move")) {
@@ -434,7 +442,7 @@ private slots:
     }
     void interpretationCannotBeCopied() {
         QFETCH(QKeySequence, keys);
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, 30, 1);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 30, 1);
         focusInto(window);
         auto* description = control<QPlainTextEdit>(window, QStringLiteral("txtDesc"));
         QVERIFY(!description->toPlainText().isEmpty());
@@ -450,7 +458,7 @@ private slots:
 
     // Dragging starts from a press on the selection; the press there starts a new selection instead.
     void aPressOnTheSelectionCannotDragItOut() {
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Oracle, 30, 1);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 30, 1);
         window->showWindow();
         auto* description = control<QPlainTextEdit>(window, QStringLiteral("txtDesc"));
         description->selectAll();
@@ -508,7 +516,7 @@ private slots:
         QFETCH(QColor, descriptionText);
         QFETCH(QColor, descriptionBase);
 
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind(kind), 30, 1);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind(kind)), 30, 1);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->objectName(), objectName);
         QCOMPARE(window->size(), twipsSize(10200, 6615));
@@ -552,7 +560,7 @@ private slots:
     void numerologyBackReturnsToItsOwnQuestionWindow() {
         auto* question = new QuestionStandIn(workspace());
         auto* oracleQuestion = new frmSabianOracleMain(workspace());
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), ResultKind::Numerology, 77, 2);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Numerology), 77, 2);
         window->showWindow();
         workspace().setWelcomePanelVisible(false);
         control<QPushButton>(window, QStringLiteral("cmdOK"))->click();

@@ -232,7 +232,7 @@ private slots:
     void failingStepsDoNotStopStartup() {
         TestServices t;
         BrokenClock clock;
-        Services services{t.browser, t.messages, t.settings, clock, t.clipboard, t.placeSearch, t.random, t.clockHistory, t.files, t.births};
+        Services services{t.browser, t.messages, t.settings, clock, t.clipboard, t.placeSearch, t.random, t.clockHistory, t.files, t.births, t.printing};
         FakeInstanceLock lock;
         bool mainShown = false;
         ProgramSession session(lock, services, [] {});

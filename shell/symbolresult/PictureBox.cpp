@@ -1,4 +1,4 @@
-#include "oracle/PictureBox.h"
+#include "shell/symbolresult/PictureBox.h"
 
 #include "shell/chrome/Keyboard.h"
 #include "shell/chrome/SvgPicture.h"

@@ -1,11 +1,13 @@
-#include "oracle/SymbolResultWindow.h"
+#include "shell/symbolresult/SymbolResultWindow.h"
 
 #include "shell/chrome/Controls.h"
-#include "oracle/InterpretationBox.h"
+#include "shell/symbolresult/InterpretationBox.h"
 #include "shell/chrome/LinkLabel.h"
-#include "oracle/PictureBox.h"
+#include "shell/symbolresult/PictureBox.h"
 #include "shell/chrome/ProgramLook.h"
+#include "platform/Clock.h"
 #include "platform/Services.h"
+#include "printout/ReadingActions.h"
 #include "shell/chrome/Twips.h"
 #include "common/UniformRandom.h"
 
@@ -20,45 +22,6 @@ namespace {
 // The eight pictures are drawn for this size (128 x 160 pixels at 15 twips a pixel).
 constexpr int PictureWidth = 1920;
 constexpr int PictureHeight = 2400;
-
-// Places of the controls that differ between the two result windows, in twips.
-struct ResultLayout {
-    QString title;
-    QString frame1Caption;
-    QString frame3Caption;
-    QRect frame3;
-    QRect frame4;
-    QRect description;
-    QRect frame6;
-    QPoint picture;
-    bool underlinedHeadings;
-};
-
-ResultLayout layoutOf(ResultKind kind) {
-    if (kind == ResultKind::Oracle)
-        return {QStringLiteral("Quillon Sabian Symbols Oracle"),
-                QString(),
-                QStringLiteral("Sabian Symbols"),
-                {240, 240, 7095, 1575},
-                {240, 1920, 7095, 2895},
-                {120, 1200, 6855, 1455},
-                {7560, 240, 2415, 4575},
-                {240, 1200},
-                true};
-    return {QStringLiteral("Quillon Sabian Symbols Numerology"),
-            QStringLiteral("Sabian Symbols Numerology Reading"),
-            QStringLiteral("Sabian Symbol"),
-            {240, 360, 7095, 1575},
-            {240, 2040, 7095, 2655},
-            {240, 1200, 6615, 1215},
-            {7560, 360, 2415, 4335},
-            {240, 1080},
-            false};
-}
-
-ReadingSlot slotOf(ResultKind kind) {
-    return kind == ResultKind::Oracle ? ReadingSlot::OracleDisplay : ReadingSlot::NumerologyDisplay;
-}
 
 QGroupBox* frameAt(QWidget* parent, const QString& name, const QString& caption, const QRect& r,
                    const QColor& background, const QFont& captionFont) {
@@ -78,21 +41,20 @@ void ignoringFailure(Step&& step) {
 }
 }  // namespace
 
-SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
-    : ReadingWindow(workspace, slotOf(kind), layoutOf(kind).title, 10200, 6615), m_kind(kind) {
-    const ResultLayout layout = layoutOf(kind);
-    setObjectName(kind == ResultKind::Oracle ? QStringLiteral("frmSabianOracleDisplay")
-                                             : QStringLiteral("frmSabianNumerologyDisplay"));
+SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultStyle& style)
+    : ReadingWindow(workspace, style.Slot, style.Title, 10200, 6615), m_style(style) {
+    const SymbolResultStyle& layout = m_style;
+    setObjectName(style.ObjectName);
 
     QWidget* frame2 = makePanel(this, 0, 0, 10215, 615, colours::Black);
     frame2->setObjectName(QStringLiteral("Frame2"));
     addBanner(frame2, 120, 120, 9960, 585);
 
-    QGroupBox* frame1 = frameAt(this, QStringLiteral("Frame1"), layout.frame1Caption, {0, 600, 10215, 5055},
+    QGroupBox* frame1 = frameAt(this, QStringLiteral("Frame1"), layout.Frame1Caption, {0, 600, 10215, 5055},
                                 colours::Black, verdana(9.75, true));
 
     // The symbol: its degree label and its text.
-    QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.frame3Caption, layout.frame3,
+    QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.Frame3Caption, layout.Frame3,
                                 colours::Black, verdana(8.25, true));
     m_symbolFrame = frame3;
     frame3->setAccessibleName(QStringLiteral("Sabian symbol"));
@@ -103,15 +65,15 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     m_meaning->setObjectName(QStringLiteral("lblSabianSymbolMeaning"));
 
     // The number and the interpretation.
-    QGroupBox* frame4 = frameAt(frame1, QStringLiteral("Frame4"), QString(), layout.frame4, colours::Black,
+    QGroupBox* frame4 = frameAt(frame1, QStringLiteral("Frame4"), QString(), layout.Frame4, colours::Black,
                                 verdana(8.25, true));
     QLabel* numberHeading = makeLabel(frame4, QStringLiteral("Number"), 3135, 240, 0, 0, colours::White,
-                                      verdana(8.25, true, layout.underlinedHeadings));
+                                      verdana(8.25, true, layout.UnderlinedHeadings));
     numberHeading->setObjectName(QStringLiteral("Label12"));
     m_number = makeLabel(frame4, QString(), 3015, 600, 0, 0, colours::Grey, verdana(8.25, true),
                          Qt::AlignHCenter | Qt::AlignTop);
     m_number->setObjectName(QStringLiteral("lblNumber"));
-    if (kind == ResultKind::Oracle) {
+    if (!layout.InterpretationLink) {
         QLabel* heading = makeLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0, colours::White,
                                     verdana(8.25, true, true));
         heading->setObjectName(QStringLiteral("Label7"));
@@ -125,10 +87,10 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     m_description = new InterpretationBox(workspace.services().clipboard, frame4);
     m_description->setObjectName(QStringLiteral("txtDesc"));
     m_description->setAccessibleName(QStringLiteral("Interpretation"));
-    m_description->setGeometry(twipsRect(layout.description.x(), layout.description.y(),
-                                         layout.description.width(), layout.description.height()));
+    m_description->setGeometry(twipsRect(layout.Description.x(), layout.Description.y(),
+                                         layout.Description.width(), layout.Description.height()));
     m_description->setFont(verdana(8.25));
-    if (kind == ResultKind::Oracle) {
+    if (!layout.SystemColouredInterpretation) {
         setColours(m_description, colours::White, colours::Black);
     } else {
         const QPalette system = QApplication::palette();
@@ -136,12 +98,12 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     }
 
     // The picture.
-    QGroupBox* frame6 = frameAt(frame1, QStringLiteral("Frame6"), QString(), layout.frame6, colours::Black,
+    QGroupBox* frame6 = frameAt(frame1, QStringLiteral("Frame6"), QString(), layout.Frame6, colours::Black,
                                 verdana(8.25, true));
     m_pictureBox = new PictureBox(frame6);
     m_pictureBox->setObjectName(QStringLiteral("picSabian"));
     m_pictureBox->setAccessibleName(QStringLiteral("Picture for the symbol"));
-    m_pictureBox->setGeometry(twipsRect(layout.picture.x(), layout.picture.y(), PictureWidth, PictureHeight));
+    m_pictureBox->setGeometry(twipsRect(layout.Picture.x(), layout.Picture.y(), PictureWidth, PictureHeight));
 
     // The bottom band: the two branding links and the buttons.
     QWidget* frame5 = makePanel(this, 0, 5640, 10215, 975, colours::Black);
@@ -158,6 +120,10 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("&Back"), QStringLiteral("mnuFileBack")), &QAction::triggered, this,
             &SymbolResultWindow::back);
+    addReadingActions(file, this, workspace.services(), [this] { return readingDocument(); },
+                      style.ReadingKind == SymbolReadingKind::Oracle ? QStringLiteral("Oracle Reading")
+                                                                      : QStringLiteral("Numerology Reading"));
+    file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { unload(); }); });
     addHelpMenu(QStringLiteral("&Check for Software Update"));
@@ -166,8 +132,12 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, ResultKind kind)
     m_description->setFocus();
 }
 
-void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
+void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k, const QString& question) {
     const SabianEntry& entry = CatalogueEntry(n);
+    m_symbol = n;
+    m_question = question;
+    const QDate today = workspace().services().clock.today();
+    m_date = {today.year(), today.month(), today.day()};
     m_name->setText(QString::fromStdString(DegreeLabel(n)));
     m_name->adjustSize();
     m_meaning->setText(QString::fromUtf8(entry.SymbolText.data(), qsizetype(entry.SymbolText.size())));
@@ -185,13 +155,13 @@ void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k) {
     m_description->setAccessibleName(QStringLiteral("Interpretation of ") + symbol);
 }
 
-ReadingSlot SymbolResultWindow::questionSlot() const {
-    return m_kind == ResultKind::Oracle ? ReadingSlot::OracleMain : ReadingSlot::NumerologyMain;
+ReadingDocument SymbolResultWindow::readingDocument() const {
+    return symbolReadingDocument(m_style.ReadingKind, m_symbol, m_picture, m_question.toStdString(), m_date);
 }
 
 void SymbolResultWindow::back() {
     Workspace& workspace = this->workspace();
-    const QPointer<ReadingWindow> question = workspace.loaded(questionSlot());
+    const QPointer<ReadingWindow> question = workspace.loaded(m_style.QuestionSlot);
     ignoringFailure([&] {
         if (question)
             question->resetForNewQuestion();
@@ -215,12 +185,13 @@ PictureIndex DrawPictureIndex(UniformRandom& random) {
     return PictureIndexFrom(random.next());
 }
 
-SymbolResultWindow* ShowSymbolReading(Workspace& workspace, ResultKind kind, SymbolNumber n, PictureIndex k) {
+SymbolResultWindow* ShowSymbolReading(Workspace& workspace, const SymbolResultStyle& style, SymbolNumber n,
+                                      PictureIndex k, const QString& question) {
     if (n < FirstSymbol || n > LastSymbol)
         return nullptr;
-    auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(slotOf(kind)));
+    auto* window = qobject_cast<SymbolResultWindow*>(workspace.loaded(style.Slot));
     if (!window || window->isUnloaded())
-        window = new SymbolResultWindow(workspace, kind);
-    window->showSymbol(n, k);
+        window = new SymbolResultWindow(workspace, style);
+    window->showSymbol(n, k, question);
     return window;
 }

@@ -1,4 +1,4 @@
-#include "oracle/InterpretationBox.h"
+#include "shell/symbolresult/InterpretationBox.h"
 
 #include "platform/Clipboard.h"
 #include "shell/chrome/Keyboard.h"

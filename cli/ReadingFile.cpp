@@ -1,0 +1,58 @@
+#include "cli/ReadingFile.h"
+
+#include "printout/ReadingPages.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+bool isPdf(const QString& path) {
+    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
+// The application a PDF's fonts need, made on the offscreen platform (no display is needed or used).
+bool ensureGuiApplication() {
+    if (QCoreApplication::instance())
+        return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    static int argc = 3;
+    static char name[] = "sabian";
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    // Qt's own notes (a missing runtime folder and the like) are no business of the command's user, whose
+    // standard error carries one line on failure.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fputs((message.toLocal8Bit() + '\n').constData(), stderr);
+    });
+    static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
+    return true;
+}
+}  // namespace
+
+bool isReadingFileName(const QString& path) {
+    return isPdf(path) || path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
+std::optional<QString> writeReadingFile(const ReadingDocument& document, const QString& path) {
+    QString failure;
+    if (isPdf(path)) {
+        if (!ensureGuiApplication())
+            return QStringLiteral("a PDF needs a GUI application, and this one has none");
+        failure = saveReadingPdf(document, path, readingPageSize(QLocale::system()));
+    } else {
+        failure = saveReadingText(document, path);
+    }
+    if (failure.isEmpty())
+        return std::nullopt;
+    return failure;
+}
+
+ReadingDate todaysReadingDate() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}

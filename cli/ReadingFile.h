@@ -1,0 +1,19 @@
+#pragma once
+// `--output FILE`: the reading written to a file as the result windows save it, a PDF (FILE.pdf) or plain text
+// (FILE.txt), replaced only whole.
+#include "printout/ReadingDocument.h"
+
+#include <QString>
+
+#include <optional>
+
+// True when the path names a file type --output writes (.pdf or .txt, any letter case).
+bool isReadingFileName(const QString& path);
+
+// Writes the document to `path`. Returns nothing when written, else the reason it could not be ("Permission
+// denied"), the file then left as it was. A PDF needs the fonts of a GUI application: one is made on the
+// offscreen platform for it, and only for it.
+std::optional<QString> writeReadingFile(const ReadingDocument& document, const QString& path);
+
+// Today's date for the reading's footer.
+ReadingDate todaysReadingDate();

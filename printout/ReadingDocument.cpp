@@ -1,0 +1,166 @@
+#include "printout/ReadingDocument.h"
+
+#include "astrology/logic/PlaceZone.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+const char* const ProgramName = "Quillon Sabian Symbols";
+constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                                    "July",    "August",   "September", "October", "November", "December"};
+
+std::string text(std::string_view utf8) {
+    return std::string(utf8);
+}
+
+DocumentSymbol documentSymbol(SymbolNumber n, std::string caption) {
+    const SabianEntry& entry = CatalogueEntry(n);
+    return {std::move(caption), n, DegreeLabel(n), text(entry.SymbolText), text(entry.Interpretation)};
+}
+
+std::string twoDigits(int value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+// "17 December 2026"
+std::string longDate(int year, int month, int day) {
+    const bool known = month >= 1 && month <= 12;
+    return std::to_string(day) + " " + (known ? MonthNames[std::size_t(month - 1)] : "?") + " " + std::to_string(year);
+}
+
+std::string footerOf(const ReadingDate& date) {
+    return "Reading of " + longDate(date.Year, date.Month, date.Day) + " \u00b7 " + ProgramName + " "
+           + QUILLON_VERSION;
+}
+
+// "51°30′ N, 0°07′ W" as entered (degrees and minutes with their hemispheres).
+std::string coordinates(const BirthData& birth) {
+    return std::to_string(birth.LatDeg) + "\u00b0" + twoDigits(birth.LatMin) + "\u2032 " + (birth.IsSouth ? "S" : "N")
+           + ", " + std::to_string(birth.LonDeg) + "\u00b0" + twoDigits(birth.LonMin) + "\u2032 "
+           + (birth.IsEast ? "E" : "W");
+}
+
+// Characters of UTF-8 text (continuation bytes do not count), for the columns of the plain-text table.
+std::size_t characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+std::string padded(const std::string& utf8, std::size_t width) {
+    const std::size_t length = characters(utf8);
+    return utf8 + std::string(length < width ? width - length : 0, ' ');
+}
+}  // namespace
+
+std::string signPosition(double longitude) {
+    // Whole minutes of arc from 0 Aries; a longitude of exactly 360 is 0 Aries again.
+    long minutes = long(std::floor(longitude * 60.0)) % (360 * 60);
+    if (minutes < 0)
+        minutes += 360 * 60;
+    const int sign = int(minutes / (30 * 60));
+    const long inSign = minutes % (30 * 60);
+    const std::string_view signName = CatalogueEntry(SymbolNumber(sign * 30 + 1)).SignName;
+    return std::to_string(inSign / 60) + "\u00b0" + twoDigits(int(inSign % 60)) + "\u2032 " + std::string(signName);
+}
+
+ReadingDocument symbolReadingDocument(SymbolReadingKind kind, SymbolNumber n, PictureIndex picture,
+                                      const std::string& question, const ReadingDate& date) {
+    ReadingDocument document;
+    document.Title = ProgramName;
+    if (kind == SymbolReadingKind::Oracle) {
+        document.Kind = "Oracle Reading";
+    } else {
+        document.Kind = "Numerology Reading";
+        document.Facts.push_back({"Problem or name", question});
+    }
+    document.Picture = picture >= FirstPicture && picture <= PictureCount ? picture : PictureIndex(0);
+    document.Sections.push_back({std::string(), {documentSymbol(n, "Sabian Symbol")}});
+    document.Footer = footerOf(date);
+    return document;
+}
+
+ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const ReadingDate& date) {
+    const BirthData& birth = record.Birth;
+    const AstrologyReading& reading = record.Reading;
+    ReadingDocument document;
+    document.Title = ProgramName;
+    document.Kind = "Astrology Reading";
+    document.Facts.push_back({"Name", birth.Name});
+    document.Facts.push_back({"Born", longDate(birth.Year, birth.Month, birth.Day) + ", " + twoDigits(birth.Hour) + ":"
+                                          + twoDigits(birth.Minute) + " local time"
+                                          + (birth.IsDST ? ", daylight saving time" : "")});
+    document.Facts.push_back({"Place", (record.Place.empty() ? std::string() : record.Place + ", ") + coordinates(birth)});
+    // The correction is added to the local time to give universal time, less an hour with daylight saving:
+    // the clock's offset from universal time is the other way round.
+    const int offsetSeconds =
+        -(record.Zone.Hours * 3600 + record.Zone.Minutes * 60 + record.Zone.Seconds) + (birth.IsDST ? 3600 : 0);
+    document.Facts.push_back({"Time zone", record.ZoneName + " (" + Utc_Offset_Text(offsetSeconds) + ")"});
+    // Seconds where the clock had them (a place's local mean time).
+    document.Facts.push_back({"Universal time", longDate(reading.UtYear, reading.UtMonth, reading.UtDay) + ", "
+                                                    + twoDigits(reading.UtHour) + ":" + twoDigits(reading.UtMinute)
+                                                    + (reading.UtSecond ? ":" + twoDigits(reading.UtSecond) : "")});
+    document.Facts.push_back({"Positions", reading.Engine == PositionEngine::Precise
+                                               ? "precise (apparent places of the true equinox of date)"
+                                               : "mean orbits"});
+
+    static constexpr std::array<const char*, 3> Captions = {"Karmic Condition", "Focus", "Quest"};
+    for (const BodyReading& body : reading.Bodies) {
+        const std::string name(ReadingBodyNames[std::size_t(body.Body)]);
+        const std::string position = signPosition(body.Longitude);
+        const SabianEntry& focus = CatalogueEntry(body.Symbols.Focus);
+        document.Positions.push_back({name, position, body.Symbols.Focus, text(focus.SymbolText)});
+        DocumentSection section{"Sabian Symbols for " + name + " \u00b7 " + position, {}};
+        const std::array<SymbolNumber, 3> numbers = {body.Symbols.Karmic, body.Symbols.Focus, body.Symbols.Quest};
+        for (std::size_t p = 0; p < numbers.size(); ++p)
+            section.Symbols.push_back(documentSymbol(numbers[p], Captions[p]));
+        document.Sections.push_back(std::move(section));
+    }
+    document.Footer = footerOf(date);
+    return document;
+}
+
+std::string readingPlainText(const ReadingDocument& document) {
+    std::string out = document.Title + " \u00b7 " + document.Kind + "\n\n";
+    std::size_t labelWidth = 0;
+    for (const DocumentFact& fact : document.Facts)
+        labelWidth = std::max(labelWidth, characters(fact.Label) + 1);
+    for (const DocumentFact& fact : document.Facts)
+        out += padded(fact.Label + ":", labelWidth + 1) + fact.Value + "\n";
+    if (!document.Facts.empty())
+        out += "\n";
+
+    if (!document.Positions.empty()) {
+        std::size_t bodyWidth = characters("Body"), positionWidth = characters("Position");
+        for (const PositionRow& row : document.Positions) {
+            bodyWidth = std::max(bodyWidth, characters(row.Body));
+            positionWidth = std::max(positionWidth, characters(row.Position));
+        }
+        out += padded("Body", bodyWidth + 2) + padded("Position", positionWidth + 2) + "Focus symbol\n";
+        for (const PositionRow& row : document.Positions)
+            out += padded(row.Body, bodyWidth + 2) + padded(row.Position, positionWidth + 2)
+                   + padded(std::to_string(row.Focus), 5) + row.FocusText + "\n";
+        out += "\n";
+    }
+
+    if (document.Picture)
+        out += "Picture " + std::to_string(document.Picture) + " of 8\n\n";
+    for (const DocumentSection& section : document.Sections) {
+        if (!section.Heading.empty())
+            out += section.Heading + "\n\n";
+        for (const DocumentSymbol& symbol : section.Symbols) {
+            out += symbol.Caption + ": " + symbol.Label + ", number " + std::to_string(symbol.Number) + "\n";
+            out += symbol.Text + "\n";
+            if (!symbol.Interpretation.empty())
+                out += "Interpretation: " + symbol.Interpretation + "\n";
+            out += "\n";
+        }
+    }
+    out += document.Footer + "\n";
+    return out;
+}

@@ -1,0 +1,173 @@
+// The printable reading: the PDF holds what the reading holds, and the result windows' Copy Reading, Save
+// Reading As and Print give one and the same document.
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/logic/PlaceZone.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "numerology/NumerologyResult.h"
+#include "oracle/OracleResult.h"
+#include "printout/ReadingActions.h"
+#include "printout/ReadingPages.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "tests/doubles/TestServices.h"
+#include "tests/printout/PdfText.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QString utf8(const std::string& text) {
+    return QString::fromStdString(text).simplified();
+}
+
+QByteArray fileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A reading at a known birth: 10 December 1985, 13:00 at 51°31′ N, 0°08′ W, an hour east of Greenwich (12:00
+// universal time), made on 17 December 2026.
+AstrologyRecord knownBirth() {
+    const EnteredValues values{"Ada Quill", "0", "8", "51", "31", 11, 10, 1985};
+    const ZoneOffset zone = Zone_Correction(3600);
+    const BirthData birth = Capture_Birth_Data(values, 13, 0, zone, false, false, false);
+    return {birth, "London, England, United Kingdom", "Europe/Paris", zone, Assemble_Reading(birth, zone)};
+}
+}  // namespace
+
+class TestReadingPrintout : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServices> doubles;
+    std::unique_ptr<QMdiArea> area;
+    std::unique_ptr<MdiWorkspace> workspace;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    static QAction* item(QWidget* window, const char* name) {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+        if (!action)
+            qFatal("no menu item %s", name);
+        return action;
+    }
+
+    // The result window of a reading made as the user makes it.
+    QWidget* resultOf(const QString& kind) {
+        if (kind == QLatin1String("oracle"))
+            return ShowSymbolReading(*workspace, OracleResult(), 117, 4);
+        if (kind == QLatin1String("numerology"))
+            return ShowSymbolReading(*workspace, NumerologyResult(), 223, 6, QStringLiteral("ADA QUILL"));
+        auto* main = new frmSabianSymbolAstrologyMain(*workspace);
+        main->showWindow();
+        main->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ADA QUILL"));
+        main->findChild<QLineEdit*>(QStringLiteral("txtLatD"))->setText(QStringLiteral("51"));
+        main->findChild<QLineEdit*>(QStringLiteral("txtLonD"))->setText(QStringLiteral("0"));
+        main->findChild<QLineEdit*>(QStringLiteral("txtLonM"))->setText(QStringLiteral("8"));
+        main->findChild<QLineEdit*>(QStringLiteral("txtLatM"))->setText(QStringLiteral("31"));
+        main->findChild<QComboBox*>(QStringLiteral("cboYear"))->setCurrentIndex(85);
+        main->Reading_Assembly();
+        return workspace->loaded(ReadingSlot::AstrologyDisplay);
+    }
+
+private slots:
+    void init() {
+        doubles = std::make_unique<TestServices>();
+        area = std::make_unique<QMdiArea>();
+        area->resize(1600, 900);
+        workspace = std::make_unique<MdiWorkspace>(*area, doubles->services, nullptr, nullptr);
+        folder = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup() {
+        workspace->unloadReadingWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        workspace.reset();
+        area.reset();
+        doubles.reset();
+    }
+
+    // What a reader of the PDF finds: the birth data, the table and every symbol's text and interpretation.
+    void pdfHoldsTheBirthDataAndEverySymbol() {
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const AstrologyRecord record = knownBirth();
+        const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
+        const QString path = folder->filePath(QStringLiteral("reading.pdf"));
+        QCOMPARE(saveReadingPdf(document, path, QPageSize::A4), QString());
+        const QString text = pdfText(path);
+
+        for (const char* expected : {"Ada Quill", "10 December 1985, 13:00 local time",
+                                     "London, England, United Kingdom, 51°31′ N, 0°08′ W", "Europe/Paris (UTC+1:00)",
+                                     "10 December 1985, 12:00", "mean orbits",
+                                     "Reading of 17 December 2026", "Page 1 of"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(document.Positions.size(), record.Reading.Bodies.size());
+        for (const PositionRow& row : document.Positions)
+            QVERIFY2(text.contains(utf8(row.Body + " " + row.Position)), row.Body.c_str());
+        for (const BodyReading& body : record.Reading.Bodies)
+            for (const SymbolNumber n : {body.Symbols.Karmic, body.Symbols.Focus, body.Symbols.Quest}) {
+                const SabianEntry& entry = CatalogueEntry(n);
+                QVERIFY2(text.contains(utf8(std::string(entry.SymbolText))), entry.SymbolText.data());
+                QVERIFY2(text.contains(utf8(std::string(entry.Interpretation))), entry.Interpretation.data());
+            }
+    }
+
+    // Copy Reading and Save Reading As (plain text) give the same text, which holds the reading.
+    void copiedTextIsTheSavedText_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("astrology") << "astrology" << "Name: ADA QUILL";
+        QTest::newRow("oracle") << "oracle" << utf8(std::string(CatalogueEntry(117).SymbolText));
+        QTest::newRow("numerology") << "numerology" << "Problem or name: ADA QUILL";
+    }
+    void copiedTextIsTheSavedText() {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        QWidget* window = resultOf(kind);
+        QVERIFY(window);
+        QCOMPARE(item(window, "mnuCopyReading")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(item(window, "mnuSaveReading")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(item(window, "mnuPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+        item(window, "mnuCopyReading")->trigger();
+        const QString copied = doubles->clipboard.text;
+        QVERIFY2(copied.simplified().contains(expected), qPrintable(copied));
+
+        // The file type chosen decides, and gives the file its suffix.
+        doubles->files.answers = {folder->filePath(QStringLiteral("reading"))};
+        doubles->files.nextFilter = TextFilter;
+        item(window, "mnuSaveReading")->trigger();
+        QCOMPARE(QString::fromUtf8(fileContent(folder->filePath(QStringLiteral("reading.txt")))), copied);
+
+        doubles->files.answers = {folder->filePath(QStringLiteral("reading"))};
+        doubles->files.nextFilter = PdfFilter;
+        item(window, "mnuSaveReading")->trigger();
+        QVERIFY(fileContent(folder->filePath(QStringLiteral("reading.pdf"))).startsWith("%PDF-"));
+        QVERIFY(doubles->messages.shown.isEmpty());
+
+        // Print and its preview paint the same pages.
+        item(window, "mnuPrint")->trigger();
+        QCOMPARE(doubles->printing.printed.size(), 1);
+        QVERIFY(doubles->printing.lastPages.startsWith("%PDF-"));
+    }
+
+    // A file that cannot be written is said so, and nothing is left behind.
+    void unwritablePathIsReported() {
+        QWidget* window = resultOf(QStringLiteral("oracle"));
+        const QString path = folder->filePath(QStringLiteral("no such folder/reading.txt"));
+        doubles->files.answers = {path};
+        item(window, "mnuSaveReading")->trigger();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QVERIFY2(doubles->messages.shown.first().text.startsWith(QStringLiteral("The reading could not be saved as ")),
+                 qPrintable(doubles->messages.shown.first().text));
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestReadingPrintout)
+#include "test_reading_printout.moc"
