@@ -7,6 +7,7 @@
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/doubles/TestServices.h"
+#include "tests/doubles/WorkspaceFixture.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
@@ -58,9 +59,10 @@ const char* const PanelWords[] = {"Karmic", "Focus", "Quest"};
 class TestAstrologyWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> doubles;
-    std::unique_ptr<QMdiArea> area;
-    std::unique_ptr<MdiWorkspace> workspace;
+    WorkspaceFixture fixture;
+    TestServices* doubles = nullptr;
+    QMdiArea* area = nullptr;
+    MdiWorkspace* workspace = nullptr;
 
     frmSabianSymbolAstrologyMain* openMain() { return openAstrologyMain(*workspace); }
 
@@ -151,22 +153,13 @@ private slots:
     }
 
     void init() {
-        doubles = std::make_unique<TestServices>();
-        area = std::make_unique<QMdiArea>();
-        area->resize(1600, 900);
-        workspace = std::make_unique<MdiWorkspace>(*area, doubles->services, nullptr, nullptr);
-        area->show();
-        area->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+        QVERIFY(fixture.start());
+        doubles = &fixture.doubles();
+        area = &fixture.area();
+        workspace = &fixture.workspace();
     }
 
-    void cleanup() {
-        workspace->unloadReadingWindows();
-        flushDeletes();
-        workspace.reset();
-        area.reset();
-        doubles.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     // The lists: their items in order and the item selected when the window opens.
     void lists_data() {

@@ -8,6 +8,7 @@
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/doubles/TestServices.h"
+#include "tests/doubles/WorkspaceFixture.h"
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
@@ -39,11 +40,11 @@ QString utf8(std::string_view text) {
 class TestBirthPlace : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> doubles;
-    std::unique_ptr<BuiltInClockHistory> history;
-    std::unique_ptr<Services> services;
-    std::unique_ptr<QMdiArea> area;
-    std::unique_ptr<MdiWorkspace> workspace;
+    // The reading windows here use the built-in clock history, the other services are doubles.
+    BuiltInClockHistory history;
+    WorkspaceFixture fixture;
+    TestServices* doubles = nullptr;
+    MdiWorkspace* workspace = nullptr;
 
     frmSabianSymbolAstrologyMain* openMain() { return openAstrologyMain(*workspace); }
 
@@ -97,29 +98,15 @@ private slots:
     void initTestCase() { applyProgramLook(); }
 
     void init() {
-        doubles = std::make_unique<TestServices>();
-        history = std::make_unique<BuiltInClockHistory>();
-        services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
-                                                       doubles->clock, doubles->clipboard, doubles->placeSearch,
-                                                       doubles->random, *history, doubles->files,
-                                                       doubles->births, doubles->printing});
-        area = std::make_unique<QMdiArea>();
-        area->resize(1600, 900);
-        workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);
-        area->show();
-        area->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+        QVERIFY(fixture.start([this](TestServices& d) {
+            return Services{d.browser, d.messages, d.settings, d.clock, d.clipboard, d.placeSearch,
+                            d.random,  history,    d.files,    d.births, d.printing};
+        }));
+        doubles = &fixture.doubles();
+        workspace = &fixture.workspace();
     }
 
-    void cleanup() {
-        workspace->unloadReadingWindows();
-        flushDeletes();
-        workspace.reset();
-        area.reset();
-        services.reset();
-        history.reset();
-        doubles.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     // One match fills the place, the coordinates, the zone row and the tick, and gives the reading of those
     // values.

@@ -7,6 +7,7 @@
 #include "oracle/OracleResult.h"
 #include "numerology/NumerologyResult.h"
 #include "tests/doubles/TestServices.h"
+#include "tests/doubles/WorkspaceFixture.h"
 #include "shell/chrome/Twips.h"
 #include "oracle/frmSabianOracleMain.h"
 
@@ -57,12 +58,10 @@ public:
 class TestOracleWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<QMdiArea> m_area;
-    std::unique_ptr<MdiWorkspace> m_workspace;
+    WorkspaceFixture m_fixture;
 
-    MdiWorkspace& workspace() { return *m_workspace; }
-    TestServices& services() { return *m_services; }
+    MdiWorkspace& workspace() { return m_fixture.workspace(); }
+    TestServices& services() { return m_fixture.doubles(); }
 
     // Opens the oracle as the main window does: the question window shown, the welcome panel hidden.
     frmSabianOracleMain* openOracle() {
@@ -73,7 +72,7 @@ class TestOracleWindows : public QObject {
     }
 
     SymbolResultWindow* result(ResultKind kind = ResultKind::Oracle) const {
-        return qobject_cast<SymbolResultWindow*>(m_workspace->loaded(
+        return qobject_cast<SymbolResultWindow*>(workspace().loaded(
             kind == ResultKind::Oracle ? ReadingSlot::OracleDisplay : ReadingSlot::NumerologyDisplay));
     }
 
@@ -100,8 +99,8 @@ class TestOracleWindows : public QObject {
 
     // Makes the result window the active one with the focus inside it, as after a click into it.
     void focusInto(SymbolResultWindow* window) {
-        m_area->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_area.get()));
+        m_fixture.area().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_fixture.area()));
         window->showWindow();
         // The interpretation, where the window puts the focus itself (a focused button takes Enter for itself).
         control<QWidget>(window, QStringLiteral("txtDesc"))->setFocus();
@@ -114,20 +113,12 @@ private slots:
     }
 
     void init() {
-        m_services = std::make_unique<TestServices>();
-        m_area = std::make_unique<QMdiArea>();
-        m_area->resize(1600, 900);
-        m_area->show();
-        m_workspace = std::make_unique<MdiWorkspace>(*m_area, m_services->services, nullptr, nullptr);
+        QVERIFY(m_fixture.start());
         QGuiApplication::clipboard()->clear();
     }
 
     void cleanup() {
-        m_workspace->unloadReadingWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_workspace.reset();
-        m_area.reset();
-        m_services.reset();
+        m_fixture.stop();
     }
 
     void questionWindowStartsReady() {
