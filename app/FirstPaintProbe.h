@@ -29,7 +29,8 @@ protected:
             // The paint runs after this filter, along with the rest of the window's paints and its flush; the
             // queued report runs once all of that is done.
             m_seen = true;
-            QMetaObject::invokeMethod(this, [this] { report(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { report(); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -8,8 +8,8 @@
 #include "oracle/frmSabianOracleMain.h"
 
 void wireReadingPrograms(frmMDI& mainWindow) {
-    mainWindow.setProgramOpener(Program::Oracle,
-                                [](Workspace& workspace) -> ReadingWindow* { return new frmSabianOracleMain(workspace); });
+    mainWindow.setProgramOpener(
+        Program::Oracle, [](Workspace& workspace) -> ReadingWindow* { return new frmSabianOracleMain(workspace); });
     mainWindow.setProgramOpener(Program::Numerology, [](Workspace& workspace) -> ReadingWindow* {
         return new frmSabianNumerologyMain(workspace);
     });

@@ -3,25 +3,25 @@
 // programs), and starts the event loop; closing the main window leads to the farewell window.
 #include "shell/frmMDI.h"
 
+#include "app/FirstPaintProbe.h"
+#include "app/ReadingPrograms.h"
 #include "births/SqlBirthStore.h"
+#include "common/UniformRandom.h"
 #include "platform/Browser.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
-#include "app/FirstPaintProbe.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlaceSearch.h"
 #include "platform/Printing.h"
-#include "shell/chrome/ProgramLook.h"
-#include "shell/session/ProgramSession.h"
-#include "app/ReadingPrograms.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
-#include "common/UniformRandom.h"
-#include "shell/session/UpdateReminder.h"
+#include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/WebAddresses.h"
 #include "shell/chrome/WebLinks.h"
+#include "shell/session/ProgramSession.h"
+#include "shell/session/UpdateReminder.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
 #include <QApplication>
@@ -45,7 +45,8 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
                 "Usage: QuillonFreeSabianSymbols [Qt options]\n"
                 "       QuillonFreeSabianSymbols --help | --version\n"
                 "\n"
-                "Quillon Sabian Symbols " QUILLON_VERSION ": readings of the Sabian symbols, the 360 symbolic images of\n"
+                "Quillon Sabian Symbols " QUILLON_VERSION
+                ": readings of the Sabian symbols, the 360 symbolic images of\n"
                 "the degrees of the zodiac. One main window offers an oracle, a numerology reading and an\n"
                 "astrology reading; only one copy runs at a time.\n"
                 "\n"
@@ -61,7 +62,6 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
     }
     return std::nullopt;
 }
-
 
 // Maximised. The geometry is set to the screen's free area first, so the window fills the screen even where
 // no window manager carries out the maximising.
@@ -90,7 +90,8 @@ int main(int argc, char* argv[]) {
     QtFileDialogs files;
     SqlBirthStore births(SqlBirthStore::defaultPath());
     QtPrinting printing;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births, printing};
+    Services services{browser, messages,     settings, clock,  clipboard, placeSearch,
+                      random,  clockHistory, files,    births, printing};
 
     // One instance per user; the startup sequence seeds the generator and runs the update reminder before
     // the main window is made.

@@ -57,7 +57,8 @@ bool parseDegrees(std::string_view text, std::int32_t limit, std::int32_t& e4) {
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || whole.size() > 3 || decimals.size() > 4 || (point != std::string_view::npos && decimals.empty()))
+    if (whole.empty() || whole.size() > 3 || decimals.size() > 4
+        || (point != std::string_view::npos && decimals.empty()))
         return false;
     std::int32_t value = 0;
     for (const char ch : whole) {

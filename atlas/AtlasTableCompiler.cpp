@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     const AtlasLayout& l = compiled.Layout;
     out << "const AtlasTables BuiltInAtlasTables{Pieces, " << compiled.Pieces.size() << ", AtlasLayout{\n";
     for (const std::uint32_t value :
-         {l.CountryCount, l.RegionCount, l.ZoneCount, l.PlaceCount, l.NameKeyCount, l.QualifierKeyCount,
-          l.Countries, l.Regions, l.Zones, l.Places, l.NameKeys, l.NameKeyBuckets, l.QualifierKeys})
+         {l.CountryCount, l.RegionCount, l.ZoneCount, l.PlaceCount, l.NameKeyCount, l.QualifierKeyCount, l.Countries,
+          l.Regions, l.Zones, l.Places, l.NameKeys, l.NameKeyBuckets, l.QualifierKeys})
         out << "    " << value << "u,\n";
     out << "}};\n";
 

@@ -38,8 +38,12 @@ struct PlaceRow {
 
 PlaceRow placeRow(const AtlasTables& tables, std::uint32_t number) {
     const std::uint32_t at = atlasRowOffset(tables.Layout.Places, PlaceRowBytes, number);
-    return {u32At(tables, at), u32At(tables, at + 4), static_cast<std::int32_t>(u32At(tables, at + 8)),
-            static_cast<std::int32_t>(u32At(tables, at + 12)), u16At(tables, at + 16), u16At(tables, at + 18)};
+    return {u32At(tables, at),
+            u32At(tables, at + 4),
+            static_cast<std::int32_t>(u32At(tables, at + 8)),
+            static_cast<std::int32_t>(u32At(tables, at + 12)),
+            u16At(tables, at + 16),
+            u16At(tables, at + 18)};
 }
 
 std::uint16_t countryOfRegion(const AtlasTables& tables, std::uint16_t region) {
@@ -145,8 +149,8 @@ std::vector<std::uint32_t> PlaceAtlas::namedBy(std::string_view text) const {
     if (key.empty())
         return targets;
     const std::uint32_t hash = hashPlaceKey(key.data(), key.size());
-    for (std::uint32_t row = lowerBound(m_tables, layout.QualifierKeys, QualifierKeyRowBytes, 0,
-                                        layout.QualifierKeyCount, hash);
+    for (std::uint32_t row =
+             lowerBound(m_tables, layout.QualifierKeys, QualifierKeyRowBytes, 0, layout.QualifierKeyCount, hash);
          row < layout.QualifierKeyCount; ++row) {
         const std::uint32_t at = atlasRowOffset(layout.QualifierKeys, QualifierKeyRowBytes, row);
         if (u32At(m_tables, at) != hash)

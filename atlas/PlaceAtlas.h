@@ -10,13 +10,13 @@
 #include <vector>
 
 struct AtlasPlace {
-    std::string Name;         // UTF-8 as the atlas writes it, e.g. "Málaga"
-    std::string Region;       // first-level region (state, province), UTF-8 name, e.g. "Andalusia"; may be empty
-    std::string Country;      // English country name, e.g. "Spain"
-    std::string CountryCode;  // ISO 3166-1 alpha-2, e.g. "ES"
-    double Latitude = 0;      // degrees, north positive
-    double Longitude = 0;     // degrees, east positive
-    std::string Zone;         // IANA zone name, e.g. "Europe/Madrid"
+    std::string Name;             // UTF-8 as the atlas writes it, e.g. "Málaga"
+    std::string Region;           // first-level region (state, province), UTF-8 name, e.g. "Andalusia"; may be empty
+    std::string Country;          // English country name, e.g. "Spain"
+    std::string CountryCode;      // ISO 3166-1 alpha-2, e.g. "ES"
+    double Latitude = 0;          // degrees, north positive
+    double Longitude = 0;         // degrees, east positive
+    std::string Zone;             // IANA zone name, e.g. "Europe/Madrid"
     std::int64_t Population = 0;  // 0 when not known
     // The alternate name the search matched ("Islamabad" for Chattogram, once called so); empty when it
     // matched the place's own name.
@@ -63,8 +63,7 @@ public:
 private:
     struct Qualifier;
     std::vector<std::uint32_t> namedBy(std::string_view text) const;
-    AtlasSearch findPlaces(std::string_view city, const std::vector<Qualifier>& qualifiers,
-                           std::size_t limit) const;
+    AtlasSearch findPlaces(std::string_view city, const std::vector<Qualifier>& qualifiers, std::size_t limit) const;
 
     AtlasTables m_tables;
     std::shared_ptr<const void> m_storage;  // keeps owned tables alive; empty for the built-in one

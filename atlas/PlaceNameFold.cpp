@@ -60,10 +60,10 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
 // Format characters (zero-width spaces and joiners, direction marks, the soft hyphen, the byte-order mark, tags):
 // invisible, often pasted along with a name, and never part of one.
 bool isFormatCharacter(char32_t code) {
-    return code == 0x00AD || (code >= 0x0600 && code <= 0x0605) || code == 0x061C || code == 0x06DD
-           || code == 0x070F || code == 0x180E || (code >= 0x200B && code <= 0x200F)
-           || (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF
-           || (code >= 0xFFF9 && code <= 0xFFFB) || (code >= 0xE0000 && code <= 0xE007F);
+    return code == 0x00AD || (code >= 0x0600 && code <= 0x0605) || code == 0x061C || code == 0x06DD || code == 0x070F
+           || code == 0x180E || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E)
+           || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB)
+           || (code >= 0xE0000 && code <= 0xE007F);
 }
 
 bool isSeparator(char32_t code) {
@@ -71,13 +71,28 @@ bool isSeparator(char32_t code) {
         return true;  // control characters part words as white space does
     switch (code) {
     case U' ':
-    case U'-': case U'\'': case U',': case U'(': case U')': case U'/': case U'_': case U'"':
-    case 0x00A0:             // no-break space
-    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014:  // hyphens and dashes
-    case 0x2018: case 0x2019: case 0x02BC: case 0x02BB: case 0x00B4: case U'`':  // apostrophes and quotes
+    case U'-':
+    case U'\'':
+    case U',':
+    case U'(':
+    case U')':
+    case U'/':
+    case U'_':
+    case U'"':
+    case 0x00A0:  // no-break space
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:  // hyphens and dashes
+    case 0x2018:
+    case 0x2019:
+    case 0x02BC:
+    case 0x02BB:
+    case 0x00B4:
+    case U'`':  // apostrophes and quotes
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

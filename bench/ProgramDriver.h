@@ -2,16 +2,16 @@
 // The program's main window with its three reading programs in this process, driven as a user drives it,
 // for the benchmarks of bench_windows and the memory figure of bench_memory. The platform doubles stand in
 // for the outside world (no browser, no message boxes) except the clock, which can be made real.
+#include "app/ReadingPrograms.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "numerology/frmSabianNumerologyMain.h"
+#include "oracle/frmSabianOracleMain.h"
 #include "platform/Clock.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
-#include "app/ReadingPrograms.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "tests/doubles/TestServices.h"
 #include "shell/frmMDI.h"
-#include "numerology/frmSabianNumerologyMain.h"
-#include "oracle/frmSabianOracleMain.h"
-#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "tests/doubles/TestServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,13 +24,12 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
-
 
 // The real clock for the waits when `real` is set (each wait's processor and wall time are kept), otherwise
 // waits that pass at once.
@@ -91,9 +90,9 @@ private:
 struct Running {
     TestServices doubles;
     MeasuringClock clock;
-    Services services{doubles.browser, doubles.messages, doubles.settings, clock,
-                      doubles.clipboard, doubles.placeSearch, doubles.random, doubles.clockHistory, doubles.files,
-                      doubles.births, doubles.printing};
+    Services services{doubles.browser,   doubles.messages,    doubles.settings, clock,
+                      doubles.clipboard, doubles.placeSearch, doubles.random,   doubles.clockHistory,
+                      doubles.files,     doubles.births,      doubles.printing};
     frmMDI window{services};
     PaintWatch paints;
 
@@ -182,4 +181,3 @@ inline void click(QWidget* control) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &release);
 }
-

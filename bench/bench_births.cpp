@@ -7,9 +7,9 @@
 #include "astrology/windows/frmOpenBirthData.h"
 #include "births/AafImport.h"
 #include "births/SqlBirthStore.h"
-#include "zonehistory/BuiltInClockHistory.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/doubles/ScriptedMessageBoxes.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,11 +71,13 @@ void PeopleOpen(benchmark::State& state) {
     SqlBirthStore store(folder.filePath("births.sqlite"));
     int i = 0;
     std::size_t saved = 0;
-    store.saveAll([&]() -> std::optional<SavedBirth> {
-        if (i == 10000)
-            return std::nullopt;
-        return someone(i++);
-    }, saved);
+    store.saveAll(
+        [&]() -> std::optional<SavedBirth> {
+            if (i == 10000)
+                return std::nullopt;
+            return someone(i++);
+        },
+        saved);
     if (saved != 10000)
         state.SkipWithError("the people were not saved");
     ScriptedMessageBoxes messages;

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <sys/resource.h>
+#include <cstdio>
 
 namespace {
 

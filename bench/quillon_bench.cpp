@@ -29,6 +29,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -36,13 +42,7 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -169,8 +169,7 @@ QJsonObject medianOf(const QMap<QString, QJsonObject>& medians, const QString& n
 }
 
 // A median's time in the given unit: "cpu_time" (processor time of the benchmark's thread) or "real_time".
-double timeIn(const QMap<QString, QJsonObject>& medians, const QString& name, const QString& unit,
-              const char* field) {
+double timeIn(const QMap<QString, QJsonObject>& medians, const QString& name, const QString& unit, const char* field) {
     const QJsonObject row = medianOf(medians, name);
     static const QMap<QString, double> perSecond{{"ns", 1e9}, {"us", 1e6}, {"ms", 1e3}, {"s", 1}};
     return row.value(QLatin1String(field)).toDouble() / perSecond.value(row.value("time_unit").toString())
@@ -233,10 +232,10 @@ int main(int argc, char* argv[]) {
         environment.push_back(entry);
     }
     const std::string h = home.path().toStdString();
-    environment.insert(environment.end(), {"HOME=" + h, "XDG_CONFIG_HOME=" + h + "/config",
-                                           "XDG_RUNTIME_DIR=" + runtime.toStdString(), "XDG_CACHE_HOME=" + h + "/cache",
-                                           "XDG_DATA_HOME=" + h + "/data",
-                                           std::string("QT_QPA_PLATFORM=offscreen:configfile=") + QUILLON_OFFSCREEN_CONFIG});
+    environment.insert(environment.end(),
+                       {"HOME=" + h, "XDG_CONFIG_HOME=" + h + "/config", "XDG_RUNTIME_DIR=" + runtime.toStdString(),
+                        "XDG_CACHE_HOME=" + h + "/cache", "XDG_DATA_HOME=" + h + "/data",
+                        std::string("QT_QPA_PLATFORM=offscreen:configfile=") + QUILLON_OFFSCREEN_CONFIG});
     std::vector<std::string> probed = environment;
     probed.push_back("QUILLON_QUIT_AFTER_FIRST_PAINT=1");
 
@@ -310,9 +309,9 @@ int main(int argc, char* argv[]) {
     // the same load; each from the spawn to its end. Ten times the rounds, as each takes a few milliseconds.
     if (!json)
         std::fprintf(stderr, "Command line, %d rounds...\n", rounds * 10);
-    const QStringList astrologyArguments{"astrology", "--name", "Ann Lee", "--date", "1985-06-07", "--time",
-                                         "10:00", "--zone", "27", "--dst", "--lon-deg", "74", "--lon-min", "0",
-                                         "--west", "--lat-deg", "40", "--lat-min", "43"};
+    const QStringList astrologyArguments{
+        "astrology", "--name", "Ann Lee",   "--date", "1985-06-07", "--time",    "10:00", "--zone",    "27", "--dst",
+        "--lon-deg", "74",     "--lon-min", "0",      "--west",     "--lat-deg", "40",    "--lat-min", "43"};
     std::vector<double> cliStart, cliFloorStart;
     for (int round = 0; round <= rounds * 10; ++round) {
         const Child sabian = run(SABIAN_PROGRAM, astrologyArguments, environment, 60);
@@ -334,16 +333,16 @@ int main(int argc, char* argv[]) {
     if (!json)
         std::fprintf(stderr, "Atlas processes, %d rounds...\n", rounds * 4);
     const QStringList placesArguments{"places", "Springfield, USA"};
-    const QStringList atPlaceArguments{"astrology", "--name", "Ann Lee", "--date", "1943-06-01", "--time", "12:00",
-                                       "--place", "New York, NY, USA"};
+    const QStringList atPlaceArguments{"astrology", "--name", "Ann Lee", "--date",           "1943-06-01",
+                                       "--time",    "12:00",  "--place", "New York, NY, USA"};
     const QStringList symbolArguments{"symbol", "123"};
     std::vector<double> placesCpu, atPlaceCpu, symbolCpu;
     for (int round = 0; round <= rounds * 4; ++round) {
         const Child places = run(SABIAN_PROGRAM, placesArguments, environment, 60);
         const Child atPlace = run(SABIAN_PROGRAM, atPlaceArguments, environment, 60);
         const Child symbol = run(SABIAN_PROGRAM, symbolArguments, environment, 60);
-        if (places.status != 0 || places.out.empty() || atPlace.status != 0 || atPlace.out.empty()
-            || symbol.status != 0 || symbol.out.empty())
+        if (places.status != 0 || places.out.empty() || atPlace.status != 0 || atPlace.out.empty() || symbol.status != 0
+            || symbol.out.empty())
             fail("sabian places, astrology --place or symbol failed");
         if (round == 0)
             continue;
@@ -477,7 +476,8 @@ int main(int argc, char* argv[]) {
         {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
         {"astrology reading to a PDF file", fixed(pdfReading, 1) + " ms", "≤ 150 ms", goal(pdfReading <= 150)},
     };
-    std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN), rounds);
+    std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN),
+                rounds);
     std::printf("%-36s %16s   %-8s %s\n", "figure", "median", "goal", "met");
     for (const Row& row : rows) {
         // Pad by characters, not bytes: µ and ≤ take two and three bytes.
@@ -485,13 +485,16 @@ int main(int argc, char* argv[]) {
         const QString value = row.value.rightJustified(16);
         const QString goalText = row.goal.leftJustified(8);
         std::printf("%s %s   %s %s\n", qPrintable(figure), qPrintable(value), qPrintable(goalText),
-                    row.met < 0 ? "" : row.met ? "yes" : "NO");
+                    row.met < 0 ? ""
+                    : row.met   ? "yes"
+                                : "NO");
     }
-    std::printf("\nComputations: processor time per call. Start-up: from the spawn to the end of the first paint.\n"
-                "Memory: peak resident set. All windows on the offscreen platform; the floor is a QMainWindow with\n"
-                "a QMdiArea and draws no text; the fair floor adds the Fusion style, the substitute font, one menu and\n"
-                "one line of text. Command line: from the spawn to the end of the process; atlas processes: processor\n"
-                "time, user and system. Open Birth Data: processor time of the listing and the dialog's first paint;\n"
-                "AAF import: running time, commit on disk included.\n");
+    std::printf(
+        "\nComputations: processor time per call. Start-up: from the spawn to the end of the first paint.\n"
+        "Memory: peak resident set. All windows on the offscreen platform; the floor is a QMainWindow with\n"
+        "a QMdiArea and draws no text; the fair floor adds the Fusion style, the substitute font, one menu and\n"
+        "one line of text. Command line: from the spawn to the end of the process; atlas processes: processor\n"
+        "time, user and system. Open Birth Data: processor time of the listing and the dialog's first paint;\n"
+        "AAF import: running time, commit on disk included.\n");
     return 0;
 }

@@ -1,10 +1,10 @@
 #include "births/AafBirths.h"
 
-#include "births/SavedBirthClock.h"
 #include "astrology/logic/InputValidation.h"
 #include "astrology/logic/PlaceCoordinates.h"
 #include "astrology/logic/PlaceZone.h"
 #include "atlas/PlaceAtlas.h"
+#include "births/SavedBirthClock.h"
 
 #include <charconv>
 #include <cmath>
@@ -90,7 +90,8 @@ std::optional<ReadableTime> readableTime(const std::string& date, const std::str
 // "49n05", "49n05:30", "8e11", "122w25": degrees, the hemisphere letter, two-digit minutes, optional seconds.
 // Signed arc seconds (north and east positive).
 std::optional<int> coordinate(const std::string& text, char positive, char negative, int maxDegrees) {
-    const std::size_t letter = text.find_first_of(std::string{positive, negative, char(positive - 32), char(negative - 32)});
+    const std::size_t letter = text.find_first_of(
+        std::string{positive, negative, char(positive - 32), char(negative - 32)});
     if (letter == std::string::npos || letter == 0)
         return std::nullopt;
     const auto degrees = number(std::string_view(text).substr(0, letter), 3);
@@ -203,11 +204,11 @@ void setCoordinates(SavedBirth& birth, double latitude, double longitude) {
 // Links the birth to the atlas place `place` as if picked: boxes from the atlas, zone row and tick following
 // its clock at the birth's local time. False when the clock history does not know its zone.
 bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& history) {
-    const std::optional<BirthplaceClock> clock =
-        Birthplace_Clock(history, place.Zone, place.Longitude, Saved_Birth_Local_Time(birth));
+    const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, place.Zone, place.Longitude,
+                                                                  Saved_Birth_Local_Time(birth));
     if (!clock)
         return false;
-    birth.Place = SavedPlace{place.Name, place.Region, place.Country, place.CountryCode,
+    birth.Place = SavedPlace{place.Name,     place.Region,    place.Country, place.CountryCode,
                              place.Latitude, place.Longitude, place.Zone};
     birth.ZoneFollowsPlace = true;
     birth.City = place.Name;
@@ -269,10 +270,11 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         birth.Minute = readable->Local.Minute;
         birth.Second = readable->Second;
         const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
-        const std::vector<AtlasPlace> places =
-            atlas ? atlas->search(birth.City, "", birth.Country, 1).Places : std::vector<AtlasPlace>{};
+        const std::vector<AtlasPlace> places = atlas ? atlas->search(birth.City, "", birth.Country, 1).Places
+                                                     : std::vector<AtlasPlace>{};
         if (places.empty()) {
-            reason = "no coordinates and time zone (#B93), and the atlas does not know the place \"" + birth.City + "\"";
+            reason = "no coordinates and time zone (#B93), and the atlas does not know the place \"" + birth.City
+                     + "\"";
             return std::nullopt;
         }
         if (!linkPlace(birth, places.front(), history)) {
@@ -312,7 +314,8 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         double julianDay = 0;
         const auto [end, error] = std::from_chars(b[0].data(), b[0].data() + b[0].size(), julianDay);
         // 2415020.5 is 1900-01-01 00:00 UT and 2470172.5 is 2051-01-01: a day either side for the zones.
-        if (error != std::errc() || end != b[0].data() + b[0].size() || !(julianDay > 2415018.5 && julianDay < 2470174.5)) {
+        if (error != std::errc() || end != b[0].data() + b[0].size()
+            || !(julianDay > 2415018.5 && julianDay < 2470174.5)) {
             reason = "the Julian day \"" + b[0] + "\" is not a day from 1900 to 2050";
             return std::nullopt;
         }
@@ -354,12 +357,14 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     if (atlas) {
         const double lat = *latitude / 3600.0, lon = *longitude / 3600.0;
         for (const AtlasPlace& place : atlas->search(birth.City, "", birth.Country, 20).Places) {
-            if (std::abs(place.Latitude - lat) > PlaceToleranceDegrees || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)
+            if (std::abs(place.Latitude - lat) > PlaceToleranceDegrees
+                || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)
                 continue;
-            const std::optional<BirthplaceClock> clock =
-                Birthplace_Clock(history, place.Zone, place.Longitude, Saved_Birth_Local_Time(birth));
+            const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, place.Zone, place.Longitude,
+                                                                          Saved_Birth_Local_Time(birth));
             // To the minute: a file may give the offset without its seconds.
-            if (!clock || std::lround(Clock_Used(clock->Clock).UtcOffsetSeconds / 60.0) != std::lround(clockSeconds / 60.0))
+            if (!clock
+                || std::lround(Clock_Used(clock->Clock).UtcOffsetSeconds / 60.0) != std::lround(clockSeconds / 60.0))
                 continue;
             SavedBirth linked = birth;
             linkPlace(linked, place, history);
@@ -380,7 +385,7 @@ std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history
         lastName = name.substr(space + 1);
     }
     const std::string countryCode = birth.Place && !birth.Place->CountryCode.empty() ? birth.Place->CountryCode
-                                                                                      : birth.Country;
+                                                                                     : birth.Country;
     char time[16];
     if (birth.Second != 0)
         std::snprintf(time, sizeof time, "%d:%02d:%02d", birth.Hour, birth.Minute, birth.Second);

@@ -17,8 +17,8 @@ class PlaceAtlas;
 // the atlas place it names. `atlas` is asked for the atlas only when a record needs it (it may give null: no
 // atlas, and such records are refused).
 using AtlasSource = std::function<const PlaceAtlas*()>;
-std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHistory& history,
-                                         const AtlasSource& atlas, std::string& reason);
+std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHistory& history, const AtlasSource& atlas,
+                                         std::string& reason);
 
 // The AAF record of a saved birth ("#A93:", "#B93:" and "#ZNAM:" lines, each ended by a line break), whose
 // Julian day is the universal time its reading uses.

@@ -27,7 +27,8 @@ std::string Import_Summary_Text(const AafImportSummary& summary, const std::stri
         return text;
     }
     const std::size_t n = summary.Imported;
-    text = (n == 1 ? std::string("1 birth was") : std::to_string(n) + " births were") + " imported from " + fileName + ".";
+    text = (n == 1 ? std::string("1 birth was") : std::to_string(n) + " births were") + " imported from " + fileName
+           + ".";
     const std::size_t skipped = summary.Problems.count();
     if (skipped == 0)
         return text;

@@ -18,8 +18,7 @@ struct AafImportSummary {
 
 // Reads the file record by record into the store, all in one transaction: every readable birth or, when the
 // store fails, none. Records that cannot be read are skipped and their lines given with the reason.
-AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHistory& history,
-                            const AtlasSource& atlas);
+AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHistory& history, const AtlasSource& atlas);
 
 // What an import did, for the user: how many births were imported and which lines were skipped and why (the
 // first `maxReasons` of them, then how many more).

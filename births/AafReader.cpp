@@ -146,7 +146,8 @@ void AafReader::finishChunk() {
             m_finished = std::move(m_record);
         m_record.reset();
         if (chunk.TooLong) {
-            m_problems.add(chunk.Line, "the #A93 chunk is longer than " + std::to_string(MaxChunkBytes) + " characters");
+            m_problems.add(chunk.Line,
+                           "the #A93 chunk is longer than " + std::to_string(MaxChunkBytes) + " characters");
             return;
         }
         std::vector<std::string> values = fields(chunk.Text);

@@ -64,9 +64,9 @@ private:
     std::istream& m_in;
     AafProblems& m_problems;
     std::size_t m_line = 0;
-    std::optional<Chunk> m_chunk;          // the chunk being read
-    std::optional<AafRecord> m_record;     // the record being gathered
-    std::optional<AafRecord> m_finished;   // a record completed by the chunk just finished
+    std::optional<Chunk> m_chunk;         // the chunk being read
+    std::optional<AafRecord> m_record;    // the record being gathered
+    std::optional<AafRecord> m_finished;  // a record completed by the chunk just finished
     bool m_ended = false;
 };
 

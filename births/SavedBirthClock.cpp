@@ -8,15 +8,16 @@
 SavedBirthClock Saved_Birth_Clock(const SavedBirth& birth, const ClockHistory& history) {
     SavedBirthClock clock;
     if (birth.Place && birth.ZoneFollowsPlace) {
-        if (const std::optional<BirthplaceClock> local = Birthplace_Clock(history, birth.Place->Zone, birth.Place->Longitude,
-                                                                          Saved_Birth_Local_Time(birth))) {
+        if (const std::optional<BirthplaceClock> local = Birthplace_Clock(
+                history, birth.Place->Zone, birth.Place->Longitude, Saved_Birth_Local_Time(birth))) {
             const ClockPeriod& used = Clock_Used(local->Clock);
             const ReadingZone zone = Reading_Zone(Zone_Setting(used));
             clock.Zone = zone.Zone;
             clock.IsDST = zone.IsDST;
             clock.FromPlace = true;
             // The offset as the reading takes it.
-            const int total = -(zone.Zone.Hours * 3600 + zone.Zone.Minutes * 60 + zone.Zone.Seconds) + (zone.IsDST ? 3600 : 0);
+            const int total = -(zone.Zone.Hours * 3600 + zone.Zone.Minutes * 60 + zone.Zone.Seconds)
+                              + (zone.IsDST ? 3600 : 0);
             clock.SummerSeconds = zone.IsDST ? 3600 : 0;
             clock.StandardOffsetSeconds = total - clock.SummerSeconds;
             return clock;
@@ -58,17 +59,18 @@ std::optional<AstrologyReading> Saved_Birth_Reading(const SavedBirth& birth, con
     const EnteredValues values = Saved_Birth_Entered_Values(birth);
     std::optional<ValidationFailure> refused = Input_Validation(values);
     // The lists of the window offer nothing outside these ranges; an entry holding more was not saved by it.
-    if (!refused && (birth.Month < 1 || birth.Month > 12 || birth.Day < 1 || birth.Day > 31 || birth.Year < 1900
-                     || birth.Year > 2050 || birth.Hour < 0 || birth.Hour > 23 || birth.Minute < 0 || birth.Minute > 59))
-        refused = ValidationFailure{"The saved date or time is outside what the window accepts", MessageIconKind::Critical,
-                                    InputBox::None};
+    if (!refused
+        && (birth.Month < 1 || birth.Month > 12 || birth.Day < 1 || birth.Day > 31 || birth.Year < 1900
+            || birth.Year > 2050 || birth.Hour < 0 || birth.Hour > 23 || birth.Minute < 0 || birth.Minute > 59))
+        refused = ValidationFailure{"The saved date or time is outside what the window accepts",
+                                    MessageIconKind::Critical, InputBox::None};
     if (refused) {
         if (failure)
             *failure = *refused;
         return std::nullopt;
     }
     const SavedBirthClock clock = Saved_Birth_Clock(birth, history);
-    const BirthData data =
-        Capture_Birth_Data(values, birth.Hour, birth.Minute, clock.Zone, birth.IsEast, birth.IsSouth, clock.IsDST);
+    const BirthData data = Capture_Birth_Data(values, birth.Hour, birth.Minute, clock.Zone, birth.IsEast, birth.IsSouth,
+                                              clock.IsDST);
     return Assemble_Reading(data, clock.Zone, engine);
 }

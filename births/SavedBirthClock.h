@@ -1,8 +1,8 @@
 #pragma once
 // What a saved birth gives a reading: the values its boxes hold, and its clock (the zone row with the tick,
 // or the picked place's own clock while zone and tick follow it, as the birth-data window reads them). Pure C++.
-#include "births/SavedBirth.h"
 #include "astrology/logic/AstrologyReading.h"
+#include "births/SavedBirth.h"
 #include "common/ClockHistory.h"
 
 #include <optional>

@@ -53,9 +53,24 @@ std::string utf8(const QVariant& value) {
 
 void bindBirth(QSqlQuery& query, const SavedBirth& b) {
     const QVariant null;
-    const QVariantList values{text(b.Name), b.Year, b.Month, b.Day, b.Hour, b.Minute, b.Second, b.ZoneRow,
-                              int(b.IsDST), b.LonDeg, b.LonMin, int(b.IsEast), b.LatDeg, b.LatMin, int(b.IsSouth),
-                              text(b.City), text(b.State), text(b.Country),
+    const QVariantList values{text(b.Name),
+                              b.Year,
+                              b.Month,
+                              b.Day,
+                              b.Hour,
+                              b.Minute,
+                              b.Second,
+                              b.ZoneRow,
+                              int(b.IsDST),
+                              b.LonDeg,
+                              b.LonMin,
+                              int(b.IsEast),
+                              b.LatDeg,
+                              b.LatMin,
+                              int(b.IsSouth),
+                              text(b.City),
+                              text(b.State),
+                              text(b.Country),
                               b.Place ? QVariant(text(b.Place->Name)) : null,
                               b.Place ? QVariant(text(b.Place->Region)) : null,
                               b.Place ? QVariant(text(b.Place->Country)) : null,
@@ -63,7 +78,8 @@ void bindBirth(QSqlQuery& query, const SavedBirth& b) {
                               b.Place ? QVariant(b.Place->Latitude) : null,
                               b.Place ? QVariant(b.Place->Longitude) : null,
                               b.Place ? QVariant(text(b.Place->Zone)) : null,
-                              int(b.ZoneFollowsPlace), qlonglong(b.SavedAtMs)};
+                              int(b.ZoneFollowsPlace),
+                              qlonglong(b.SavedAtMs)};
     for (int i = 0; i < ColumnCount; ++i)
         query.bindValue(i, values[i]);
 }
@@ -200,7 +216,8 @@ StoreOutcome SqlBirthStore::openFile() {
     if (!info.dir().exists()) {
         if (!QDir().mkpath(info.absolutePath()))
             return failure(QStringLiteral("could not be created"), QStringLiteral("the folder cannot be made"));
-        QFile::setPermissions(info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(info.absolutePath(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     if (!info.exists()) {
         QFile file(m_path);
@@ -243,9 +260,10 @@ StoreOutcome SqlBirthStore::prepareSchema(QString& damaged) {
     int version = query.value(0).toInt();
     query.finish();
     if (version > SchemaVersion)
-        return failure(QStringLiteral("cannot be used"),
-                       QStringLiteral("it was written by a newer version of the program (schema %1); it is left as it is")
-                           .arg(version));
+        return failure(
+            QStringLiteral("cannot be used"),
+            QStringLiteral("it was written by a newer version of the program (schema %1); it is left as it is")
+                .arg(version));
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         if (meansDamaged(query.lastError())) {
             damaged = query.lastError().text();
@@ -306,8 +324,9 @@ StoreOutcome SqlBirthStore::setAside(const QString& why) {
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         if (QFileInfo::exists(m_path + QLatin1String(suffix)))
             QFile::rename(m_path + QLatin1String(suffix), aside + QLatin1String(suffix));
-    m_notice = QStringLiteral("The births database %1 could not be read (%2). It was kept as %3, and a new, empty "
-                              "births database was started.")
+    m_notice = QStringLiteral(
+                   "The births database %1 could not be read (%2). It was kept as %3, and a new, empty "
+                   "births database was started.")
                    .arg(QDir::toNativeSeparators(m_path), why.trimmed(), QDir::toNativeSeparators(aside))
                    .toStdString();
     return openFile();
@@ -324,7 +343,8 @@ StoreOutcome SqlBirthStore::list(std::vector<SavedBirth>& births) {
     if (query.exec(QStringLiteral("SELECT count(*) FROM people")) && query.next())
         births.reserve(std::size_t(query.value(0).toLongLong()));
     query.finish();
-    if (!query.exec(QStringLiteral("SELECT id, %1 FROM people ORDER BY saved_at DESC, id DESC").arg(QLatin1String(Columns))))
+    if (!query.exec(
+            QStringLiteral("SELECT id, %1 FROM people ORDER BY saved_at DESC, id DESC").arg(QLatin1String(Columns))))
         return withNotice(failure(QStringLiteral("cannot be read"), query.lastError().text()));
     while (query.next())
         births.push_back(readBirth(query));

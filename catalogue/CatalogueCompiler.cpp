@@ -1,8 +1,8 @@
 // Build step: checks the catalogue's content file and writes it out as C++ source, so the program carries
 // its content and reads no file at run time. A file that breaks a shape rule stops the build with messages
 // that name the offending line.
-#include "catalogue/CatalogueShape.h"
 #include "buildtools/GeneratedSource.h"
+#include "catalogue/CatalogueShape.h"
 
 #include <iostream>
 #include <sstream>

@@ -49,16 +49,13 @@ bool parseNumber(std::string_view text, int& value) {
 }  // namespace
 
 std::size_t characterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 ParseResult parseCatalogue(std::string_view fileText) {
     ParseResult result;
-    auto problem = [&result](int line, std::string message) {
-        result.problems.push_back({line, std::move(message)});
-    };
+    auto problem = [&result](int line, std::string message) { result.problems.push_back({line, std::move(message)}); };
 
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -112,8 +109,8 @@ ParseResult parseCatalogue(std::string_view fileText) {
         }
         const std::size_t symbolLength = characterCount(row.symbolText);
         if (symbolLength < SymbolTextMin || symbolLength > SymbolTextMax)
-            problem(lineNumber, where + "symbol text has " + std::to_string(symbolLength)
-                                    + " characters, allowed 8 to 148");
+            problem(lineNumber,
+                    where + "symbol text has " + std::to_string(symbolLength) + " characters, allowed 8 to 148");
         const std::size_t interpretationLength = characterCount(row.interpretation);
         if (interpretationLength > InterpretationMax)
             problem(lineNumber, where + "interpretation has " + std::to_string(interpretationLength)

@@ -33,13 +33,13 @@ inline constexpr std::size_t SymbolTextMax = 148;
 inline constexpr std::size_t InterpretationMax = 711;
 
 // The twelve sign names in zodiac order; sign s (0-based) holds the numbers 30*s+1 to 30*s+30.
-inline constexpr std::array<std::string_view, 12> SignNames = {
-    "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+inline constexpr std::array<std::string_view, 12> SignNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                                               "Leo",         "Virgo",     "Libra",    "Scorpio",
+                                                               "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // The numbers whose interpretation is empty in the catalogue, and only these.
-inline constexpr std::array<int, 14> EmptyInterpretations = {
-    57, 73, 116, 133, 138, 174, 229, 235, 241, 250, 306, 335, 344, 358};
+inline constexpr std::array<int, 14> EmptyInterpretations = {57,  73,  116, 133, 138, 174, 229,
+                                                             235, 241, 250, 306, 335, 344, 358};
 
 // Length in characters of UTF-8 text (é counts as one character).
 std::size_t characterCount(std::string_view utf8);

@@ -1,9 +1,9 @@
 #include "cli/PeopleCommands.h"
 
+#include "atlas/PlaceAtlas.h"
 #include "births/AafImport.h"
 #include "births/SavedBirthClock.h"
 #include "births/SqlBirthStore.h"
-#include "atlas/PlaceAtlas.h"
 #include "cli/PrintableText.h"
 #include "cli/ReadingOutput.h"
 #include "cli/SabianCommands.h"
@@ -75,10 +75,10 @@ std::string savedAtText(const SavedBirth& b) {
 std::string personJson(const SavedBirth& b) {
     std::string json = "{\"id\": " + std::to_string(b.Id) + ", \"name\": " + jsonString(b.Name) + ", \"date\": \""
                        + dateText(b) + "\", \"time\": \"" + timeText(b) + "\", \"zone\": {\"row\": "
-                       + std::to_string(b.ZoneRow) + ", \"text\": " + jsonString(zoneText(b))
-                       + "}, \"dst\": " + (b.IsDST ? "true" : "false") + ", \"latitude\": {\"degrees\": "
-                       + std::to_string(b.LatDeg) + ", \"minutes\": " + std::to_string(b.LatMin) + ", \"south\": "
-                       + (b.IsSouth ? "true" : "false") + "}, \"longitude\": {\"degrees\": " + std::to_string(b.LonDeg)
+                       + std::to_string(b.ZoneRow) + ", \"text\": " + jsonString(zoneText(b)) + "}, \"dst\": "
+                       + (b.IsDST ? "true" : "false") + ", \"latitude\": {\"degrees\": " + std::to_string(b.LatDeg)
+                       + ", \"minutes\": " + std::to_string(b.LatMin) + ", \"south\": " + (b.IsSouth ? "true" : "false")
+                       + "}, \"longitude\": {\"degrees\": " + std::to_string(b.LonDeg)
                        + ", \"minutes\": " + std::to_string(b.LonMin) + ", \"east\": " + (b.IsEast ? "true" : "false")
                        + "}, \"city\": " + jsonString(b.City) + ", \"state\": " + jsonString(b.State)
                        + ", \"country\": " + jsonString(b.Country) + ", \"place\": ";
@@ -106,8 +106,8 @@ int listPeople(bool json, std::ostream& out, std::ostream& err) {
         return ExitReading;
     }
     for (const SavedBirth& b : births)
-        out << printableText(b.Name) << "\t" << dateText(b) << " " << timeText(b) << "\t"
-            << printableText(placeText(b)) << "\t" << coordinatesText(b) << "\n";
+        out << printableText(b.Name) << "\t" << dateText(b) << " " << timeText(b) << "\t" << printableText(placeText(b))
+            << "\t" << coordinatesText(b) << "\n";
     return ExitReading;
 }
 
@@ -152,8 +152,8 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     const std::string bytes = text.str();
     if (!saved.open(QIODevice::WriteOnly) || saved.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
         || !saved.commit()) {
-        err << "sabian: the file " << printableText(file.toStdString()) << " could not be written: "
-            << saved.errorString().toStdString() << "\n";
+        err << "sabian: the file " << printableText(file.toStdString())
+            << " could not be written: " << saved.errorString().toStdString() << "\n";
         return ExitFailure;
     }
     return ExitReading;
@@ -177,8 +177,8 @@ int personReading(const QString& name, bool precise, bool json, std::ostream& ou
     }
     const BuiltInClockHistory history;
     ValidationFailure failure;
-    const std::optional<AstrologyReading> reading =
-        Saved_Birth_Reading(*found, history, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit, &failure);
+    const std::optional<AstrologyReading> reading = Saved_Birth_Reading(
+        *found, history, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit, &failure);
     if (!reading) {
         err << failure.Message << "\n";
         return ExitRefused;

@@ -16,12 +16,9 @@ std::string shortest(double value) {
 
 const char* localTimeName(LocalClock::Kind kind) {
     switch (kind) {
-    case LocalClock::Kind::Skipped:
-        return "skipped";
-    case LocalClock::Kind::Repeated:
-        return "repeated";
-    case LocalClock::Kind::Single:
-        break;
+    case LocalClock::Kind::Skipped: return "skipped";
+    case LocalClock::Kind::Repeated: return "repeated";
+    case LocalClock::Kind::Single: break;
     }
     return "normal";
 }

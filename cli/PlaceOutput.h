@@ -1,7 +1,7 @@
 #pragma once
 // The birthplace of `sabian astrology --place` as the output shows it. Pure C++.
-#include "common/ClockHistory.h"
 #include "atlas/PlaceAtlas.h"
+#include "common/ClockHistory.h"
 
 #include <cstddef>
 #include <string>

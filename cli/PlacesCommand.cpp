@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <ostream>
 
-const char* const PlacesUsage = "sabian places QUERY [--json]   (QUERY: \"City\", \"City, Country\", "
-                                "\"City, State\" or \"City, State, Country\")";
+const char* const PlacesUsage =
+    "sabian places QUERY [--json]   (QUERY: \"City\", \"City, Country\", "
+    "\"City, State\" or \"City, State, Country\")";
 const char* const PlacesHelp =
     "The places of the built-in atlas (GeoNames, CC BY 4.0) named by the query: first those of that very name,\n"
     "most populous first, then those that carry it among their other names (\"Chattogram (also called\n"

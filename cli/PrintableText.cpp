@@ -64,8 +64,9 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
 bool isInvisibleFormatCharacter(char32_t codePoint) {
     if (codePoint == 0x2028 || codePoint == 0x2029)
         return true;
-    const auto after = std::upper_bound(std::begin(FormatCharacters), std::end(FormatCharacters), codePoint,
-                                        [](char32_t value, const CodePointRange& range) { return value < range.first; });
+    const auto after = std::upper_bound(
+        std::begin(FormatCharacters), std::end(FormatCharacters), codePoint,
+        [](char32_t value, const CodePointRange& range) { return value < range.first; });
     return after != std::begin(FormatCharacters) && codePoint <= std::prev(after)->last;
 }
 
@@ -91,7 +92,8 @@ std::string printableText(std::string_view text) {
             appendEscape(out, "\\x%02X", byte);
         else if (byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F)
             appendEscape(out, "\\u%04X", static_cast<unsigned char>(text[at + 1]));  // C2 80..9F is U+0080..U+009F
-        else if (const char32_t codePoint = decode(text, at, length); length > 1 && isInvisibleFormatCharacter(codePoint))
+        else if (const char32_t codePoint = decode(text, at, length);
+                 length > 1 && isInvisibleFormatCharacter(codePoint))
             appendEscape(out, codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X", unsigned(codePoint));
         else
             out.append(text, at, length);

@@ -153,8 +153,8 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
 std::string symbolJson(SymbolNumber n, std::string_view extra) {
     const SabianEntry& entry = CatalogueEntry(n);
     return "{\"number\": " + std::to_string(n) + ", \"label\": " + jsonString(DegreeLabel(n))
-           + ", \"text\": " + jsonString(entry.SymbolText) + ", \"interpretation\": "
-           + jsonString(entry.Interpretation) + std::string(extra) + "}";
+           + ", \"text\": " + jsonString(entry.SymbolText) + ", \"interpretation\": " + jsonString(entry.Interpretation)
+           + std::string(extra) + "}";
 }
 
 std::string symbolText(SymbolNumber n, std::string_view indent) {
@@ -175,8 +175,8 @@ namespace {
 // the three panels, and in a full chart the span of birth times over which its symbols hold.
 std::string pointJson(const BodyReading& point, std::string_view nameKey, std::string_view extra) {
     std::string out = "{\"" + std::string(nameKey) + "\": " + jsonString(pointName(point.Body)) + std::string(extra)
-                      + ", \"longitude\": " + jsonNumber(point.Longitude) + ", \"degree\": "
-                      + std::to_string(point.Degree) + ", \"symbols\": [";
+                      + ", \"longitude\": " + jsonNumber(point.Longitude)
+                      + ", \"degree\": " + std::to_string(point.Degree) + ", \"symbols\": [";
     const auto numbers = panelNumbers(point.Symbols);
     for (std::size_t p = 0; p < numbers.size(); ++p) {
         if (p > 0)
@@ -236,8 +236,9 @@ std::string readingJson(const AstrologyReading& reading) {
         for (const BodyReading& body : reading.Chart->Bodies) {
             out += separator;
             out += pointJson(body, "body",
-                             body.Body == ReadingBody::NorthNode ? ", \"node\": \"" + nodeWord(reading.Chart->Node) + "\""
-                                                                 : std::string());
+                             body.Body == ReadingBody::NorthNode
+                                 ? ", \"node\": \"" + nodeWord(reading.Chart->Node) + "\""
+                                 : std::string());
         }
         out += "], \"angles\": [";
         separator = {};

@@ -1,19 +1,19 @@
 #include "cli/SabianCommands.h"
 
 #include "astrology/logic/AstrologyReading.h"
-#include "numerology/NumerologySum.h"
-#include "oracle/OracleDraw.h"
-#include "cli/PrintableText.h"
-#include "atlas/PlaceAtlas.h"
 #include "astrology/logic/PlaceCoordinates.h"
-#include "cli/PlaceOutput.h"
 #include "astrology/logic/PlaceZone.h"
-#include "cli/PlacesCommand.h"
-#include "cli/ReadingFile.h"
+#include "atlas/PlaceAtlas.h"
 #include "cli/PeopleCommands.h"
+#include "cli/PlaceOutput.h"
+#include "cli/PlacesCommand.h"
+#include "cli/PrintableText.h"
+#include "cli/ReadingFile.h"
 #include "cli/ReadingOutput.h"
 #include "cli/StreamLetterSum.h"
 #include "common/UniformRandom.h"
+#include "numerology/NumerologySum.h"
+#include "oracle/OracleDraw.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
 #include <QCommandLineParser>
@@ -127,8 +127,8 @@ std::optional<QString> outputProblem(const QCommandLineParser& parser) {
 int writeOutput(const QCommandLineParser& parser, const ReadingDocument& document, const Streams& io) {
     const QString path = parser.value("output");
     if (const std::optional<QString> failure = writeReadingFile(document, path)) {
-        io.err << "sabian: " << printableText(path.toStdString()) << " could not be written: "
-               << printableText(failure->toStdString()) << "\n";
+        io.err << "sabian: " << printableText(path.toStdString())
+               << " could not be written: " << printableText(failure->toStdString()) << "\n";
         return ExitFailure;
     }
     return ExitReading;
@@ -220,11 +220,12 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
         index = std::size_t(numberIn(parser.value("place-index"), 1, 999999999).value_or(1));
         if (index > places.size())
             return refused(io, "No place number " + std::to_string(index) + " for " + printableText(query) + ": "
-                                   + std::to_string(places.size()) + (places.size() == 1 ? " place matches" : " places match"));
+                                   + std::to_string(places.size())
+                                   + (places.size() == 1 ? " place matches" : " places match"));
     }
     const AtlasPlace& place = places[index - 1];
-    const std::optional<BirthplaceClock> clock =
-        Birthplace_Clock(BuiltInClockHistory(), place.Zone, place.Longitude, local);
+    const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), place.Zone, place.Longitude,
+                                                                  local);
     if (!clock)
         return refused(io, "No clock history for the time zone " + place.Zone + " of " + place.Name);
 
@@ -250,14 +251,15 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, EnteredValues values, 
     const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
                                                latitude.Negative, false);
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit, chartRequest(parser));
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit,
+        chartRequest(parser));
     if (parser.isSet("output")) {
         std::string names = place.Name;
         for (const std::string* part : {&place.Region, &place.Country})
             if (!part->empty())
                 names += ", " + *part;
-        return writeOutput(parser, astrologyReadingDocument({birth, names, place.Zone, zone, reading}, todaysReadingDate()),
-                           io);
+        return writeOutput(
+            parser, astrologyReadingDocument({birth, names, place.Zone, zone, reading}, todaysReadingDate()), io);
     }
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
@@ -282,8 +284,8 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     QCommandLineParser parser;
     addCommonOptions(parser);
     addOutputOption(parser);
-    const QStringList valued = {"name", "date", "time", "zone", "lon-deg", "lon-min", "lat-deg", "lat-min", "place",
-                                "place-index", "node", "person"};
+    const QStringList valued = {"name",    "date",    "time",  "zone",        "lon-deg", "lon-min",
+                                "lat-deg", "lat-min", "place", "place-index", "node",    "person"};
     for (const QString& name : valued)
         parser.addOption({name, name, "value"});
     for (const char* flag : {"dst", "east", "west", "north", "south", "precise", "full-chart"})
@@ -313,12 +315,14 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
             return usageError(io, "--place-index must be a whole number from 1", AstrologyUsage);
     }
     if (byPlace) {
-        for (const QString name : {"zone", "dst", "lon-deg", "lon-min", "lat-deg", "lat-min", "east", "west", "north", "south"})
+        for (const QString name :
+             {"zone", "dst", "lon-deg", "lon-min", "lat-deg", "lat-min", "east", "west", "north", "south"})
             if (parser.isSet(name))
                 return usageError(io, "--place and --" + name + " exclude each other", AstrologyUsage);
     }
-    const QStringList required = byPlace ? QStringList{"name", "date", "time"}
-                                         : QStringList{"name", "date", "time", "lon-deg", "lon-min", "lat-deg", "lat-min"};
+    const QStringList required = byPlace
+                                     ? QStringList{"name", "date", "time"}
+                                     : QStringList{"name", "date", "time", "lon-deg", "lon-min", "lat-deg", "lat-min"};
     for (const QString& name : required)
         if (!parser.isSet(name))
             return usageError(io, "--" + name + " is missing", AstrologyUsage);
@@ -396,21 +400,21 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
     const BirthData birth = Capture_Birth_Data(values, *hour, *minute, zone, !parser.isSet("west"),
                                                parser.isSet("south"), parser.isSet("dst"));
     const AstrologyReading reading = Assemble_Reading(
-        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit, chartRequest(parser));
+        birth, zone, parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit,
+        chartRequest(parser));
     if (parser.isSet("output"))
-        return writeOutput(parser,
-                           astrologyReadingDocument({birth, std::string(), std::string(TimeZoneTable[std::size_t(zoneRow)].ListText),
-                                                     zone, reading},
-                                                    todaysReadingDate()),
-                           io);
+        return writeOutput(
+            parser,
+            astrologyReadingDocument(
+                {birth, std::string(), std::string(TimeZoneTable[std::size_t(zoneRow)].ListText), zone, reading},
+                todaysReadingDate()),
+            io);
     if (parser.isSet("json")) {
         io.out << readingJson(reading);
     } else {
         io.out << "Sabian Symbols Astrology reading for " << printableText(birth.Name) << "\n"
-               << "Born " << dateText.toStdString() << " "
-               << timeText.toStdString()
-               << " local time, " << TimeZoneTable[std::size_t(zoneRow)].ListText
-               << (birth.IsDST ? ", daylight saving time" : "") << "\n"
+               << "Born " << dateText.toStdString() << " " << timeText.toStdString() << " local time, "
+               << TimeZoneTable[std::size_t(zoneRow)].ListText << (birth.IsDST ? ", daylight saving time" : "") << "\n"
                << readingText(reading);
     }
     return ExitReading;
@@ -465,8 +469,9 @@ int runOracle(const QStringList& arguments, const Streams& io) {
     int status = ExitUsage;
     if (!parse(parser, arguments, io, OracleUsage, status))
         return status;
-    if (wantsHelp(parser, io, OracleUsage,
-                  "One symbol drawn at random, with a picture number from 1 to 8. The same seed gives the same draw.\n"))
+    if (wantsHelp(
+            parser, io, OracleUsage,
+            "One symbol drawn at random, with a picture number from 1 to 8. The same seed gives the same draw.\n"))
         return ExitReading;
     if (!parser.positionalArguments().isEmpty())
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", OracleUsage);
@@ -582,11 +587,13 @@ int runPeopleCommand(const QString& command, const QStringList& arguments, const
     if (!parse(parser, arguments, io, usage, status))
         return status;
     if (wantsHelp(parser, io, usage,
-                  command == "people"   ? "The people whose birth data is saved in the program, the most recently saved first:\n"
-                                          "name, date and time, place, coordinates (tab-separated).\n"
-                  : command == "import" ? "Adds the births of an AAF file to those saved in the program, all in one go; lines\n"
-                                          "that cannot be read are skipped and listed with the reason.\n"
-                                        : "Writes every birth saved in the program as AAF records.\n"))
+                  command == "people"
+                      ? "The people whose birth data is saved in the program, the most recently saved first:\n"
+                        "name, date and time, place, coordinates (tab-separated).\n"
+                  : command == "import"
+                      ? "Adds the births of an AAF file to those saved in the program, all in one go; lines\n"
+                        "that cannot be read are skipped and listed with the reason.\n"
+                      : "Writes every birth saved in the program as AAF records.\n"))
         return ExitReading;
     const QStringList files = parser.positionalArguments();
     if (command == "people") {

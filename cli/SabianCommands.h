@@ -6,10 +6,10 @@
 #include <iosfwd>
 
 // Exit statuses.
-inline constexpr int ExitReading = 0;   // a reading (or the help, the version, the zone list) was printed
-inline constexpr int ExitFailure = 1;   // standard input could not be read or standard output not written
-inline constexpr int ExitRefused = 2;   // the input was refused with a window's message
-inline constexpr int ExitUsage = 64;    // the command line itself was wrong
+inline constexpr int ExitReading = 0;  // a reading (or the help, the version, the zone list) was printed
+inline constexpr int ExitFailure = 1;  // standard input could not be read or standard output not written
+inline constexpr int ExitRefused = 2;  // the input was refused with a window's message
+inline constexpr int ExitUsage = 64;   // the command line itself was wrong
 
 // Runs one command line (arguments without the program name) and returns the exit status. Readings go to
 // `out`; refusals and usage errors to `err`; `-` in a numerology text reads the text from `in`.

@@ -39,6 +39,6 @@ private:
     void noteFailure();
 
     std::FILE* m_file;
-    int m_error = 0;     // errno of the first failure
+    int m_error = 0;  // errno of the first failure
     bool m_failed = false;
 };

@@ -18,9 +18,9 @@ struct BirthMoment {
 };
 
 // The universal date and time of a birth: local clock time + ZoneHours hours + ZoneMinutes minutes +
-// ZoneSeconds seconds, minus one hour when daylight saving is set. The moment behaves as one count of minutes, so the corrections carry into
-// the day, the month and the year, forwards and backwards (1900-01-01 00:30 with -13 h is 1899-12-31 11:30).
-// Every body of a reading is computed for this one instant.
+// ZoneSeconds seconds, minus one hour when daylight saving is set. The moment behaves as one count of minutes, so the
+// corrections carry into the day, the month and the year, forwards and backwards (1900-01-01 00:30 with -13 h is
+// 1899-12-31 11:30). Every body of a reading is computed for this one instant.
 CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth);
 
 // A body's position as a reading uses it: the geocentric ecliptic longitude in degrees on the mean equinox of

@@ -7,7 +7,7 @@
 constexpr std::int64_t DaysSince1970(std::int64_t year, int month, int day) {
     const std::int64_t y = year - (month <= 2 ? 1 : 0);
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yearOfEra = y - era * 400;                                        // 0..399
+    const std::int64_t yearOfEra = y - era * 400;                                             // 0..399
     const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;  // 0..365
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;  // 719468: days from 0000-03-01 to 1970-01-01
@@ -49,8 +49,7 @@ struct CivilDateTime {
 
 // Seconds from 1970-01-01 00:00 to `time`, both read on the same clock (negative before 1970).
 constexpr std::int64_t SecondsSince1970(const CivilDateTime& time) {
-    return DaysSince1970(time.Year, time.Month, time.Day) * 86400 + time.Hour * 3600 + time.Minute * 60
-           + time.Second;
+    return DaysSince1970(time.Year, time.Month, time.Day) * 86400 + time.Hour * 3600 + time.Minute * 60 + time.Second;
 }
 
 // The date and time `seconds` after 1970-01-01 00:00; the inverse of SecondsSince1970.
@@ -58,8 +57,8 @@ constexpr CivilDateTime DateTimeAfter1970(std::int64_t seconds) {
     const std::int64_t days = FloorDivide(seconds, 86400);
     const std::int64_t secondOfDay = seconds - days * 86400;
     const CivilDate date = DateAfter1970(days);
-    return {date.Year, date.Month, date.Day, int(secondOfDay / 3600), int(secondOfDay % 3600 / 60),
-            int(secondOfDay % 60)};
+    return {
+        date.Year, date.Month, date.Day, int(secondOfDay / 3600), int(secondOfDay % 3600 / 60), int(secondOfDay % 60)};
 }
 
 static_assert(DaysSince1970(1970, 1, 1) == 0 && DaysSince1970(2000, 1, 1) == 10957);

@@ -29,8 +29,8 @@ inline constexpr int LunarTermCount = 25;
 extern const std::array<LunarTerm, LunarTermCount> LunarTermTable;
 
 // The universal time of a birth in hours on its local calendar date: H + S, with H = hour + minute / 60 and
-// S = ZoneHours + ZoneMinutes / 60 + ZoneSeconds / 3600, less one hour with daylight saving. Not reduced to 0..24: the result may be
-// negative or 24 and more, and the overflow is carried into T by Julian_Centuries.
+// S = ZoneHours + ZoneMinutes / 60 + ZoneSeconds / 3600, less one hour with daylight saving. Not reduced to 0..24: the
+// result may be negative or 24 and more, and the overflow is carried into T by Julian_Centuries.
 double Birth_Universal_Time(const BirthMoment& birth);
 
 // The Julian Day Number of a Gregorian civil date (the Julian Day at 12:00 UT of that date), as an

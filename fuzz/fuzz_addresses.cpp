@@ -9,8 +9,8 @@
 // for text with such a character only the plain decoding is compared.
 #include "fuzz/FuzzCheck.h"
 #include "platform/PlaceSearch.h"
-#include "shell/session/Referral.h"
 #include "shell/chrome/WebLinks.h"
+#include "shell/session/Referral.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -8,9 +8,9 @@
 //  - accepted values read back as the same numbers, and the reading built from them has 21 symbol numbers
 //    in 1..360, each body's three consecutive.
 #include "astrology/logic/AstrologyReading.h"
-#include "fuzz/FuzzCheck.h"
 #include "astrology/logic/InputValidation.h"
 #include "astrology/logic/TimeZoneTable.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<int> value = Whole_Number(*text);
         FUZZ_CHECK(value.has_value() == plain.number);
         if (value) {
-            const unsigned long long expected = plain.huge ? INT_MAX : std::min<unsigned long long>(plain.value, INT_MAX);
+            const unsigned long long expected = plain.huge ? INT_MAX
+                                                           : std::min<unsigned long long>(plain.value, INT_MAX);
             FUZZ_CHECK(static_cast<unsigned long long>(*value) == expected);
         }
     }

@@ -5,9 +5,9 @@
 // of the two most populous first; a region or country only narrows (what it finds, the city alone finds too);
 // a search that names an unknown region or country finds nothing; spaces around the texts change nothing; and
 // the key folding is stable (folding a folded key gives it back).
-#include "fuzz/FuzzCheck.h"
 #include "atlas/PlaceAtlas.h"
 #include "atlas/PlaceNameFold.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::any_of(cityAlone.begin(), cityAlone.end(),
                                [&](const AtlasPlace& other) { return samePlace(place, other); }));
 
-    const auto padded = atlas.search(" " + std::string(city) + " ", "\t" + std::string(region), std::string(country) + " ", limit).Places;
+    const auto padded =
+        atlas.search(" " + std::string(city) + " ", "\t" + std::string(region), std::string(country) + " ", limit)
+            .Places;
     FUZZ_CHECK(padded.size() == narrowed.size());
     for (std::size_t i = 0; i < padded.size(); ++i)
         FUZZ_CHECK(samePlace(padded[i], narrowed[i]));

@@ -4,8 +4,8 @@
 // error; every JSON object it prints parses; text output holds no control character but the line break,
 // whatever was typed, and a refusal or usage error is one line; the same command line gives the same
 // output (the oracle without a seed aside).
-#include "fuzz/FuzzCheck.h"
 #include "cli/SabianCommands.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(first.out.empty());
         FUZZ_CHECK(first.err.rfind("sabian: ", 0) == 0 && isOneLine(first.err));
         break;
-    default:
-        FUZZ_CHECK(!"exit status other than 0, 2 and 64");
+    default: FUZZ_CHECK(!"exit status other than 0, 2 and 64");
     }
     FUZZ_CHECK(!hasControlCharacter(first.out) && !hasControlCharacter(first.err));
     if (first.status == 0 && first.out.front() == '{') {

@@ -7,8 +7,8 @@
 #include "fuzz/FuzzCheck.h"
 #include "shell/session/SettingText.h"
 #include "shell/session/ShortDate.h"
-#include "tests/doubles/TestServices.h"
 #include "shell/session/UpdateReminder.h"
+#include "tests/doubles/TestServices.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -22,8 +22,8 @@
 namespace {
 
 const QList<QLocale>& allLocales() {
-    static const QList<QLocale> locales =
-        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    static const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                                   QLocale::AnyTerritory);
     return locales;
 }
 
@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "locale %s writes %s as \"%s\" (format \"%s\"), read back as %s; today %s\n",
                      qPrintable(locale.name()), qPrintable(written.toString(Qt::ISODate)), qPrintable(shortText),
                      qPrintable(locale.dateFormat(QLocale::ShortFormat)),
-                     read ? qPrintable(read->toString(Qt::ISODate)) : "nothing", qPrintable(today.toString(Qt::ISODate)));
+                     read ? qPrintable(read->toString(Qt::ISODate)) : "nothing",
+                     qPrintable(today.toString(Qt::ISODate)));
         FUZZ_CHECK(read && *read == written);
     }
 

@@ -4,9 +4,9 @@
 
 namespace {
 // Values of the letters A to Z, in alphabetical order.
-constexpr std::array<int, 26> LetterValues{1, 2, 3, 4, 5, 6, 7, 8, 9,   // A to I
-                                           1, 2, 3, 4, 5, 6, 7, 8, 9,   // J to R
-                                           1, 2, 3, 4, 5, 6, 7, 8};     // S to Z
+constexpr std::array<int, 26> LetterValues{1, 2, 3, 4, 5, 6, 7, 8, 9,  // A to I
+                                           1, 2, 3, 4, 5, 6, 7, 8, 9,  // J to R
+                                           1, 2, 3, 4, 5, 6, 7, 8};    // S to Z
 }  // namespace
 
 int LetterValue(char c) {

@@ -1,12 +1,12 @@
 #include "numerology/frmSabianNumerologyMain.h"
 
-#include "shell/chrome/Controls.h"
-#include "shell/chrome/LinkLabel.h"
-#include "platform/MessageBoxes.h"
 #include "numerology/NumerologyResult.h"
 #include "numerology/NumerologySum.h"
-#include "shell/chrome/ProgramLook.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Services.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 
 #include <QCoreApplication>

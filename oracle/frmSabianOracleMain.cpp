@@ -1,13 +1,13 @@
 #include "oracle/frmSabianOracleMain.h"
 
-#include "shell/chrome/Controls.h"
+#include "common/UniformRandom.h"
 #include "oracle/OracleDraw.h"
 #include "oracle/OracleResult.h"
-#include "shell/symbolresult/PictureBox.h"
-#include "shell/chrome/ProgramLook.h"
 #include "platform/Services.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
-#include "common/UniformRandom.h"
+#include "shell/symbolresult/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -99,8 +99,8 @@ frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
     }
     m_message->hide();
 
-    QLabel* clickMessage = makeLabel(frame1, QStringLiteral("Think Of Your Problem And Click On The Above Image"),
-                                     480, 2820, 5415, 315, colours::Red, verdana(9, true), Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* clickMessage = makeLabel(frame1, QStringLiteral("Think Of Your Problem And Click On The Above Image"), 480,
+                                     2820, 5415, 315, colours::Red, verdana(9, true), Qt::AlignHCenter | Qt::AlignTop);
     clickMessage->setObjectName(QStringLiteral("lblClickMessage"));
     keepOnOneLine(clickMessage);
 

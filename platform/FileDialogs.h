@@ -19,7 +19,7 @@ public:
 // The real dialogs, through QFileDialog.
 class QtFileDialogs final : public FileDialogs {
 public:
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                         const QString& filters, QString* selectedFilter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath, const QString& filters,
+                         QString* selectedFilter) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filters) override;
 };

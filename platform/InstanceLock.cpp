@@ -7,9 +7,9 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <sys/types.h>
 #include <cerrno>
 #include <csignal>
-#include <sys/types.h>
 #endif
 
 namespace {
@@ -49,8 +49,9 @@ LockOutcome LockFileInstanceLock::tryAcquire() {
     m_problem.clear();
     const QString shownPath = QDir::toNativeSeparators(m_path);
     if (QFileInfo(m_path).isDir()) {
-        m_problem = QStringLiteral("Quillon Sabian Symbols cannot start: its lock file\n%1\nis a folder. Remove "
-                                   "that folder, then start the program again.")
+        m_problem = QStringLiteral(
+                        "Quillon Sabian Symbols cannot start: its lock file\n%1\nis a folder. Remove "
+                        "that folder, then start the program again.")
                         .arg(shownPath);
         return LockOutcome::Unusable;
     }
@@ -61,8 +62,9 @@ LockOutcome LockFileInstanceLock::tryAcquire() {
     if (m_lock->tryLock(0))
         return LockOutcome::Acquired;
     if (m_lock->error() != QLockFile::LockFailedError) {
-        m_problem = QStringLiteral("Quillon Sabian Symbols cannot start: it cannot create its lock file\n%1\nCheck "
-                                   "that you may write to that folder, then start the program again.")
+        m_problem = QStringLiteral(
+                        "Quillon Sabian Symbols cannot start: it cannot create its lock file\n%1\nCheck "
+                        "that you may write to that folder, then start the program again.")
                         .arg(shownPath);
         return LockOutcome::Unusable;
     }
@@ -81,8 +83,9 @@ LockOutcome LockFileInstanceLock::tryAcquire() {
         return LockOutcome::Acquired;
     if (m_lock->error() == QLockFile::LockFailedError && heldByRunningInstance())
         return LockOutcome::HeldElsewhere;
-    m_problem = QStringLiteral("Quillon Sabian Symbols cannot start: the lock file\n%1\nleft by an earlier start "
-                               "cannot be replaced. Remove that file, then start the program again.")
+    m_problem = QStringLiteral(
+                    "Quillon Sabian Symbols cannot start: the lock file\n%1\nleft by an earlier start "
+                    "cannot be replaced. Remove that file, then start the program again.")
                     .arg(shownPath);
     return LockOutcome::Unusable;
 }

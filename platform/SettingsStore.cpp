@@ -14,8 +14,8 @@ std::unique_ptr<QSettings> openUserStore(const QString& application) {
     // XDG_CONFIG_HOME or HOME. Without either it would take the file system's root for the home folder;
     // the program then runs without its record instead.
     // (In Qt's test mode the folder lies under HOME whatever XDG_CONFIG_HOME says.)
-    const QString configHome =
-        QStandardPaths::isTestModeEnabled() ? QString() : qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString configHome = QStandardPaths::isTestModeEnabled() ? QString()
+                                                                   : qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!QDir::isAbsolutePath(configHome.isEmpty() ? qEnvironmentVariable("HOME") : configHome))
         return nullptr;
     // The file QSettings' native format uses for this application, opened by name so that nothing is read

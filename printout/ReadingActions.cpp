@@ -38,8 +38,8 @@ SaveTarget saveTargetOf(const QString& chosenPath, const QString& chosenFilter) 
     return {chosenPath + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".txt")), pdf};
 }
 
-void addReadingActions(QMenu* menu, QWidget* window, Services& services,
-                       std::function<ReadingDocument()> document, const QString& fileName) {
+void addReadingActions(QMenu* menu, QWidget* window, Services& services, std::function<ReadingDocument()> document,
+                       const QString& fileName) {
     menu->addSeparator();
     QObject::connect(addItem(menu, QStringLiteral("&Copy Reading"), QStringLiteral("mnuCopyReading"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
@@ -52,9 +52,9 @@ void addReadingActions(QMenu* menu, QWidget* window, Services& services,
         &QAction::triggered, window, [window, &services, document, fileName] {
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             QString filter = PdfFilter;
-            const QString chosen = services.files.saveFileName(
-                window, QStringLiteral("Save Reading As"), QDir(folder).filePath(fileName + QStringLiteral(".pdf")),
-                PdfFilter + QStringLiteral(";;") + TextFilter, &filter);
+            const QString chosen = services.files.saveFileName(window, QStringLiteral("Save Reading As"),
+                                                               QDir(folder).filePath(fileName + QStringLiteral(".pdf")),
+                                                               PdfFilter + QStringLiteral(";;") + TextFilter, &filter);
             if (chosen.isEmpty())
                 return;
             const SaveTarget target = saveTargetOf(chosen, filter);
@@ -76,12 +76,11 @@ void addReadingActions(QMenu* menu, QWidget* window, Services& services,
                              paintReadingPages(reading, pages);
                          });
                      });
-    QObject::connect(addItem(menu, QStringLiteral("&Print..."), QStringLiteral("mnuPrint"),
-                             QKeySequence(Qt::CTRL | Qt::Key_P)),
-                     &QAction::triggered, window, [window, &services, document] {
-                         const ReadingDocument reading = document();
-                         services.printing.print(window, documentName(reading), [&reading](QPagedPaintDevice& pages) {
-                             paintReadingPages(reading, pages);
-                         });
-                     });
+    QObject::connect(
+        addItem(menu, QStringLiteral("&Print..."), QStringLiteral("mnuPrint"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+        &QAction::triggered, window, [window, &services, document] {
+            const ReadingDocument reading = document();
+            services.printing.print(window, documentName(reading),
+                                    [&reading](QPagedPaintDevice& pages) { paintReadingPages(reading, pages); });
+        });
 }

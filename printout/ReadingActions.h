@@ -14,8 +14,8 @@ struct Services;
 
 // Adds the items, with a separator before them, to `menu` of the result window `window`. `document` gives the
 // window's reading as a document; `fileName` the suggested file name without its suffix ("Astrology Reading").
-void addReadingActions(QMenu* menu, QWidget* window, Services& services,
-                       std::function<ReadingDocument()> document, const QString& fileName);
+void addReadingActions(QMenu* menu, QWidget* window, Services& services, std::function<ReadingDocument()> document,
+                       const QString& fileName);
 
 // The file type a save dialog's answer asks for: the suffix typed (.pdf or .txt, any letter case) wins;
 // otherwise the filter chosen decides, and its suffix is added to the path. Returns the path to write and

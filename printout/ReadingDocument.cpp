@@ -8,8 +8,9 @@
 
 namespace {
 const char* const ProgramName = "Quillon Sabian Symbols";
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 
 std::string text(std::string_view utf8) {
     return std::string(utf8);
@@ -33,8 +34,7 @@ std::string longDate(int year, int month, int day) {
 }
 
 std::string footerOf(const ReadingDate& date) {
-    return "Reading of " + longDate(date.Year, date.Month, date.Day) + " \u00b7 " + ProgramName + " "
-           + QUILLON_VERSION;
+    return "Reading of " + longDate(date.Year, date.Month, date.Day) + " \u00b7 " + ProgramName + " " + QUILLON_VERSION;
 }
 
 // "51°30′ N, 0°07′ W" as entered (degrees and minutes with their hemispheres).
@@ -95,11 +95,12 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
     document.Facts.push_back({"Born", longDate(birth.Year, birth.Month, birth.Day) + ", " + twoDigits(birth.Hour) + ":"
                                           + twoDigits(birth.Minute) + " local time"
                                           + (birth.IsDST ? ", daylight saving time" : "")});
-    document.Facts.push_back({"Place", (record.Place.empty() ? std::string() : record.Place + ", ") + coordinates(birth)});
+    document.Facts.push_back(
+        {"Place", (record.Place.empty() ? std::string() : record.Place + ", ") + coordinates(birth)});
     // The correction is added to the local time to give universal time, less an hour with daylight saving:
     // the clock's offset from universal time is the other way round.
-    const int offsetSeconds =
-        -(record.Zone.Hours * 3600 + record.Zone.Minutes * 60 + record.Zone.Seconds) + (birth.IsDST ? 3600 : 0);
+    const int offsetSeconds = -(record.Zone.Hours * 3600 + record.Zone.Minutes * 60 + record.Zone.Seconds)
+                              + (birth.IsDST ? 3600 : 0);
     document.Facts.push_back({"Time zone", record.ZoneName + " (" + Utc_Offset_Text(offsetSeconds) + ")"});
     // Seconds where the clock had them (a place's local mean time).
     document.Facts.push_back({"Universal time", longDate(reading.UtYear, reading.UtMonth, reading.UtDay) + ", "

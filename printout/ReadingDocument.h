@@ -44,8 +44,8 @@ struct DocumentSection {
 };
 
 struct ReadingDocument {
-    std::string Title;   // "Quillon Sabian Symbols"
-    std::string Kind;    // "Astrology Reading", "Oracle Reading", "Numerology Reading"
+    std::string Title;  // "Quillon Sabian Symbols"
+    std::string Kind;   // "Astrology Reading", "Oracle Reading", "Numerology Reading"
     std::vector<DocumentFact> Facts;
     std::vector<PositionRow> Positions;  // the astrology reading's table; empty for the others
     PictureIndex Picture = 0;            // the picture the result window shows, 1 to 8, or 0 for none

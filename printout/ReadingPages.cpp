@@ -34,8 +34,9 @@ QString html(const std::string& utf8) {
 // The head of the document as the HTML that QTextDocument reads: titles, facts, the table of positions (its
 // heading row in <thead>, which the layout repeats on every page the table runs on to) and the picture.
 QString headHtml(const ReadingDocument& document) {
-    QString out = QStringLiteral("<h1 style=\"font-size: 17pt; margin-bottom: 0\">%1</h1>"
-                                 "<h2 style=\"font-size: 13pt; margin-top: 2pt\">%2</h2>")
+    QString out = QStringLiteral(
+                      "<h1 style=\"font-size: 17pt; margin-bottom: 0\">%1</h1>"
+                      "<h2 style=\"font-size: 13pt; margin-top: 2pt\">%2</h2>")
                       .arg(html(document.Title), html(document.Kind));
     if (!document.Facts.empty()) {
         out += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
@@ -45,19 +46,21 @@ QString headHtml(const ReadingDocument& document) {
         out += QStringLiteral("</table>");
     }
     if (!document.Positions.empty()) {
-        out += QStringLiteral("<p style=\"margin-top: 10pt\"></p><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                              "cellpadding=\"3\" style=\"border-color: #888888; border-style: solid\">"
-                              "<thead><tr style=\"background-color: #e8e8e8\"><th align=\"left\">Body</th>"
-                              "<th align=\"left\">Position</th><th align=\"right\">Focus</th>"
-                              "<th align=\"left\">Focus symbol</th></tr></thead>");
+        out += QStringLiteral(
+            "<p style=\"margin-top: 10pt\"></p><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
+            "cellpadding=\"3\" style=\"border-color: #888888; border-style: solid\">"
+            "<thead><tr style=\"background-color: #e8e8e8\"><th align=\"left\">Body</th>"
+            "<th align=\"left\">Position</th><th align=\"right\">Focus</th>"
+            "<th align=\"left\">Focus symbol</th></tr></thead>");
         for (const PositionRow& row : document.Positions)
             out += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td>%4</td></tr>")
                        .arg(html(row.Body), html(row.Position), QString::number(row.Focus), html(row.FocusText));
         out += QStringLiteral("</table>");
     }
     if (document.Picture)
-        out += QStringLiteral("<p align=\"center\" style=\"margin-top: 10pt\"><img src=\"%1\" width=\"%2\" "
-                              "height=\"%3\"></p>")
+        out += QStringLiteral(
+                   "<p align=\"center\" style=\"margin-top: 10pt\"><img src=\"%1\" width=\"%2\" "
+                   "height=\"%3\"></p>")
                    .arg(PictureUrl.toString())
                    .arg(PictureWidth)
                    .arg(PictureHeight);
@@ -103,8 +106,9 @@ std::vector<KeptTogether> appendSections(QTextDocument& text, const ReadingDocum
             if (groupStart < 0)
                 groupStart = cursor.blockNumber();
             cursor.insertText(QString::fromStdString(symbol.Caption), bold);
-            cursor.insertText(QStringLiteral(" \u00b7 %1, number %2").arg(QString::fromStdString(symbol.Label)).arg(symbol.Number),
-                              plain);
+            cursor.insertText(
+                QStringLiteral(" \u00b7 %1, number %2").arg(QString::fromStdString(symbol.Label)).arg(symbol.Number),
+                plain);
             QTextBlockFormat paragraph;
             paragraph.setTopMargin(points(2));
             cursor.insertBlock(paragraph, bold);
@@ -153,8 +157,9 @@ QImage pictureImage(PictureIndex k) {
 
 QString saveFailure(const QSaveFile& file) {
     const QString reason = file.errorString();
-    return reason.isEmpty() || reason == QLatin1String("Unknown error") ? QStringLiteral("the data could not be written")
-                                                                        : reason;
+    return reason.isEmpty() || reason == QLatin1String("Unknown error")
+               ? QStringLiteral("the data could not be written")
+               : reason;
 }
 
 // Writes `data` to a temporary file beside `path` and renames it over `path` once complete; on any failure the
@@ -226,7 +231,8 @@ int paintReadingPages(const ReadingDocument& document, QPagedPaintDevice& device
         const QRectF footer(0, page.height() - footerHeight * 0.6, page.width(), footerHeight * 0.6);
         painter.drawLine(QLineF(footer.topLeft(), footer.topRight()));
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(document.Footer));
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                         QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
     }
     painter.end();
     return pages;

@@ -192,10 +192,10 @@ void frmMDI::buildWelcomePanel(QWidget* body) {
     const auto& looks = captionLooks();
     for (int i = 0; i < int(looks.size()); ++i) {
         const CaptionLook& look = looks[std::size_t(i)];
-        LinkLabel* caption =
-            i == 1 ? makeLinkLabel(m_welcomePanel, look.text, 0, look.top, 8055, 825, look.colour, verdana(8.25, true),
-                                   Qt::AlignHCenter | Qt::AlignTop)
-                   : makeLinkLabel(m_welcomePanel, look.text, 0, look.top, 0, 0, look.colour, verdana(12, true));
+        LinkLabel* caption = i == 1 ? makeLinkLabel(m_welcomePanel, look.text, 0, look.top, 8055, 825, look.colour,
+                                                    verdana(8.25, true), Qt::AlignHCenter | Qt::AlignTop)
+                                    : makeLinkLabel(m_welcomePanel, look.text, 0, look.top, 0, 0, look.colour,
+                                                    verdana(12, true));
         caption->setObjectName(QStringLiteral("lblCaption%1").arg(i));
         if (isLinkCaption(i)) {
             caption->setMouseTracking(true);
@@ -442,8 +442,7 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
             m_workspace->openWebPage(WebLink::HomePage);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

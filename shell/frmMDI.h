@@ -75,16 +75,16 @@ private:
     std::function<void()> m_exitHandler;
 
     QWidget* m_body = nullptr;
-    QWidget* m_bannerStrip = nullptr;      // Picture6
-    LinkLabel* m_banner = nullptr;         // lblVeldtmoorBanner
-    QWidget* m_buttonStrip = nullptr;      // Picture1
-    QWidget* m_buttonContainer = nullptr;  // picButtonContainer
-    QWidget* m_welcomePanel = nullptr;     // picMain
+    QWidget* m_bannerStrip = nullptr;                           // Picture6
+    LinkLabel* m_banner = nullptr;                              // lblVeldtmoorBanner
+    QWidget* m_buttonStrip = nullptr;                           // Picture1
+    QWidget* m_buttonContainer = nullptr;                       // picButtonContainer
+    QWidget* m_welcomePanel = nullptr;                          // picMain
     std::array<QPushButton*, ProgramCount> m_programButtons{};  // cmdSelectOption, left to right
-    std::array<LinkLabel*, 6> m_captions{};  // lblCaption(0..5)
-    LinkLabel* m_fullBrand = nullptr;      // Label7
-    QWidget* m_coBrandStrip = nullptr;     // PicCoBrand
-    QPushButton* m_exitButton = nullptr;   // cmdMdiExit
+    std::array<LinkLabel*, 6> m_captions{};                     // lblCaption(0..5)
+    LinkLabel* m_fullBrand = nullptr;                           // Label7
+    QWidget* m_coBrandStrip = nullptr;                          // PicCoBrand
+    QPushButton* m_exitButton = nullptr;                        // cmdMdiExit
     QMdiArea* m_area = nullptr;
 
     QList<QMenu*> m_ownMenus;

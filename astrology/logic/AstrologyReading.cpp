@@ -26,8 +26,8 @@ SymbolTriple Symbol_Numbers(int bodyDegree) {
     return {SymbolNumber(k), SymbolNumber(f), SymbolNumber(q)};
 }
 
-BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone,
-                             bool isEast, bool isSouth, bool isDST) {
+BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
+                             bool isSouth, bool isDST) {
     BirthData birth;
     birth.Name = values.Name;
     birth.Month = std::int16_t(values.MonthIndex + 1);
@@ -55,17 +55,17 @@ namespace {
 // could step over a brief return into a degree). The Ascendant has none: near the polar circles it sweeps
 // through much of the zodiac within minutes, and beyond them it jumps to the opposite point.
 constexpr std::array<double, 15> MostDegreesPerDay = {
-    1.1,   // Sun (at most 1.02)
-    16.5,  // Moon (at most 15.4)
-    2.5,   // Mercury (at most 2.2)
-    1.4,   // Venus (at most 1.26)
-    0.9,   // Mars (at most 0.80)
-    0.3,   // Jupiter (at most 0.25)
-    0.16,  // Saturn (at most 0.13)
-    0.08,  // Uranus (at most 0.066)
-    0.05,  // Neptune (at most 0.040)
-    0.05,  // Pluto (at most 0.041)
-    0.35,  // North Node (the mean node at most 0.053, the true node, swinging about it, 0.26)
+    1.1,             // Sun (at most 1.02)
+    16.5,            // Moon (at most 15.4)
+    2.5,             // Mercury (at most 2.2)
+    1.4,             // Venus (at most 1.26)
+    0.9,             // Mars (at most 0.80)
+    0.3,             // Jupiter (at most 0.25)
+    0.16,            // Saturn (at most 0.13)
+    0.08,            // Uranus (at most 0.066)
+    0.05,            // Neptune (at most 0.040)
+    0.05,            // Pluto (at most 0.041)
+    0.35,            // North Node (the mean node at most 0.053, the true node, swinging about it, 0.26)
     UnboundedSpeed,  // Ascendant
     420.0,           // Midheaven (at most the sidereal rate over the cosine of the obliquity, 394)
     UnboundedSpeed,  // Descendant
@@ -130,13 +130,13 @@ FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, Node
     chart.Node = node;
     const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
     for (int o = 0; o < OuterBodyCount; ++o)
-        chart.Bodies[o] = bodyReading(ReadingBody(int(ReadingBody::Uranus) + o), Outer_Planet_Position(outer[o], julianDay));
+        chart.Bodies[o] = bodyReading(ReadingBody(int(ReadingBody::Uranus) + o),
+                                      Outer_Planet_Position(outer[o], julianDay));
     chart.Bodies[3] = bodyReading(ReadingBody::NorthNode, Lunar_Node_Position(node, julianDay));
     const ChartAngles angles = Chart_Angles(julianDay, latitude, longitude);
-    chart.Angles = {bodyReading(ReadingBody::Ascendant, angles.Ascendant),
-                    bodyReading(ReadingBody::Midheaven, angles.Midheaven),
-                    bodyReading(ReadingBody::Descendant, angles.Descendant),
-                    bodyReading(ReadingBody::ImumCoeli, angles.ImumCoeli)};
+    chart.Angles = {
+        bodyReading(ReadingBody::Ascendant, angles.Ascendant), bodyReading(ReadingBody::Midheaven, angles.Midheaven),
+        bodyReading(ReadingBody::Descendant, angles.Descendant), bodyReading(ReadingBody::ImumCoeli, angles.ImumCoeli)};
     return chart;
 }
 
@@ -147,8 +147,8 @@ void addSpans(AstrologyReading& reading, const BirthData& birth, const CivilDate
     const PositionEngine engine = reading.Engine;
     for (BodyReading& body : reading.Bodies) {
         const ReadingBody which = body.Body;
-        body.Span = spanOf(which, [&](std::int64_t m) { return sevenLongitude(which, engine, universalSeconds, m); },
-                           local);
+        body.Span = spanOf(
+            which, [&](std::int64_t m) { return sevenLongitude(which, engine, universalSeconds, m); }, local);
     }
     FullChart& chart = *reading.Chart;
     const double julianDay = Julian_Day(universal);
@@ -156,22 +156,22 @@ void addSpans(AstrologyReading& reading, const BirthData& birth, const CivilDate
     const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
     for (int o = 0; o < OuterBodyCount; ++o) {
         const OuterBody which = outer[o];
-        chart.Bodies[o].Span = spanOf(chart.Bodies[o].Body,
-                                      [&](std::int64_t m) { return Outer_Planet_Position(which, at(m)).Longitude; }, local);
+        chart.Bodies[o].Span = spanOf(
+            chart.Bodies[o].Body, [&](std::int64_t m) { return Outer_Planet_Position(which, at(m)).Longitude; }, local);
     }
     const NodeKind node = chart.Node;
-    chart.Bodies[3].Span = spanOf(ReadingBody::NorthNode,
-                                  [&](std::int64_t m) { return Lunar_Node_Position(node, at(m)).Longitude; }, local);
+    chart.Bodies[3].Span = spanOf(
+        ReadingBody::NorthNode, [&](std::int64_t m) { return Lunar_Node_Position(node, at(m)).Longitude; }, local);
     // The Descendant and the Imum Coeli lie a half turn from the Ascendant and the Midheaven, so they change
     // degree at the same minutes.
     const double latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
     const double longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);
-    chart.Angles[0].Span = spanOf(ReadingBody::Ascendant, [&](std::int64_t m) {
-        return Chart_Angles(at(m), latitude, longitude).Ascendant.Longitude;
-    }, local);
-    chart.Angles[1].Span = spanOf(ReadingBody::Midheaven, [&](std::int64_t m) {
-        return Chart_Angles(at(m), latitude, longitude).Midheaven.Longitude;
-    }, local);
+    chart.Angles[0].Span = spanOf(
+        ReadingBody::Ascendant,
+        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Ascendant.Longitude; }, local);
+    chart.Angles[1].Span = spanOf(
+        ReadingBody::Midheaven,
+        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Midheaven.Longitude; }, local);
     chart.Angles[2].Span = chart.Angles[0].Span;
     chart.Angles[3].Span = chart.Angles[1].Span;
 }
@@ -206,9 +206,9 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
     }
 
     auto planet = [&planets](PlanetBody body) { return planets[std::size_t(body)]; };
-    const std::array<BodyPosition, 7> inWindowOrder = {planet(PlanetBody::Sun),  moon,
+    const std::array<BodyPosition, 7> inWindowOrder = {planet(PlanetBody::Sun),     moon,
                                                        planet(PlanetBody::Mercury), planet(PlanetBody::Venus),
-                                                       planet(PlanetBody::Mars), planet(PlanetBody::Jupiter),
+                                                       planet(PlanetBody::Mars),    planet(PlanetBody::Jupiter),
                                                        planet(PlanetBody::Saturn)};
 
     AstrologyReading reading{};

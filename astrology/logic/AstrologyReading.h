@@ -4,8 +4,8 @@
 #include "astrology/logic/BirthData.h"
 #include "astrology/logic/InputValidation.h"
 #include "astrology/logic/SymbolSpan.h"
-#include "catalogue/SabianCatalogue.h"
 #include "astrology/logic/TimeZoneTable.h"
+#include "catalogue/SabianCatalogue.h"
 #include "ephemeris/precise/LunarNode.h"
 
 #include <array>
@@ -16,15 +16,28 @@
 // The points of a reading in the order of the result window's tabs: the seven bodies of every reading, then
 // those of a full chart (the Descendant and the Imum Coeli have no tab; the command line lists them).
 enum class ReadingBody {
-    Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn,
-    Uranus, Neptune, Pluto, NorthNode, Ascendant, Midheaven, Descendant, ImumCoeli
+    Sun,
+    Moon,
+    Mercury,
+    Venus,
+    Mars,
+    Jupiter,
+    Saturn,
+    Uranus,
+    Neptune,
+    Pluto,
+    NorthNode,
+    Ascendant,
+    Midheaven,
+    Descendant,
+    ImumCoeli
 };
 // The names of the seven bodies of every reading.
 inline constexpr std::array<std::string_view, 7> ReadingBodyNames = {"Sun",  "Moon",    "Mercury", "Venus",
                                                                      "Mars", "Jupiter", "Saturn"};
 // The names of every point, the seven first.
 inline constexpr std::array<std::string_view, 15> ReadingPointNames = {
-    "Sun",    "Moon",    "Mercury", "Venus", "Mars",       "Jupiter",   "Saturn",    "Uranus",
+    "Sun",     "Moon",  "Mercury",    "Venus",     "Mars",      "Jupiter",    "Saturn",    "Uranus",
     "Neptune", "Pluto", "North Node", "Ascendant", "Midheaven", "Descendant", "Imum Coeli"};
 inline constexpr std::string_view pointName(ReadingBody body) {
     return ReadingPointNames[std::size_t(body)];
@@ -89,8 +102,8 @@ struct ChartRequest {
 
 // Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
 // of the degree and minute boxes must have passed Input_Validation.
-BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone,
-                             bool isEast, bool isSouth, bool isDST);
+BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
+                             bool isSouth, bool isDST);
 
 // The reading of a birth: one universal instant (local time + zone correction, an hour less with daylight
 // saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter the seven. The

@@ -76,8 +76,7 @@ std::optional<ValidationFailure> Input_Validation(const EnteredValues& values) {
         return ValidationFailure{"Please Enter Correct Date Or Month!", MessageIconKind::Information, InputBox::None};
     const int m = values.MonthIndex;
     if ((m == April || m == June || m == September || m == November) && values.Day == 31)
-        return ValidationFailure{"Please Enter Correct Date Or Month !", MessageIconKind::Information,
-                                 InputBox::None};
+        return ValidationFailure{"Please Enter Correct Date Or Month !", MessageIconKind::Information, InputBox::None};
     return std::nullopt;
 }
 

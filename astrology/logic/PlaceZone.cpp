@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace {
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 
 // A row's offset east of Greenwich in seconds: its correction with the sign reversed.
 int rowOffsetSeconds(const TimeZoneRow& row) {
@@ -205,9 +206,9 @@ std::string changeAdvice(const LocalClock& clock, ClockAdvice advice) {
     if (advice == ClockAdvice::Window && used.IsExact && other.IsExact && used.Row == other.Row
         && used.IsDST != other.IsDST) {
         const std::string kind = Clock_Kind(clock.After);
-        return other.IsDST ? "Tick Daylight Saving Time to read it as " + (kind.empty() ? "summer time" : kind)
-                                 + " instead."
-                           : "Untick Daylight Saving Time to read it as standard time instead.";
+        return other.IsDST
+                   ? "Tick Daylight Saving Time to read it as " + (kind.empty() ? "summer time" : kind) + " instead."
+                   : "Untick Daylight Saving Time to read it as standard time instead.";
     }
     return overrideAdvice(advice);
 }
@@ -228,31 +229,29 @@ std::string clockChangeMessage(const ClockPlace& place, const LocalDateTime& loc
         if (wholeDays) {
             // The clocks jumped from one midnight to a later one: the days between never came.
             const LocalDateTime lastSkipped = DateTimeAfter1970(SecondsSince1970(changeAfter) - 86400);
-            const std::string days = jump == 86400 ? dateText(changeBefore)
-                                                   : "the days from " + dateText(changeBefore) + " to "
-                                                         + dateText(lastSkipped);
+            const std::string days = jump == 86400
+                                         ? dateText(changeBefore)
+                                         : "the days from " + dateText(changeBefore) + " to " + dateText(lastSkipped);
             text = "The clocks of " + name + " skipped " + days + ": they went forward " + lengthWords(jump)
                    + ", from the start of " + dateText(changeBefore) + " to the start of " + dateText(changeAfter)
                    + ", so " + dateText(local) + " at " + timeText(local) + " was never shown there.";
         } else {
             const std::int64_t shownAfter = SecondsSince1970(changeAfter) - SecondsSince1970(local);
-            const std::string never = shownAfter < 60
-                                          ? "the first " + lengthWords(int(shownAfter)) + " of " + timeText(local)
-                                                + (shownAfter == 1 ? " was" : " were")
-                                          : timeText(local) + " was";
-            text = "On " + dateText(local) + " the clocks of " + name + " went forward " + lengthWords(jump)
-                   + ", from " + momentText(changeBefore, local) + " to " + momentText(changeAfter, local) + ", so "
-                   + never + " never shown there.";
+            const std::string never = shownAfter < 60 ? "the first " + lengthWords(int(shownAfter)) + " of "
+                                                            + timeText(local) + (shownAfter == 1 ? " was" : " were")
+                                                      : timeText(local) + " was";
+            text = "On " + dateText(local) + " the clocks of " + name + " went forward " + lengthWords(jump) + ", from "
+                   + momentText(changeBefore, local) + " to " + momentText(changeAfter, local) + ", so " + never
+                   + " never shown there.";
         }
         text += " Read with the clock before the change, " + offsetAndKind(clock.Before) + ", it is " + beforeUt
                 + "; read with the clock after it, " + offsetAndKind(clock.After) + ", " + afterUt
                 + ". The reading uses the clock before the change.";
     } else {
         text = "On " + dateText(local) + " the clocks of " + name + " went back " + lengthWords(jump) + ", from "
-               + momentText(changeBefore, local) + " to " + momentText(changeAfter, local) + ", so "
-               + timeText(local) + " was shown twice there: first with " + offsetAndKind(clock.Before) + ", at "
-               + beforeUt + ", then with " + offsetAndKind(clock.After) + ", at " + afterUt
-               + ". The reading uses the first.";
+               + momentText(changeBefore, local) + " to " + momentText(changeAfter, local) + ", so " + timeText(local)
+               + " was shown twice there: first with " + offsetAndKind(clock.Before) + ", at " + beforeUt
+               + ", then with " + offsetAndKind(clock.After) + ", at " + afterUt + ". The reading uses the first.";
     }
     const ClockPeriod& used = Clock_Used(clock);
     if (!Zone_Setting(used).IsExact) {
@@ -287,8 +286,8 @@ int Mean_Time_Offset(double longitude) {
     return int(std::lround(longitude * 240.0));
 }
 
-std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std::string_view zone,
-                                                double longitude, const LocalDateTime& local) {
+std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std::string_view zone, double longitude,
+                                                const LocalDateTime& local) {
     const std::int64_t localSeconds = SecondsSince1970(local);
     std::optional<std::vector<ClockPeriod>> periods = history.periodsAround(zone, localSeconds);
     if (!periods || periods->empty())

@@ -3,8 +3,8 @@
 // zone row of the standard offset, the summer-time tick, and, where the two cannot say what the clocks
 // showed (local mean time, +0:19:32, double summer time, +5:45), the true offset to the second. Also the
 // information message about such an offset or about a local time the clocks skipped or showed twice. Pure C++.
-#include "common/ClockHistory.h"
 #include "astrology/logic/TimeZoneTable.h"
+#include "common/ClockHistory.h"
 
 #include <optional>
 #include <string>
@@ -43,8 +43,8 @@ struct BirthplaceClock {
 };
 inline constexpr std::string_view LocalMeanTime = "LMT";
 // Nullopt for a zone the history does not know. `longitude` in degrees, east positive.
-std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std::string_view zone,
-                                                double longitude, const LocalDateTime& local);
+std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std::string_view zone, double longitude,
+                                                const LocalDateTime& local);
 
 // The local mean time of a longitude in degrees (east positive): seconds east of Greenwich, rounded.
 int Mean_Time_Offset(double longitude);

@@ -101,8 +101,8 @@ std::string spanText(const SymbolSpan& span) {
         return text + "more than a year before to " + clockText(*span.Until, true) + " local time";
     if (!span.Until)
         return text + clockText(*span.From, true) + " local time to more than a year after";
-    const bool sameDay =
-        span.From->Year == span.Until->Year && span.From->Month == span.Until->Month && span.From->Day == span.Until->Day;
+    const bool sameDay = span.From->Year == span.Until->Year && span.From->Month == span.Until->Month
+                         && span.From->Day == span.Until->Day;
     return text + clockText(*span.From, !sameDay) + " to " + clockText(*span.Until, !sameDay) + " local time";
 }
 

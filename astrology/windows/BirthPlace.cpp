@@ -94,8 +94,8 @@ void BirthPlace::userSetZone() {
 }
 
 QString BirthPlace::zoneText(const AtlasPlace& place) const {
-    const std::optional<BirthplaceClock> clock =
-        Birthplace_Clock(m_history, place.Zone, place.Longitude, enteredLocalTime());
+    const std::optional<BirthplaceClock> clock = Birthplace_Clock(m_history, place.Zone, place.Longitude,
+                                                                  enteredLocalTime());
     if (!clock)
         return utf8(place.Zone);
     const ClockPeriod& used = Clock_Used(clock->Clock);
@@ -110,12 +110,14 @@ QString BirthPlace::zoneText(const AtlasPlace& place) const {
 QString BirthPlace::followingNote() const {
     if (!isFollowing())
         return {};
-    QString note = QStringLiteral("Set from %1's clock on the birth date; change it to override.").arg(utf8(m_place->Name));
+    QString note =
+        QStringLiteral("Set from %1's clock on the birth date; change it to override.").arg(utf8(m_place->Name));
     if (const std::optional<BirthplaceClock> clock = clockNow()) {
         const ClockPeriod& used = Clock_Used(clock->Clock);
         if (!Zone_Setting(used).IsExact)
-            note += QStringLiteral(" No row gives this clock's offset (%1): the reading uses the clock's own offset, "
-                                   "not the row shown.")
+            note += QStringLiteral(
+                        " No row gives this clock's offset (%1): the reading uses the clock's own offset, "
+                        "not the row shown.")
                         .arg(QString::fromStdString(Utc_Offset_Text(used.UtcOffsetSeconds)));
     }
     return note;

@@ -6,9 +6,9 @@
 // The link to the place ends with any edit of the city, state or country and with a search that picks nothing:
 // zone, tick and offset then come from the window's own controls. While it lasts, the zone list and the tick
 // say (tooltip and description) that they follow the place.
-#include "common/ClockHistory.h"
-#include "atlas/PlaceAtlas.h"
 #include "astrology/logic/PlaceZone.h"
+#include "atlas/PlaceAtlas.h"
+#include "common/ClockHistory.h"
 
 #include <QObject>
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "astrology/logic/AstrologyReading.h"
 
+#include "astrology/windows/SystemPalette.h"
 #include "shell/chrome/Controls.h"
 #include "shell/chrome/Keyboard.h"
 #include "shell/chrome/LinkLabel.h"
 #include "shell/chrome/ProgramLook.h"
-#include "astrology/windows/SystemPalette.h"
 #include "shell/chrome/Twips.h"
 
 #include <QLabel>
@@ -31,15 +31,31 @@ struct PanelLayout {
 };
 
 const PanelLayout& layoutOf(PanelKind kind) {
-    static const PanelLayout karmic{"Karmic Condition", "Karmic", "Frame3", "Label12",
-                                    QRect(120, 240, 6255, 2655), 120, QRect(240, 360, 5775, 675),
-                                    QPoint(2745, 1080), 1320, QPoint(2430, 1560), QRect(120, 1800, 6015, 735)};
-    static const PanelLayout focus{"Focus", "Focus", "Frame1", "Label7",
-                                   QRect(120, 2880, 6255, 2655), 120, QRect(240, 360, 5775, 675),
-                                   QPoint(2745, 1080), 1320, QPoint(2430, 1560), QRect(120, 1800, 6015, 735)};
-    static const PanelLayout quest{"Quest", "Quest", "Frame4", "Label17",
-                                   QRect(6480, 240, 3975, 5295), 240, QRect(120, 600, 3735, 915),
-                                   QPoint(1605, 2040), 2400, QPoint(1290, 3120), QRect(120, 3360, 3735, 1815)};
+    static const PanelLayout karmic{
+        "Karmic Condition",         "Karmic",           "Frame3", "Label12",          QRect(120, 240, 6255, 2655), 120,
+        QRect(240, 360, 5775, 675), QPoint(2745, 1080), 1320,     QPoint(2430, 1560), QRect(120, 1800, 6015, 735)};
+    static const PanelLayout focus{"Focus",
+                                   "Focus",
+                                   "Frame1",
+                                   "Label7",
+                                   QRect(120, 2880, 6255, 2655),
+                                   120,
+                                   QRect(240, 360, 5775, 675),
+                                   QPoint(2745, 1080),
+                                   1320,
+                                   QPoint(2430, 1560),
+                                   QRect(120, 1800, 6015, 735)};
+    static const PanelLayout quest{"Quest",
+                                   "Quest",
+                                   "Frame4",
+                                   "Label17",
+                                   QRect(6480, 240, 3975, 5295),
+                                   240,
+                                   QRect(120, 600, 3735, 915),
+                                   QPoint(1605, 2040),
+                                   2400,
+                                   QPoint(1290, 3120),
+                                   QRect(120, 3360, 3735, 1815)};
     switch (kind) {
     case PanelKind::Karmic: return karmic;
     case PanelKind::Focus: return focus;

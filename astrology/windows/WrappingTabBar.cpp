@@ -34,9 +34,8 @@ QSize WrappingTabBar::tabSizeHint(int index) const {
     }
     // Tall enough for the wrapped caption, and never lower than the bar itself.
     const QRect caption = captionArea(QRect(0, 0, tabWidth, height()));
-    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, caption.width(), 1000),
-                                                    Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                                    tabText(index));
+    const QRect needed = fontMetrics().boundingRect(
+        QRect(0, 0, caption.width(), 1000), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, tabText(index));
     const int padding = height() - caption.height();
     return {tabWidth, qMax(height(), needed.height() + padding)};
 }

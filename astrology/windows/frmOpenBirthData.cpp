@@ -93,7 +93,10 @@ private:
 
 frmOpenBirthData::frmOpenBirthData(std::vector<SavedBirth> births, BirthStore& store, MessageBoxes& messages,
                                    Exporter exporter, QWidget* parent)
-    : QDialog(parent), m_births(std::move(births)), m_store(store), m_messages(messages),
+    : QDialog(parent),
+      m_births(std::move(births)),
+      m_store(store),
+      m_messages(messages),
       m_exporter(std::move(exporter)) {
     setObjectName(QStringLiteral("frmOpenBirthData"));
     setWindowTitle(QStringLiteral("Open Birth Data"));
@@ -250,9 +253,10 @@ void frmOpenBirthData::deleteSelected() {
     const std::vector<std::size_t> selected = selectedBirths();
     if (selected.empty())
         return;
-    const QString question = selected.size() == 1
-                                 ? QStringLiteral("Delete the birth data of %1?").arg(utf8(m_births[selected.front()].Name).trimmed())
-                                 : QStringLiteral("Delete the birth data of these %1 people?").arg(selected.size());
+    const QString question =
+        selected.size() == 1
+            ? QStringLiteral("Delete the birth data of %1?").arg(utf8(m_births[selected.front()].Name).trimmed())
+            : QStringLiteral("Delete the birth data of these %1 people?").arg(selected.size());
     if (m_messages.show(this, question, MessageIcon::Error, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     std::vector<std::int64_t> ids;

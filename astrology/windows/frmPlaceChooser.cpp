@@ -133,7 +133,8 @@ frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, const QS
     for (int column = 0; column < ColumnCount; ++column)
         width += m_list->columnWidth(column);
     const int rows = std::min(m_list->topLevelItemCount(), 12);
-    const int rowHeight = m_list->topLevelItemCount() > 0 ? m_list->visualItemRect(m_list->topLevelItem(0)).height() : 20;
+    const int rowHeight = m_list->topLevelItemCount() > 0 ? m_list->visualItemRect(m_list->topLevelItem(0)).height()
+                                                          : 20;
     const QScreen* shownOn = parent ? parent->screen() : screen();
     const QRect area = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1200, 800);
     resize(std::min(width + 40, area.width() * 9 / 10),

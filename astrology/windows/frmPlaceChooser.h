@@ -23,8 +23,16 @@ public:
     int chosenRow() const { return m_chosen; }
 
     // The columns of the rows, in order.
-    enum Column { PlaceColumn, RegionColumn, CountryColumn, PopulationColumn, LatitudeColumn, LongitudeColumn,
-                  ZoneColumn, ColumnCount };
+    enum Column {
+        PlaceColumn,
+        RegionColumn,
+        CountryColumn,
+        PopulationColumn,
+        LatitudeColumn,
+        LongitudeColumn,
+        ZoneColumn,
+        ColumnCount
+    };
 
     // A coordinate as the rows show it: "40° 25′ N", "3° 42′ W".
     static QString coordinateText(double value, bool isLatitude);

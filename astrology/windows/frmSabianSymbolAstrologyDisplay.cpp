@@ -1,13 +1,13 @@
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 
+#include "astrology/windows/SystemPalette.h"
+#include "astrology/windows/WrappingTabBar.h"
+#include "printout/ReadingActions.h"
 #include "shell/chrome/Controls.h"
 #include "shell/chrome/Keyboard.h"
 #include "shell/chrome/LinkLabel.h"
 #include "shell/chrome/ProgramLook.h"
-#include "astrology/windows/SystemPalette.h"
 #include "shell/chrome/Twips.h"
-#include "printout/ReadingActions.h"
-#include "astrology/windows/WrappingTabBar.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -22,8 +22,8 @@ QString tabCaption(ReadingBody body) {
 }  // namespace
 
 frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& workspace)
-    : ReadingWindow(workspace, ReadingSlot::AstrologyDisplay, QStringLiteral("Quillon Sabian Symbols Astrology"),
-                    10710, 8070) {
+    : ReadingWindow(workspace, ReadingSlot::AstrologyDisplay, QStringLiteral("Quillon Sabian Symbols Astrology"), 10710,
+                    8070) {
     setObjectName(QStringLiteral("frmSabianSymbolAstrologyDisplay"));
 
     QWidget* top = makePanel(this, 0, 0, 10695, 615, colours::Black);
@@ -54,8 +54,8 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("&Back"), QStringLiteral("mnuFileBack")), &QAction::triggered, this,
             &frmSabianSymbolAstrologyDisplay::goBack);
-    addReadingActions(file, this, workspace.services(), [this] { return readingDocument(); },
-                      QStringLiteral("Astrology Reading"));
+    addReadingActions(
+        file, this, workspace.services(), [this] { return readingDocument(); }, QStringLiteral("Astrology Reading"));
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);
@@ -171,9 +171,9 @@ void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading
     for (const BodyReading* body : shown) {
         const int b = static_cast<int>(body->Body);
         m_symbols[b] = body->Symbols;
-        m_positionNotes[b] = QString::fromStdString(
-            reading.Chart ? chartNoteText(*body, reading.Engine, reading.Chart->Node)
-                          : Position_Text(*body, reading.Engine));
+        m_positionNotes[b] = QString::fromStdString(reading.Chart
+                                                        ? chartNoteText(*body, reading.Engine, reading.Chart->Node)
+                                                        : Position_Text(*body, reading.Engine));
         fill(b);
     }
 }

@@ -5,9 +5,9 @@
 // A body's frame and panels are built and filled when its tab is first shown (the Sun's with the window):
 // most readings look at a tab or two.
 #include "astrology/logic/AstrologyReading.h"
-#include "shell/chrome/ReadingWindow.h"
 #include "astrology/windows/SymbolPanel.h"
 #include "printout/ReadingDocument.h"
+#include "shell/chrome/ReadingWindow.h"
 
 #include <array>
 

@@ -1,32 +1,32 @@
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
 #include "astrology/windows/BirthPlace.h"
-#include "astrology/windows/frmOpenBirthData.h"
-#include "births/AafImport.h"
-#include "births/BirthStore.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
-#include "shell/chrome/Controls.h"
 #include "astrology/windows/KeyFilter.h"
-#include "platform/Clock.h"
-#include "platform/PlaceSearch.h"
-#include "shell/chrome/ProgramLook.h"
-#include "platform/Services.h"
-#include "platform/SettingsStore.h"
-#include "shell/chrome/Twips.h"
+#include "astrology/windows/frmOpenBirthData.h"
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "births/AafImport.h"
+#include "births/BirthStore.h"
+#include "platform/Clock.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PlaceSearch.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/Twips.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QAction>
 #include <QRadioButton>
-#include <QFile>
 #include <QSaveFile>
 #include <fstream>
 #include <sstream>
@@ -83,8 +83,8 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
     return option;
 }
 
-QGroupBox* makeWhiteFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                          int width, int height) {
+QGroupBox* makeWhiteFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height) {
     QGroupBox* frame = makeFrame(parent, caption, left, top, width, height, colours::White, colours::Black,
                                  verdana(8.25));
     frame->setObjectName(name);
@@ -140,8 +140,8 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     setColours(chkDST, colours::Black, colours::White);
     cmbTimeZone = makeList(zone, QStringLiteral("cmbTimeZone"), 120, 600, 4335, colours::White, colours::Black);
 
-    QGroupBox* longitude =
-        makeWhiteFrame(input, QStringLiteral("Frame4"), QStringLiteral("Longitude"), 840, 2475, 2295, 855);
+    QGroupBox* longitude = makeWhiteFrame(input, QStringLiteral("Frame4"), QStringLiteral("Longitude"), 840, 2475, 2295,
+                                          855);
     txtLonD = makeBox(longitude, QStringLiteral("txtLonD"), 120, 240, 495, colours::White, colours::Black, 3);
     txtLonM = makeBox(longitude, QStringLiteral("txtLonM"), 720, 240, 495, colours::White, colours::Black, 2);
     makeCaption(longitude, QStringLiteral("Label6"), QStringLiteral("Deg"), 195, 600, colours::Black);
@@ -149,8 +149,8 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     optLongEast = makeOption(longitude, QStringLiteral("optLong0"), QStringLiteral("East"), 1320, 240);
     QRadioButton* west = makeOption(longitude, QStringLiteral("optLong1"), QStringLiteral("West"), 1320, 480);
 
-    QGroupBox* latitude =
-        makeWhiteFrame(input, QStringLiteral("Frame3"), QStringLiteral("Latitude"), 3240, 2475, 2415, 855);
+    QGroupBox* latitude = makeWhiteFrame(input, QStringLiteral("Frame3"), QStringLiteral("Latitude"), 3240, 2475, 2415,
+                                         855);
     txtLatD = makeBox(latitude, QStringLiteral("txtLatD"), 120, 240, 495, colours::White, colours::Black, 2);
     txtLatM = makeBox(latitude, QStringLiteral("txtLatM"), 720, 240, 495, colours::White, colours::Black, 2);
     makeCaption(latitude, QStringLiteral("Label7"), QStringLiteral("Deg"), 195, 600, colours::Black);
@@ -177,7 +177,8 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     browser->setFont(verdana(8.25));  // this caption is not bold
     connect(browser, &QPushButton::clicked, this, &frmSabianSymbolAstrologyMain::LatLong_Search);
 
-    QPushButton* find = makeButton(input, QStringLiteral("Find My Sabian Symbol Astrology Reading"), 840, 4440, 4815, 375);
+    QPushButton* find = makeButton(input, QStringLiteral("Find My Sabian Symbol Astrology Reading"), 840, 4440, 4815,
+                                   375);
     find->setObjectName(QStringLiteral("cmdRashi"));
     connect(find, &QPushButton::clicked, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
 
@@ -196,8 +197,10 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
         QKeySequence shortcut;
         void (frmSabianSymbolAstrologyMain::*action)();
     } birthItems[] = {
-        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), &frmSabianSymbolAstrologyMain::saveBirthData},
-        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &frmSabianSymbolAstrologyMain::openBirthData},
+        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S),
+         &frmSabianSymbolAstrologyMain::saveBirthData},
+        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O),
+         &frmSabianSymbolAstrologyMain::openBirthData},
         {"&Import Birth Data...", "mnuImport", QKeySequence(), &frmSabianSymbolAstrologyMain::importBirthData},
         {"&Export Birth Data...", "mnuExport", QKeySequence(), &frmSabianSymbolAstrologyMain::exportBirthData},
     };
@@ -262,10 +265,10 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     cmbTimeZone->setCurrentIndex(DefaultZoneRow);
     optLongEast->setChecked(true);
     north->setChecked(true);
-    m_birthPlace = new BirthPlace({txtMCity, txtMState, txtMCountry, txtLonD, txtLonM, txtLatD, txtLatM, optLongEast,
-                                   west, north, optLatSouth, cmbTimeZone, chkDST, cboMonth, cboDate, cboYear, cboHH,
-                                   cboMM},
-                                  workspace.services().clockHistory, this);
+    m_birthPlace = new BirthPlace(
+        {txtMCity, txtMState, txtMCountry, txtLonD, txtLonM, txtLatD, txtLatM, optLongEast, west, north, optLatSouth,
+         cmbTimeZone, chkDST, cboMonth, cboDate, cboYear, cboHH, cboMM},
+        workspace.services().clockHistory, this);
 
     // Names for screen readers: each box and list by what it asks for (the captions beside them cover
     // several at once), and the captions tied to the controls they label.
@@ -289,8 +292,8 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     for (const auto& [control, name] : spokenNames)
         control->setAccessibleName(QString::fromLatin1(name));
     const std::pair<const char*, QWidget*> captions[] = {
-        {"Label13", txtName}, {"Label5", cboMonth}, {"Label1", cboHH},     {"Label6", txtLonD},
-        {"Label8", txtLonM},  {"Label7", txtLatD},  {"Label9", txtLatM},   {"Label54", txtMCity},
+        {"Label13", txtName},   {"Label5", cboMonth},   {"Label1", cboHH},   {"Label6", txtLonD},
+        {"Label8", txtLonM},    {"Label7", txtLatD},    {"Label9", txtLatM}, {"Label54", txtMCity},
         {"Label55", txtMState}, {"Label4", txtMCountry}};
     for (const auto& [caption, control] : captions)
         findChild<QLabel*>(QString::fromLatin1(caption))->setBuddy(control);
@@ -367,8 +370,9 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     const QDate today = workspace().services().clock.today();
     auto* display = new frmSabianSymbolAstrologyDisplay(workspace());
     display->setReading(reading);
-    display->setRecord({m_birthData, placeNames.join(QStringLiteral(", ")).toStdString(), zoneName, m_zoneOffset, reading},
-                       {today.year(), today.month(), today.day()});
+    display->setRecord(
+        {m_birthData, placeNames.join(QStringLiteral(", ")).toStdString(), zoneName, m_zoneOffset, reading},
+        {today.year(), today.month(), today.day()});
     hideWindow();
     display->showReading();
     workspace().setWelcomePanelVisible(false);
@@ -390,15 +394,18 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     const struct {
         QLineEdit* box;
         const char* message;
-    } required[] = {{txtMCity, "Please Enter City"}, {txtMState, "Please Enter State"}, {txtMCountry, "Please Enter Country"}};
+    } required[] = {
+        {txtMCity, "Please Enter City"}, {txtMState, "Please Enter State"}, {txtMCountry, "Please Enter Country"}};
     for (const auto& check : required) {
         if (check.box->text().isEmpty()) {
             refuse(QString::fromLatin1(check.message), MessageIconKind::Information, check.box);
             return;
         }
     }
-    const std::vector<AtlasPlace> places = builtInAtlas().search(
-        txtMCity->text().toStdString(), txtMState->text().toStdString(), txtMCountry->text().toStdString()).Places;
+    const std::vector<AtlasPlace> places = builtInAtlas()
+                                               .search(txtMCity->text().toStdString(), txtMState->text().toStdString(),
+                                                       txtMCountry->text().toStdString())
+                                               .Places;
     if (!places.empty()) {
         std::size_t chosen = 0;
         if (places.size() > 1) {
@@ -512,8 +519,9 @@ void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
     txtMCountry->setText(utf8(birth.Country));
     if (birth.Place) {
         const SavedPlace& p = *birth.Place;
-        m_birthPlace->restore(AtlasPlace{p.Name, p.Region, p.Country, p.CountryCode, p.Latitude, p.Longitude, p.Zone, 0},
-                              birth.ZoneFollowsPlace);
+        m_birthPlace->restore(
+            AtlasPlace{p.Name, p.Region, p.Country, p.CountryCode, p.Latitude, p.Longitude, p.Zone, 0},
+            birth.ZoneFollowsPlace);
     }
     txtName->setFocus();
 }
@@ -557,8 +565,9 @@ void frmSabianSymbolAstrologyMain::openBirthData() {
         messages.show(this, QStringLiteral("No birth data has been saved yet."), MessageIcon::Information);
         return;
     }
-    frmOpenBirthData dialog(std::move(births), store, messages,
-                            [this](const std::vector<SavedBirth>& chosen) { exportBirths(chosen); }, this);
+    frmOpenBirthData dialog(
+        std::move(births), store, messages, [this](const std::vector<SavedBirth>& chosen) { exportBirths(chosen); },
+        this);
     if (dialog.exec() == QDialog::Accepted && dialog.chosen())
         showBirth(*dialog.chosen());
 }
@@ -570,11 +579,12 @@ void frmSabianSymbolAstrologyMain::importBirthData() {
         return;
     std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (!in) {
-        services.messages.show(this, QStringLiteral("The file %1 could not be opened.").arg(path), MessageIcon::Critical);
+        services.messages.show(this, QStringLiteral("The file %1 could not be opened.").arg(path),
+                               MessageIcon::Critical);
         return;
     }
-    const AafImportSummary summary =
-        Import_Aaf(in, services.births, services.clockHistory, [] { return &builtInAtlas(); });
+    const AafImportSummary summary = Import_Aaf(in, services.births, services.clockHistory,
+                                                [] { return &builtInAtlas(); });
     if (!summary.Outcome.Notice.empty())
         services.messages.show(this, utf8(summary.Outcome.Notice), MessageIcon::Error);
     services.messages.show(this, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
@@ -608,14 +618,15 @@ void frmSabianSymbolAstrologyMain::exportBirths(const std::vector<SavedBirth>& b
     const std::string bytes = text.str();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
         || !file.commit()) {
-        services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
+        services.messages.show(this,
+                               QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
                                MessageIcon::Critical);
         return;
     }
-    services.messages.show(this,
-                           births.size() == 1 ? QStringLiteral("The birth data of 1 person was exported to %1.").arg(path)
-                                              : QStringLiteral("The birth data of %1 people was exported to %2.")
-                                                    .arg(births.size())
-                                                    .arg(path),
-                           MessageIcon::Information);
+    services.messages.show(
+        this,
+        births.size() == 1
+            ? QStringLiteral("The birth data of 1 person was exported to %1.").arg(path)
+            : QStringLiteral("The birth data of %1 people was exported to %2.").arg(births.size()).arg(path),
+        MessageIcon::Information);
 }

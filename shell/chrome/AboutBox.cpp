@@ -78,16 +78,17 @@ frmAbout::frmAbout(Workspace& workspace, QWidget* parent) : QDialog(parent) {
                                 240, 3180, 6330, 330, colours::LightGrey, verdana(6.75));
     licence->setObjectName(QStringLiteral("lblLicence"));
     licence->setWordWrap(true);
-    QLabel* credits = makeLabel(this,
-                                QStringLiteral("Planet positions: VSOP87 planetary and ELP/MPP02 lunar series "
-                                               "(Bretagnon, Chapront, Francou), as the astronomia package ships them "
-                                               "(MIT licence). Places: GeoNames place names and coordinates "
-                                               "(geonames.org), licence CC BY 4.0, "
-                                               "abridged: smaller places and most alternate names left out, "
-                                               "coordinates rounded. Clock history of birthplaces: the IANA "
-                                               "time-zone database %1 (public domain).")
-                                    .arg(QLatin1String(ZoneHistoryVersion().data(), qsizetype(ZoneHistoryVersion().size()))),
-                                240, 3540, 6330, 900, colours::LightGrey, verdana(6.75));
+    QLabel* credits = makeLabel(
+        this,
+        QStringLiteral("Planet positions: VSOP87 planetary and ELP/MPP02 lunar series "
+                       "(Bretagnon, Chapront, Francou), as the astronomia package ships them "
+                       "(MIT licence). Places: GeoNames place names and coordinates "
+                       "(geonames.org), licence CC BY 4.0, "
+                       "abridged: smaller places and most alternate names left out, "
+                       "coordinates rounded. Clock history of birthplaces: the IANA "
+                       "time-zone database %1 (public domain).")
+            .arg(QLatin1String(ZoneHistoryVersion().data(), qsizetype(ZoneHistoryVersion().size()))),
+        240, 3540, 6330, 900, colours::LightGrey, verdana(6.75));
     credits->setObjectName(QStringLiteral("lblDataCredits"));
     credits->setWordWrap(true);
 

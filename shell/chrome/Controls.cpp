@@ -57,8 +57,8 @@ void placeLabel(Label* label, int left, int top, int width, int height, const QC
 }
 }  // namespace
 
-QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                  const QColor& colour, const QFont& font, Qt::Alignment alignment) {
+QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, const QColor& colour,
+                  const QFont& font, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     placeLabel(label, left, top, width, height, colour, font, alignment);
     return label;

@@ -19,8 +19,8 @@ QGroupBox* makeFrame(QWidget* parent, const QString& caption, int left, int top,
                      const QColor& background, const QColor& captionColour, const QFont& captionFont);
 
 // A transparent label. With width 0 it is sized to its text (one line); otherwise it word-wraps in the box.
-QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                  const QColor& colour, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, const QColor& colour,
+                  const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // A transparent link label (link pointer, clicked()).
 LinkLabel* makeLinkLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,

@@ -56,9 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_box) {
             switch (event->type()) {
-            case QEvent::Resize:
-                setGeometry(m_box->rect());
-                break;
+            case QEvent::Resize: setGeometry(m_box->rect()); break;
             case QEvent::FocusIn:
             case QEvent::FocusOut:
                 raise();

@@ -1,9 +1,9 @@
 #include "shell/chrome/MdiWorkspace.h"
 
 #include "platform/Browser.h"
+#include "platform/Services.h"
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "platform/Services.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

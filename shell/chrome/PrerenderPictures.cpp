@@ -23,8 +23,9 @@ int wholeNumber(const QString& text, int largest) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: quillon_prerender_pictures SOURCE.svg OUTPUT SIZE...\n"
-                         "       quillon_prerender_pictures --screen SOURCE.svg OUTPUT.png RATIO\n");
+    std::fprintf(stderr,
+                 "usage: quillon_prerender_pictures SOURCE.svg OUTPUT SIZE...\n"
+                 "       quillon_prerender_pictures --screen SOURCE.svg OUTPUT.png RATIO\n");
     return 64;
 }
 }  // namespace
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
         return usage();
     QSvgRenderer renderer(arguments.at(0));
     if (!renderer.isValid()) {
-        std::fprintf(stderr, "quillon_prerender_pictures: cannot read the SVG picture %s\n", qPrintable(arguments.at(0)));
+        std::fprintf(stderr, "quillon_prerender_pictures: cannot read the SVG picture %s\n",
+                     qPrintable(arguments.at(0)));
         return 1;
     }
     const QString output = arguments.at(1);

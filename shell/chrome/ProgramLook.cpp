@@ -55,7 +55,8 @@ QIcon programIcon() {
 
 QCursor linkPointer() {
     static const QCursor pointer = [] {
-        const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+        const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                                                             : 1.0;
         // Drawn by the program's own SVG icon engine: no icon-engine plugin is loaded for it.
         const QIcon drawing(new SvgIconEngine(QStringLiteral(":/quillon/linkpointer.svg")));
         QPixmap pixmap = drawing.pixmap(QSize(32, 32), ratio);

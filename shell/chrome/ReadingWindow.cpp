@@ -1,10 +1,10 @@
 #include "shell/chrome/ReadingWindow.h"
 
 #include "platform/Clock.h"
+#include "platform/Services.h"
 #include "shell/chrome/Controls.h"
 #include "shell/chrome/LinkLabel.h"
 #include "shell/chrome/ProgramLook.h"
-#include "platform/Services.h"
 #include "shell/chrome/Twips.h"
 
 #include <QApplication>
@@ -39,7 +39,8 @@ ReadingWindow::ReadingWindow(Workspace& workspace, ReadingSlot slot, const QStri
     // Remember the last box the user was in (buttons and links are passed by: they act rather than hold
     // what the user entered).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != this && isAncestorOf(now) && !qobject_cast<QPushButton*>(now) && !qobject_cast<LinkLabel*>(now))
+        if (now && now != this && isAncestorOf(now) && !qobject_cast<QPushButton*>(now)
+            && !qobject_cast<LinkLabel*>(now))
             m_lastBox = now;
     });
 }
@@ -123,8 +124,8 @@ void ReadingWindow::addHelpMenu(const QString& updateCaption) {
     connect(addMenuItem(help, updateCaption, QStringLiteral("mnuUpdate")), &QAction::triggered, this,
             [this] { m_workspace.openWebPage(WebLink::UpdatePage); });
     help->addSeparator();
-    connect(addMenuItem(help, QStringLiteral("&About Software"), QStringLiteral("mnuAbout")), &QAction::triggered,
-            this, [this] { m_workspace.showAbout(this); });
+    connect(addMenuItem(help, QStringLiteral("&About Software"), QStringLiteral("mnuAbout")), &QAction::triggered, this,
+            [this] { m_workspace.showAbout(this); });
 }
 
 LinkLabel* ReadingWindow::addBanner(QWidget* band, int left, int top, int width, int height) {

@@ -28,9 +28,7 @@ struct SvgIconEngine::Shared {
         return *parsed;
     }
 
-    QSize defaultSize() {
-        return prerendered.isEmpty() ? renderer().defaultSize() : prerendered.defaultSize();
-    }
+    QSize defaultSize() { return prerendered.isEmpty() ? renderer().defaultSize() : prerendered.defaultSize(); }
 
     bool isValid() { return !prerendered.isEmpty() || renderer().isValid(); }
 

@@ -10,8 +10,12 @@ inline constexpr int TwipsPerPixel = 15;
 constexpr int twips(int value) {
     return (value + (value >= 0 ? TwipsPerPixel / 2 : -TwipsPerPixel / 2)) / TwipsPerPixel;
 }
-inline QPoint twipsPoint(int left, int top) { return {twips(left), twips(top)}; }
-inline QSize twipsSize(int width, int height) { return {twips(width), twips(height)}; }
+inline QPoint twipsPoint(int left, int top) {
+    return {twips(left), twips(top)};
+}
+inline QSize twipsSize(int width, int height) {
+    return {twips(width), twips(height)};
+}
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }

@@ -1,10 +1,10 @@
 #include "shell/session/ProgramSession.h"
 
+#include "common/UniformRandom.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Services.h"
-#include "common/UniformRandom.h"
 #include "shell/session/UpdateReminder.h"
 #include "shell/session/frmFarewell.h"
 

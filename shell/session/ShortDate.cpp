@@ -12,8 +12,8 @@ enum class Field { Literal, Day, DayName, Month, MonthName, Year2, Year4 };
 
 struct Token {
     Field field = Field::Literal;
-    int width = 0;    // d/M: 1 for "d" (one or two digits), 2 for "dd"; names: 3 short, 4 long
-    Codes literal;    // for Field::Literal
+    int width = 0;  // d/M: 1 for "d" (one or two digits), 2 for "dd"; names: 3 short, 4 long
+    Codes literal;  // for Field::Literal
 };
 
 // Splits a format in Qt's date-format syntax into fields and literal text.
@@ -72,9 +72,10 @@ std::vector<Token> tokenise(QStringView format) {
                 }
                 const int width = int(std::min<qsizetype>(run, 4));
                 const bool name = width >= 3;
-                tokens.push_back({c == 'd' ? (name ? Field::DayName : Field::Day)
-                                           : (name ? Field::MonthName : Field::Month),
-                                  width, {}});
+                tokens.push_back(
+                    {c == 'd' ? (name ? Field::DayName : Field::Day) : (name ? Field::MonthName : Field::Month),
+                     width,
+                     {}});
                 run -= width;
                 i += width;
             }

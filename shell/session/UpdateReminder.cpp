@@ -4,10 +4,10 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Services.h"
-#include "shell/session/SettingText.h"
 #include "platform/SettingsStore.h"
-#include "shell/session/ShortDate.h"
 #include "shell/chrome/WebLinks.h"
+#include "shell/session/SettingText.h"
+#include "shell/session/ShortDate.h"
 
 void UpdateReminder(Services& services, const QLocale& locale) {
     const QString key = ObscureSettingText(ReminderKey);
@@ -34,8 +34,8 @@ void UpdateReminder(Services& services, const QLocale& locale) {
     if (days >= -ReminderQuietDays && days <= ReminderQuietDays)
         return;
 
-    const MessageAnswer answer =
-        services.messages.show(nullptr, UpdateQuestion, MessageIcon::Information, MessageButtons::YesNo);
+    const MessageAnswer answer = services.messages.show(nullptr, UpdateQuestion, MessageIcon::Information,
+                                                        MessageButtons::YesNo);
     writeToday();
     if (answer == MessageAnswer::Yes)
         services.browser.open(webAddress(WebLink::UpdatePage));

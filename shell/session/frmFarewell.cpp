@@ -1,16 +1,16 @@
 #include "shell/session/frmFarewell.h"
 
+#include "common/UniformRandom.h"
 #include "platform/Browser.h"
 #include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Services.h"
 #include "shell/chrome/Controls.h"
 #include "shell/chrome/LinkLabel.h"
-#include "platform/MessageBoxes.h"
 #include "shell/chrome/ProgramLook.h"
-#include "shell/session/Referral.h"
-#include "platform/Services.h"
 #include "shell/chrome/Twips.h"
-#include "common/UniformRandom.h"
 #include "shell/chrome/WebLinks.h"
+#include "shell/session/Referral.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -127,7 +127,8 @@ void frmFarewell::buildSidePanel() {
                                     verdana(8.25, true, true), Qt::AlignHCenter | Qt::AlignTop);
     more->setObjectName(QStringLiteral("lblMorePrograms"));
     more->setAccessibleDescription(webPageDescription(WebLink::MoreProgramsPage));
-    connect(more, &LinkLabel::clicked, this, [this] { m_services.browser.open(webAddress(WebLink::MoreProgramsPage)); });
+    connect(more, &LinkLabel::clicked, this,
+            [this] { m_services.browser.open(webAddress(WebLink::MoreProgramsPage)); });
 }
 
 void frmFarewell::buildReferFriend() {
@@ -159,9 +160,9 @@ void frmFarewell::buildReferFriend() {
     for (const auto& [box, name] : spokenNames)
         box->setAccessibleName(QString::fromLatin1(name));
 
-    for (QWidget* box : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_email),
-                         static_cast<QWidget*>(m_friendName), static_cast<QWidget*>(m_friendEmail),
-                         static_cast<QWidget*>(m_text)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_email), static_cast<QWidget*>(m_friendName),
+          static_cast<QWidget*>(m_friendEmail), static_cast<QWidget*>(m_text)})
         box->installEventFilter(this);
 
     QPushButton* submit = makeButton(frame, QStringLiteral("Refer A Friend &Now"), 2340, 1380, 2520, 420);
@@ -196,9 +197,8 @@ QString frmFarewell::placeholderOf(QWidget* box) const {
 
 bool frmFarewell::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QWidget*>(watched);
-    const bool isBox = box
-                       && (box == m_name || box == m_email || box == m_friendName || box == m_friendEmail
-                           || box == m_text);
+    const bool isBox =
+        box && (box == m_name || box == m_email || box == m_friendName || box == m_friendEmail || box == m_text);
     if (!isBox)
         return QWidget::eventFilter(watched, event);
 
@@ -219,15 +219,14 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmFarewell::submit() {
-    const Referral form = TrimmedReferral({m_name->text(), m_email->text(), m_text->toPlainText(),
-                                           m_friendName->text(), m_friendEmail->text()});
+    const Referral form = TrimmedReferral(
+        {m_name->text(), m_email->text(), m_text->toPlainText(), m_friendName->text(), m_friendEmail->text()});
     if (const auto problem = CheckReferral(form)) {
         m_services.messages.show(this, problem->message, MessageIcon::Error);
         QWidget* box = nullptr;

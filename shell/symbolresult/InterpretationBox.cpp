@@ -44,13 +44,9 @@ bool InterpretationBox::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            emptyOwnClipboard();
-            break;
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            break;
+        case QEvent::MouseMove: emptyOwnClipboard(); break;
+        case QEvent::ContextMenu: return true;
+        default: break;
         }
     }
     return QPlainTextEdit::eventFilter(watched, event);

@@ -1,9 +1,10 @@
 #pragma once
 // A picture drawn from a vector source at whatever pixel ratio the screen has, so it stays sharp at any
 // scale. Where the build drew the picture for this box's size and the screen's pixel ratio (SvgPicture.h),
-// that drawing is shown, pixel for pixel the same, and the vectors are never read. It can act as a button: clicked() on a left-button release inside it, and once made clickable also
-// the focus (Tab), a dotted focus frame and clicked() on Enter or Space. Screen readers see a clickable
-// picture as a button and any other as a graphic, named by its accessible name.
+// that drawing is shown, pixel for pixel the same, and the vectors are never read. It can act as a button: clicked() on
+// a left-button release inside it, and once made clickable also the focus (Tab), a dotted focus frame and clicked() on
+// Enter or Space. Screen readers see a clickable picture as a button and any other as a graphic, named by its
+// accessible name.
 #include <QPixmap>
 #include <QString>
 #include <QWidget>

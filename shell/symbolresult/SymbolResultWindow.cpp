@@ -1,15 +1,15 @@
 #include "shell/symbolresult/SymbolResultWindow.h"
 
-#include "shell/chrome/Controls.h"
-#include "shell/symbolresult/InterpretationBox.h"
-#include "shell/chrome/LinkLabel.h"
-#include "shell/symbolresult/PictureBox.h"
-#include "shell/chrome/ProgramLook.h"
+#include "common/UniformRandom.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "printout/ReadingActions.h"
+#include "shell/chrome/Controls.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
-#include "common/UniformRandom.h"
+#include "shell/symbolresult/InterpretationBox.h"
+#include "shell/symbolresult/PictureBox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -54,8 +54,8 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
                                 colours::Black, verdana(9.75, true));
 
     // The symbol: its degree label and its text.
-    QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.Frame3Caption, layout.Frame3,
-                                colours::Black, verdana(8.25, true));
+    QGroupBox* frame3 = frameAt(frame1, QStringLiteral("Frame3"), layout.Frame3Caption, layout.Frame3, colours::Black,
+                                verdana(8.25, true));
     m_symbolFrame = frame3;
     frame3->setAccessibleName(QStringLiteral("Sabian symbol"));
     m_name = makeLabel(frame3, QString(), 3120, 360, 0, 0, colours::Grey, verdana(9.75, true));
@@ -78,8 +78,8 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
                                     verdana(8.25, true, true));
         heading->setObjectName(QStringLiteral("Label7"));
     } else {
-        LinkLabel* heading = makeLinkLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0,
-                                           colours::White, verdana(8.25, true));
+        LinkLabel* heading = makeLinkLabel(frame4, QStringLiteral("Interpretation"), 2760, 960, 0, 0, colours::White,
+                                           verdana(8.25, true));
         heading->setObjectName(QStringLiteral("Label1"));
         heading->setAccessibleDescription(webPageDescription(WebLink::FullBrandPage));
         connect(heading, &LinkLabel::clicked, this, [this] { this->workspace().openWebPage(WebLink::FullBrandPage); });
@@ -87,8 +87,8 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     m_description = new InterpretationBox(workspace.services().clipboard, frame4);
     m_description->setObjectName(QStringLiteral("txtDesc"));
     m_description->setAccessibleName(QStringLiteral("Interpretation"));
-    m_description->setGeometry(twipsRect(layout.Description.x(), layout.Description.y(),
-                                         layout.Description.width(), layout.Description.height()));
+    m_description->setGeometry(twipsRect(layout.Description.x(), layout.Description.y(), layout.Description.width(),
+                                         layout.Description.height()));
     m_description->setFont(verdana(8.25));
     if (!layout.SystemColouredInterpretation) {
         setColours(m_description, colours::White, colours::Black);
@@ -120,9 +120,10 @@ SymbolResultWindow::SymbolResultWindow(Workspace& workspace, const SymbolResultS
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("&Back"), QStringLiteral("mnuFileBack")), &QAction::triggered, this,
             &SymbolResultWindow::back);
-    addReadingActions(file, this, workspace.services(), [this] { return readingDocument(); },
-                      style.ReadingKind == SymbolReadingKind::Oracle ? QStringLiteral("Oracle Reading")
-                                                                      : QStringLiteral("Numerology Reading"));
+    addReadingActions(
+        file, this, workspace.services(), [this] { return readingDocument(); },
+        style.ReadingKind == SymbolReadingKind::Oracle ? QStringLiteral("Oracle Reading")
+                                                       : QStringLiteral("Numerology Reading"));
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { unload(); }); });

@@ -19,18 +19,18 @@ class UniformRandom;
 
 // What differs between the reading programs' result windows. Places are in twips.
 struct SymbolResultStyle {
-    QString ObjectName;         // frmSabianOracleDisplay, frmSabianNumerologyDisplay
-    ReadingSlot Slot;           // the window's own slot
-    ReadingSlot QuestionSlot;   // the question window that Back returns to
+    QString ObjectName;        // frmSabianOracleDisplay, frmSabianNumerologyDisplay
+    ReadingSlot Slot;          // the window's own slot
+    ReadingSlot QuestionSlot;  // the question window that Back returns to
     QString Title;
-    QString Frame1Caption;      // over the whole result
-    QString Frame3Caption;      // over the symbol
+    QString Frame1Caption;  // over the whole result
+    QString Frame3Caption;  // over the symbol
     QRect Frame3;
     QRect Frame4;
     QRect Description;
     QRect Frame6;
     QPoint Picture;
-    bool UnderlinedHeadings;    // "Number" and "Interpretation" underlined
+    bool UnderlinedHeadings;  // "Number" and "Interpretation" underlined
     // The "Interpretation" heading a link to the maker's full-brand page (Label1) rather than plain (Label7).
     bool InterpretationLink;
     // The interpretation in the system's text colours rather than white on black.

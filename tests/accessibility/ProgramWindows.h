@@ -1,17 +1,17 @@
 #pragma once
 // The whole program's windows for the accessibility and scaling tests: the main window with the three
 // reading programs wired in, and a way to bring each window of the program on screen as a user would see it.
+#include "app/ReadingPrograms.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "numerology/NumerologyResult.h"
+#include "oracle/OracleResult.h"
 #include "shell/chrome/AboutBox.h"
 #include "shell/chrome/MdiWorkspace.h"
-#include "app/ReadingPrograms.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "shell/symbolresult/SymbolResultWindow.h"
-#include "oracle/OracleResult.h"
-#include "numerology/NumerologyResult.h"
-#include "tests/doubles/TestServices.h"
-#include "shell/session/frmFarewell.h"
 #include "shell/frmMDI.h"
-#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "shell/session/frmFarewell.h"
+#include "shell/symbolresult/SymbolResultWindow.h"
+#include "tests/doubles/TestServices.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -78,7 +78,9 @@ public:
             about = new frmAbout(workspace(), mainWindow.get());
             about->show();
             return about;
-        case ProgramWindow::OracleQuestion: mainWindow->openProgram(Program::Oracle); return loaded(ReadingSlot::OracleMain);
+        case ProgramWindow::OracleQuestion:
+            mainWindow->openProgram(Program::Oracle);
+            return loaded(ReadingSlot::OracleMain);
         case ProgramWindow::OracleResult: return showResult(Program::Oracle, ResultKind::Oracle);
         case ProgramWindow::NumerologyQuestion:
             mainWindow->openProgram(Program::Numerology);
@@ -121,7 +123,8 @@ private:
     // The program's question window, and the result of symbol 280 with picture 3 in its place.
     QWidget* showResult(Program program, ResultKind kind) {
         mainWindow->openProgram(program);
-        ReadingWindow* question = loaded(kind == ResultKind::Oracle ? ReadingSlot::OracleMain : ReadingSlot::NumerologyMain);
+        ReadingWindow* question = loaded(kind == ResultKind::Oracle ? ReadingSlot::OracleMain
+                                                                    : ReadingSlot::NumerologyMain);
         SymbolResultWindow* result = ShowSymbolReading(workspace(), resultStyle(kind), 280, 3);
         question->hideWindow();
         result->showWindow();

@@ -4,13 +4,13 @@
 // and act on Enter or Space; the astrology result changes tab from the keyboard.
 #include "tests/accessibility/ProgramWindows.h"
 
-#include "shell/chrome/LinkLabel.h"
-#include "shell/symbolresult/PictureBox.h"
-#include "shell/chrome/ProgramLook.h"
-#include "catalogue/SabianCatalogue.h"
 #include "astrology/windows/SymbolPanel.h"
-#include "shell/chrome/WebLinks.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "catalogue/SabianCatalogue.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/WebLinks.h"
+#include "shell/symbolresult/PictureBox.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -18,18 +18,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
-#include <QMultiHash>
 #include <QtTest>
 
 namespace {
 QString nameOf(const QObject* object) {
     if (!object)
         return QStringLiteral("(no object)");
-    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : object->objectName();
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
 }
 
 // The roles of the controls a user acts on.
@@ -43,10 +44,8 @@ bool isInteractive(QAccessible::Role role) {
     case QAccessible::SpinBox:
     case QAccessible::Link:
     case QAccessible::PageTab:
-    case QAccessible::MenuItem:
-        return true;
-    default:
-        return false;
+    case QAccessible::MenuItem: return true;
+    default: return false;
     }
 }
 
@@ -61,7 +60,8 @@ bool isClickable(const QObject* object) {
 
 // Walks the accessibility tree below `node` and lists what a screen reader could not tell the user.
 // `fields` collects the names of the boxes and lists, which must tell them apart.
-void walk(QAccessibleInterface* node, const QString& path, QStringList& problems, QMultiHash<QString, QString>& fields) {
+void walk(QAccessibleInterface* node, const QString& path, QStringList& problems,
+          QMultiHash<QString, QString>& fields) {
     if (!node || !node->isValid())
         return;
     const QAccessible::Role role = node->role();
@@ -88,7 +88,8 @@ void walk(QAccessibleInterface* node, const QString& path, QStringList& problems
             problems << here + QStringLiteral(" takes a click but is role %1").arg(int(role));
         if (node->text(QAccessible::Description).trimmed().isEmpty())
             problems << here + QStringLiteral(" does not say what it does");
-        if (!node->actionInterface() || !node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        if (!node->actionInterface()
+            || !node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
             problems << here + QStringLiteral(" offers no press action");
     }
     for (int i = 0; i < node->childCount(); ++i)
@@ -115,7 +116,8 @@ QWidget* focused() {
 QStringList tabThrough(int count, bool forward = true) {
     QStringList stops;
     for (int i = 0; i < count; ++i) {
-        QTest::keyClick(focused(), forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QTest::keyClick(focused(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
         stops << nameOf(focused());
     }
     return stops;
@@ -163,7 +165,8 @@ private slots:
     void linksSayWhereTheyLead() {
         ProgramWindows program;
         QWidget* result = program.show(ProgramWindow::OracleResult);
-        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(control(result, QStringLiteral("lblCobrand")));
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(
+            control(result, QStringLiteral("lblCobrand")));
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Description), webPageDescription(WebLink::CoBrandPage));
         QVERIFY(link->text(QAccessible::Name).startsWith(QStringLiteral("Co-brand this software")));
@@ -173,8 +176,9 @@ private slots:
         // Headings that are not links read as plain text.
         program.show(ProgramWindow::AstrologyResult);
         QWidget* display = program.loaded(ReadingSlot::AstrologyDisplay);
-        QCOMPARE(QAccessible::queryAccessibleInterface(control(display, QStringLiteral("lblQuestInterpretation0")))->role(),
-                 QAccessible::StaticText);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(control(display, QStringLiteral("lblQuestInterpretation0")))->role(),
+            QAccessible::StaticText);
         // Mars's tab holds the other heading link.
         control<QTabBar>(display, QStringLiteral("TabScripts"))->setCurrentIndex(4);
         QCOMPARE(QAccessible::queryAccessibleInterface(control(display, QStringLiteral("Label19")))->role(),
@@ -194,12 +198,14 @@ private slots:
             // A tab's panels are there once it is turned to.
             control<QTabBar>(display, QStringLiteral("TabScripts"))->setCurrentIndex(b);
             for (const auto& panel : panels) {
-                const int n = control<QLabel>(display, QStringLiteral("lbl%1SabianNumber%2").arg(QLatin1String(panel.word)).arg(b))
+                const int n = control<QLabel>(
+                                  display, QStringLiteral("lbl%1SabianNumber%2").arg(QLatin1String(panel.word)).arg(b))
                                   ->text()
                                   .toInt();
                 QVERIFY(n >= 1 && n <= 360);
                 const QString expected = QStringLiteral("%1, %2: %3, number %4")
-                                             .arg(QLatin1String(bodies[b]), QLatin1String(panel.caption), degreeLabel(n))
+                                             .arg(QLatin1String(bodies[b]), QLatin1String(panel.caption),
+                                                  degreeLabel(n))
                                              .arg(n);
                 auto* interpretation = control<QPlainTextEdit>(
                     display, QStringLiteral("txt%1SabianDesc%2").arg(QLatin1String(panel.word)).arg(b));
@@ -210,8 +216,10 @@ private slots:
                 const SabianEntry& entry = CatalogueEntry(SymbolNumber(n));
                 // The symbol text, then the body's exact position and the positions used.
                 const QString description = node->text(QAccessible::Description);
-                const QString symbolText = QString::fromUtf8(entry.SymbolText.data(), qsizetype(entry.SymbolText.size()));
-                QVERIFY2(description.startsWith(symbolText + QStringLiteral(" ") + QLatin1String(bodies[b]) + QStringLiteral(" at "))
+                const QString symbolText = QString::fromUtf8(entry.SymbolText.data(),
+                                                             qsizetype(entry.SymbolText.size()));
+                QVERIFY2(description.startsWith(symbolText + QStringLiteral(" ") + QLatin1String(bodies[b])
+                                                + QStringLiteral(" at "))
                              && description.endsWith(QStringLiteral(", positions from mean orbits.")),
                          qPrintable(description));
                 QCOMPARE(QAccessible::queryAccessibleInterface(interpretation)->text(QAccessible::Name),
@@ -224,11 +232,14 @@ private slots:
         ProgramWindows program;
         program.show(ProgramWindow::OracleResult);
         for (int n : {280, 5}) {
-            SymbolResultWindow* result = ShowSymbolReading(program.workspace(), resultStyle(ResultKind::Oracle), SymbolNumber(n), 2);
+            SymbolResultWindow* result = ShowSymbolReading(program.workspace(), resultStyle(ResultKind::Oracle),
+                                                           SymbolNumber(n), 2);
             const QString symbol = QStringLiteral("%1, number %2").arg(degreeLabel(n)).arg(n);
-            QCOMPARE(QAccessible::queryAccessibleInterface(control(result, QStringLiteral("Frame3")))->text(QAccessible::Name),
+            QCOMPARE(QAccessible::queryAccessibleInterface(control(result, QStringLiteral("Frame3")))
+                         ->text(QAccessible::Name),
                      QStringLiteral("Sabian symbol: ") + symbol);
-            QCOMPARE(QAccessible::queryAccessibleInterface(control(result, QStringLiteral("txtDesc")))->text(QAccessible::Name),
+            QCOMPARE(QAccessible::queryAccessibleInterface(control(result, QStringLiteral("txtDesc")))
+                         ->text(QAccessible::Name),
                      QStringLiteral("Interpretation of ") + symbol);
         }
     }
@@ -259,8 +270,9 @@ private slots:
     void mainWindowTabsInReadingOrder() {
         ProgramWindows program;
         QCOMPARE(nameOf(focused()), QStringLiteral("cmdSelectOption2"));
-        const QStringList cycle{"cmdSelectOption0", "cmdSelectOption1", "lblCaption5", "lblCaption3", "lblCaption4",
-                                "Label7",           "cmdMdiExit",       "lblVeldtmoorBanner", "cmdSelectOption2"};
+        const QStringList cycle{"cmdSelectOption0", "cmdSelectOption1",   "lblCaption5",
+                                "lblCaption3",      "lblCaption4",        "Label7",
+                                "cmdMdiExit",       "lblVeldtmoorBanner", "cmdSelectOption2"};
         QCOMPARE(tabThrough(int(cycle.size())), cycle);
     }
 
@@ -271,9 +283,10 @@ private slots:
         ProgramWindows program;
         QWidget* birthData = program.show(ProgramWindow::AstrologyBirthData);
         control(birthData, QStringLiteral("Label61"))->setFocus(Qt::TabFocusReason);
-        const QStringList window{"txtName", "cboMonth", "cboDate", "cboYear", "cboHH", "cboMM", "cboSS", "chkDST",
-                                 "cmbTimeZone", "txtLonD", "txtLonM", "optLong0", "txtLatD", "txtLatM", "optLat0",
-                                 "txtMCity", "txtMState", "txtMCountry", "cmdBrowser", "cmdRashi", "lblCobrand"};
+        const QStringList window{"txtName",    "cboMonth", "cboDate",     "cboYear",  "cboHH",     "cboMM",
+                                 "cboSS",      "chkDST",   "cmbTimeZone", "txtLonD",  "txtLonM",   "optLong0",
+                                 "txtLatD",    "txtLatM",  "optLat0",     "txtMCity", "txtMState", "txtMCountry",
+                                 "cmdBrowser", "cmdRashi", "lblCobrand"};
         QCOMPARE(tabThrough(int(window.size() + 2)), (window + QStringList{"Label61", "txtName"}));
 
         // Shift+Tab walks the same way back, and round from the first control to the last.
@@ -281,7 +294,8 @@ private slots:
         QStringList back = QStringList{"Label61"} + window;
         std::reverse(back.begin(), back.end());
         back.removeFirst();
-        back << "lblCobrand" << "cmdRashi";
+        back << "lblCobrand"
+             << "cmdRashi";
         QCOMPARE(tabThrough(int(back.size()), false), back);
         // The arrow keys move between the two options of a pair, and Tab leaves the pair from either.
         control(birthData, QStringLiteral("txtLonM"))->setFocus(Qt::TabFocusReason);
@@ -315,7 +329,8 @@ private slots:
         last->setFocus(Qt::TabFocusReason);
         QStringList round;
         for (int i = 0; i < 80; ++i) {
-            QTest::keyClick(focused(), forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QTest::keyClick(focused(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
             QVERIFY2(shown->isAncestorOf(focused()), qPrintable(round.join(", ") + " -> " + nameOf(focused())));
             round << nameOf(focused());
             if (focused() == last)
@@ -337,10 +352,12 @@ private slots:
                                                                  << "txtMCountry" << false;
         QTest::newRow("astrology, from the zone list, Alt+B") << ProgramWindow::AstrologyResult << "cmbTimeZone"
                                                               << "cmbTimeZone" << true;
-        QTest::newRow("astrology, from the Find button only") << ProgramWindow::AstrologyResult << "" << "txtName"
-                                                              << false;
-        QTest::newRow("numerology, Alt+B") << ProgramWindow::NumerologyResult << "" << "txtName" << true;
-        QTest::newRow("oracle, button") << ProgramWindow::OracleResult << "" << "picFindSabianSymbol" << false;
+        QTest::newRow("astrology, from the Find button only") << ProgramWindow::AstrologyResult << ""
+                                                              << "txtName" << false;
+        QTest::newRow("numerology, Alt+B") << ProgramWindow::NumerologyResult << ""
+                                           << "txtName" << true;
+        QTest::newRow("oracle, button") << ProgramWindow::OracleResult << ""
+                                        << "picFindSabianSymbol" << false;
     }
     void backReturnsToTheLastBox() {
         QFETCH(ProgramWindow, result);
@@ -377,8 +394,13 @@ private slots:
         ProgramWindows program;
         QWidget* display = program.show(ProgramWindow::AstrologyResult);
         QCOMPARE(nameOf(focused()), QStringLiteral("TabScripts"));
-        const QStringList stops{"txtKarmicSabianDesc0", "Label1", "txtFocusSabianDesc0", "txtQuestSabianDesc0",
-                                "lblCobrand",           "cmdOK",  "cmdExit"};
+        const QStringList stops{"txtKarmicSabianDesc0",
+                                "Label1",
+                                "txtFocusSabianDesc0",
+                                "txtQuestSabianDesc0",
+                                "lblCobrand",
+                                "cmdOK",
+                                "cmdExit"};
         QCOMPARE(tabThrough(int(stops.size())), stops);
         QVERIFY(display->isAncestorOf(focused()));
 
@@ -386,8 +408,9 @@ private slots:
         auto* tabs = control<QTabBar>(display, QStringLiteral("TabScripts"));
         tabs->setCurrentIndex(4);
         tabs->setFocus(Qt::TabFocusReason);
-        const QStringList marsStops{"Label19",    "txtKarmicSabianDesc4", "txtFocusSabianDesc4", "txtQuestSabianDesc4",
-                                    "lblCobrand", "cmdOK",                "cmdExit"};
+        const QStringList marsStops{
+            "Label19", "txtKarmicSabianDesc4", "txtFocusSabianDesc4", "txtQuestSabianDesc4", "lblCobrand", "cmdOK",
+            "cmdExit"};
         QCOMPARE(tabThrough(int(marsStops.size())), marsStops);
     }
 
@@ -404,8 +427,8 @@ private slots:
         QTest::newRow("result &Exit, not the main window's") << ProgramWindow::OracleResult << 'E' << "result closed";
         QTest::newRow("numerology result &Exit") << ProgramWindow::NumerologyResult << 'E' << "result closed";
         QTest::newRow("astrology result &Back") << ProgramWindow::AstrologyResult << 'B' << "question shown";
-        QTest::newRow("Find My &Sabian Symbol Numerology Reading") << ProgramWindow::NumerologyQuestion << 'S'
-                                                                   << "reading shown";
+        QTest::newRow("Find My &Sabian Symbol Numerology Reading")
+            << ProgramWindow::NumerologyQuestion << 'S' << "reading shown";
         QTest::newRow("About box &OK") << ProgramWindow::About << 'O' << "About closed";
         QTest::newRow("Refer A Friend &Now") << ProgramWindow::Farewell << 'N' << "referral checked";
         QTest::newRow("farewell E&xit") << ProgramWindow::Farewell << 'X' << "program ended";
@@ -435,19 +458,22 @@ private slots:
             QVERIFY(menu);
             QCOMPARE(menu->objectName(), effect.mid(5));
             // The menu is the shown window's own: the reading window's when one is shown.
-            QCOMPARE(menu->parentWidget(), window == ProgramWindow::Main ? static_cast<QWidget*>(program.mainWindow.get()) : shown);
+            QCOMPARE(menu->parentWidget(),
+                     window == ProgramWindow::Main ? static_cast<QWidget*>(program.mainWindow.get()) : shown);
             menu->close();
         } else if (effect == QLatin1String("main window closed")) {
             QTRY_VERIFY(mainClosed);
         } else if (effect == QLatin1String("result closed")) {
-            const ReadingSlot slot = window == ProgramWindow::OracleResult ? ReadingSlot::OracleDisplay : ReadingSlot::NumerologyDisplay;
+            const ReadingSlot slot = window == ProgramWindow::OracleResult ? ReadingSlot::OracleDisplay
+                                                                           : ReadingSlot::NumerologyDisplay;
             QTRY_VERIFY(!program.loaded(slot));
             QVERIFY(!mainClosed);
             QVERIFY(program.mainWindow->welcomePanelVisible());
         } else if (effect == QLatin1String("question shown")) {
-            const ReadingSlot question =
-                window == ProgramWindow::OracleResult ? ReadingSlot::OracleMain : ReadingSlot::AstrologyMain;
-            QTRY_VERIFY(program.mainWindow->workspace().shownWindows() == QList<ReadingWindow*>{program.loaded(question)});
+            const ReadingSlot question = window == ProgramWindow::OracleResult ? ReadingSlot::OracleMain
+                                                                               : ReadingSlot::AstrologyMain;
+            QTRY_VERIFY(program.mainWindow->workspace().shownWindows()
+                        == QList<ReadingWindow*>{program.loaded(question)});
             QVERIFY(program.loaded(question));
         } else if (effect == QLatin1String("reading shown")) {
             QTRY_VERIFY(program.loaded(ReadingSlot::NumerologyDisplay));
@@ -559,7 +585,8 @@ private slots:
         QVERIFY(!program.mainWindow->welcomePanelVisible());
         QVERIFY(question->isAncestorOf(focused()));
         for (int plain = 0; plain < 3; ++plain)
-            QCOMPARE(control(program.mainWindow.get(), QStringLiteral("lblCaption%1").arg(plain))->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(control(program.mainWindow.get(), QStringLiteral("lblCaption%1").arg(plain))->focusPolicy(),
+                     Qt::NoFocus);
     }
 
     // A focused link takes Enter for itself, although Enter is the result window's key for Exit.
@@ -586,16 +613,21 @@ private slots:
         const int enter = int(Qt::Key_Return);
         const int keypadEnter = int(Qt::Key_Enter);
         QTest::newRow("oracle result, Back") << ProgramWindow::OracleResult << "cmdOK" << enter << "back";
-        QTest::newRow("numerology result, Back, keypad") << ProgramWindow::NumerologyResult << "cmdOK" << keypadEnter << "back";
+        QTest::newRow("numerology result, Back, keypad")
+            << ProgramWindow::NumerologyResult << "cmdOK" << keypadEnter << "back";
         QTest::newRow("astrology result, Back") << ProgramWindow::AstrologyResult << "cmdOK" << enter << "back";
         QTest::newRow("oracle result, Exit") << ProgramWindow::OracleResult << "cmdExit" << enter << "closed";
-        QTest::newRow("oracle result, Esc on Back") << ProgramWindow::OracleResult << "cmdOK" << int(Qt::Key_Escape) << "closed";
+        QTest::newRow("oracle result, Esc on Back")
+            << ProgramWindow::OracleResult << "cmdOK" << int(Qt::Key_Escape) << "closed";
         QTest::newRow("program button, oracle") << ProgramWindow::Main << "cmdSelectOption2" << enter << "oracle";
-        QTest::newRow("program button, numerology, keypad") << ProgramWindow::Main << "cmdSelectOption1" << keypadEnter << "numerology";
+        QTest::newRow("program button, numerology, keypad")
+            << ProgramWindow::Main << "cmdSelectOption1" << keypadEnter << "numerology";
         QTest::newRow("numerology reading") << ProgramWindow::NumerologyQuestion << "cmdNext" << enter << "reading";
-        QTest::newRow("numerology reading, keypad") << ProgramWindow::NumerologyQuestion << "cmdNext" << keypadEnter << "reading";
+        QTest::newRow("numerology reading, keypad")
+            << ProgramWindow::NumerologyQuestion << "cmdNext" << keypadEnter << "reading";
         QTest::newRow("astrology reading") << ProgramWindow::AstrologyBirthData << "cmdRashi" << enter << "message";
-        QTest::newRow("place search, keypad") << ProgramWindow::AstrologyBirthData << "cmdBrowser" << keypadEnter << "message";
+        QTest::newRow("place search, keypad")
+            << ProgramWindow::AstrologyBirthData << "cmdBrowser" << keypadEnter << "message";
         QTest::newRow("farewell, visit the forum") << ProgramWindow::Farewell << "chkVisit" << enter << "forum";
         QTest::newRow("farewell, refer a friend") << ProgramWindow::Farewell << "cmdSubmit" << keypadEnter << "message";
         QTest::newRow("farewell, Exit") << ProgramWindow::Farewell << "cmdClose" << enter << "ends";
@@ -619,10 +651,10 @@ private slots:
 
         const auto& d = program.doubles;
         if (effect == QLatin1String("back") || effect == QLatin1String("closed")) {
-            const ReadingSlot result = window == ProgramWindow::OracleResult ? ReadingSlot::OracleDisplay
+            const ReadingSlot result = window == ProgramWindow::OracleResult       ? ReadingSlot::OracleDisplay
                                        : window == ProgramWindow::NumerologyResult ? ReadingSlot::NumerologyDisplay
                                                                                    : ReadingSlot::AstrologyDisplay;
-            const ReadingSlot question = window == ProgramWindow::OracleResult ? ReadingSlot::OracleMain
+            const ReadingSlot question = window == ProgramWindow::OracleResult       ? ReadingSlot::OracleMain
                                          : window == ProgramWindow::NumerologyResult ? ReadingSlot::NumerologyMain
                                                                                      : ReadingSlot::AstrologyMain;
             QVERIFY(!program.loaded(result));
@@ -630,7 +662,7 @@ private slots:
             QCOMPARE(questionShown, effect == QLatin1String("back"));
         } else if (effect == QLatin1String("oracle") || effect == QLatin1String("numerology")) {
             ReadingWindow* question = program.loaded(effect == QLatin1String("oracle") ? ReadingSlot::OracleMain
-                                                                                        : ReadingSlot::NumerologyMain);
+                                                                                       : ReadingSlot::NumerologyMain);
             QVERIFY(question && question->isShownWindow());
         } else if (effect == QLatin1String("reading")) {
             QCOMPARE(d.clock.waits, QList<int>{3});
@@ -652,10 +684,14 @@ private slots:
         QTest::addColumn<ProgramWindow>("window");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("oracle picture") << ProgramWindow::OracleQuestion << "Label61" << "picFindSabianSymbol";
-        QTest::newRow("banner link") << ProgramWindow::OracleQuestion << "cmdSelectOption1" << "Label61";
-        QTest::newRow("program caption") << ProgramWindow::Main << "cmdSelectOption1" << "lblCaption5";
-        QTest::newRow("oracle interpretation") << ProgramWindow::OracleResult << "Label61" << "txtDesc";
+        QTest::newRow("oracle picture") << ProgramWindow::OracleQuestion << "Label61"
+                                        << "picFindSabianSymbol";
+        QTest::newRow("banner link") << ProgramWindow::OracleQuestion << "cmdSelectOption1"
+                                     << "Label61";
+        QTest::newRow("program caption") << ProgramWindow::Main << "cmdSelectOption1"
+                                         << "lblCaption5";
+        QTest::newRow("oracle interpretation") << ProgramWindow::OracleResult << "Label61"
+                                               << "txtDesc";
         QTest::newRow("astrology interpretation") << ProgramWindow::AstrologyResult << "TabScripts"
                                                   << "txtKarmicSabianDesc0";
     }

@@ -26,7 +26,8 @@
 
 namespace {
 QString nameOf(const QWidget* widget) {
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
 }
 
 // Where a text of the given flags lands inside `box`, in the coordinates of `widget`.
@@ -113,8 +114,8 @@ QStringList clippedTexts(const QWidget* root) {
             QStyleOptionComboBox option;
             option.initFrom(list);
             option.rect = list->rect();
-            const QRect box =
-                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            const QRect box = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                            list);
             for (int i = 0; i < list->count(); ++i)
                 checkText(problems, list, box,
                           textArea(list, list->font(), box, Qt::AlignLeft | Qt::AlignVCenter, list->itemText(i)),
@@ -179,7 +180,8 @@ private slots:
         const QString folder = qEnvironmentVariable("QUILLON_SCREENSHOT_DIR");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
-            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            const QString name =
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
             QWidget* framed = qobject_cast<QMdiSubWindow*>(shown->parentWidget()) ? shown->parentWidget() : shown;
             QVERIFY(framed->grab().save(QStringLiteral("%1/%2@%3x.png").arg(folder, name).arg(ratio)));
         }

@@ -14,8 +14,8 @@ Q_DECLARE_METATYPE(AstrologyReading)
 
 namespace {
 
-EnteredValues entered(const char* name, const char* lonDeg, const char* lonMin, const char* latDeg,
-                      const char* latMin, int month = 1, int day = 1, int year = 1900) {
+EnteredValues entered(const char* name, const char* lonDeg, const char* lonMin, const char* latDeg, const char* latMin,
+                      int month = 1, int day = 1, int year = 1900) {
     return EnteredValues{name, lonDeg, lonMin, latDeg, latMin, month - 1, day, year};
 }
 
@@ -123,11 +123,12 @@ private slots:
         const QString thirtyDays = "Please Enter Correct Date Or Month !";
 
         QTest::newRow("fresh window: name first") << entered("", "", "", "", "") << name << stop << InputBox::Name;
-        QTest::newRow("three spaces are no name") << entered("   ", "0", "0", "0", "0") << name << stop << InputBox::Name;
-        QTest::newRow("wrong name and longitude: name only") << entered("", "999", "0", "0", "0") << name << stop
-                                                              << InputBox::Name;
-        QTest::newRow("trailing space in a name passes") << entered("JOHN ", "0", "0", "0", "0") << "" << ok
-                                                         << InputBox::None;
+        QTest::newRow("three spaces are no name")
+            << entered("   ", "0", "0", "0", "0") << name << stop << InputBox::Name;
+        QTest::newRow("wrong name and longitude: name only")
+            << entered("", "999", "0", "0", "0") << name << stop << InputBox::Name;
+        QTest::newRow("trailing space in a name passes")
+            << entered("JOHN ", "0", "0", "0", "0") << "" << ok << InputBox::None;
         QTest::newRow("a tab is not trimmed") << entered("\t", "0", "0", "0", "0") << "" << ok << InputBox::None;
 
         QTest::newRow("longitude 179") << entered("A", "179", "59", "89", "59") << "" << ok << InputBox::None;
@@ -142,21 +143,22 @@ private slots:
         QTest::newRow("tab before digits") << entered("A", "\t7", "0", "0", "0") << lonDeg << stop << InputBox::LonDeg;
         QTest::newRow("a run of digits too long for any integer")
             << entered("A", "99999999999999999999999", "0", "0", "0") << lonDeg << stop << InputBox::LonDeg;
-        QTest::newRow("spaces around 7, leading zeros") << entered("A", " 7 ", "007", "0089", "00") << "" << ok
-                                                        << InputBox::None;
-        QTest::newRow("many leading zeros") << entered("A", "000000000000000000000179", "0", "0", "0") << "" << ok
-                                            << InputBox::None;
+        QTest::newRow("spaces around 7, leading zeros")
+            << entered("A", " 7 ", "007", "0089", "00") << "" << ok << InputBox::None;
+        QTest::newRow("many leading zeros")
+            << entered("A", "000000000000000000000179", "0", "0", "0") << "" << ok << InputBox::None;
 
-        QTest::newRow("longitude minutes 60") << entered("A", "0", "60", "0", "0") << lonMin << stop << InputBox::LonMin;
-        QTest::newRow("empty longitude minutes") << entered("A", "0", "", "0", "0") << lonMin << stop
-                                                 << InputBox::LonMin;
+        QTest::newRow("longitude minutes 60")
+            << entered("A", "0", "60", "0", "0") << lonMin << stop << InputBox::LonMin;
+        QTest::newRow("empty longitude minutes")
+            << entered("A", "0", "", "0", "0") << lonMin << stop << InputBox::LonMin;
         QTest::newRow("latitude 90") << entered("A", "0", "0", "90", "0") << latDeg << stop << InputBox::LatDeg;
         QTest::newRow("empty latitude") << entered("A", "0", "0", "", "0") << latDeg << stop << InputBox::LatDeg;
         QTest::newRow("latitude minutes 60") << entered("A", "0", "0", "0", "60") << latMin << stop << InputBox::LatMin;
-        QTest::newRow("empty latitude minutes") << entered("A", "0", "0", "0", "") << latMin << stop
-                                                << InputBox::LatMin;
-        QTest::newRow("latitude minutes before the date") << entered("A", "0", "0", "0", "x", 2, 30, 2000) << latMin
-                                                          << stop << InputBox::LatMin;
+        QTest::newRow("empty latitude minutes")
+            << entered("A", "0", "0", "0", "") << latMin << stop << InputBox::LatMin;
+        QTest::newRow("latitude minutes before the date")
+            << entered("A", "0", "0", "0", "x", 2, 30, 2000) << latMin << stop << InputBox::LatMin;
 
         QTest::newRow("29 February 2000") << validDate(2, 29, 2000) << "" << ok << InputBox::None;
         QTest::newRow("29 February 1900") << validDate(2, 29, 1900) << february << ok << InputBox::None;
@@ -317,11 +319,11 @@ private slots:
         QTest::addColumn<QString>("universal");
         QTest::addColumn<QList<int>>("degrees");
         QTest::newRow("2000-01-01 12:00 GMT") << readingFor(2000, 1, 1, 12, 0, 29, "0", "0", false, false)
-                                             << "2000-01-01T12:00" << QList<int>{280, 223, 271, 241, 327, 25, 40};
+                                              << "2000-01-01T12:00" << QList<int>{280, 223, 271, 241, 327, 25, 40};
         QTest::newRow("2000-03-21 00:00 GMT") << readingFor(2000, 3, 21, 0, 0, 29, "0", "0", false, false)
-                                             << "2000-03-21T00:00" << QList<int>{0, 190, 334, 339, 28, 36, 44};
+                                              << "2000-03-21T00:00" << QList<int>{0, 190, 334, 339, 28, 36, 44};
         QTest::newRow("1900-01-01 00:00 GMT") << readingFor(1900, 1, 1, 0, 0, 29, "0", "0", false, false)
-                                             << "1900-01-01T00:00" << QList<int>{280, 272, 259, 306, 283, 241, 267};
+                                              << "1900-01-01T00:00" << QList<int>{280, 272, 259, 306, 283, 241, 267};
         QTest::newRow("1947-08-15 00:00 IST, 77 13 East")
             << readingFor(1947, 8, 15, 0, 0, 34, "77", "13", true, false) << "1947-08-14T18:30"
             << QList<int>{141, 117, 126, 135, 90, 229, 133};
@@ -335,7 +337,7 @@ private slots:
             << readingFor(1990, 6, 10, 9, 15, 16, "0", "07", false, false) << "1990-06-10T08:15"
             << QList<int>{79, 280, 57, 42, 7, 104, 294};
         QTest::newRow("2050-12-31 23:59 GMT") << readingFor(2050, 12, 31, 23, 59, 29, "0", "0", false, false)
-                                             << "2050-12-31T23:59" << QList<int>{280, 144, 258, 233, 5, 155, 307};
+                                              << "2050-12-31T23:59" << QList<int>{280, 144, 258, 233, 5, 155, 307};
     }
     void readings() {
         QFETCH(AstrologyReading, reading);
@@ -385,9 +387,8 @@ private slots:
     void oneInstantWhateverTheZone_data() {
         QTest::addColumn<AstrologyReading>("local");
         QTest::addColumn<AstrologyReading>("greenwich");
-        QTest::newRow("New Zealand summer into 1899")
-            << readingFor(1900, 1, 1, 0, 30, 46, "174", "46", true, false)
-            << readingFor(1899, 12, 31, 11, 30, 29, "0", "0", false, false);
+        QTest::newRow("New Zealand summer into 1899") << readingFor(1900, 1, 1, 0, 30, 46, "174", "46", true, false)
+                                                      << readingFor(1899, 12, 31, 11, 30, 29, "0", "0", false, false);
         QTest::newRow("Date line west into 2051") << readingFor(2050, 12, 31, 23, 59, 36, "0", "0", false, false)
                                                   << readingFor(2051, 1, 1, 11, 59, 29, "0", "0", false, false);
         QTest::newRow("Newfoundland summer over a leap day")
@@ -442,14 +443,17 @@ private slots:
         QTest::addColumn<double>("longitude");
         QTest::addColumn<bool>("precise");
         QTest::addColumn<QString>("text");
-        QTest::newRow("the worked example's Sun") << 0 << 280.3689257 << true
-                                                  << QString::fromUtf8("Sun at 10\u00b022\u2032 Capricorn, precise positions");
-        QTest::newRow("0 Aries") << 1 << 0.0 << false << QString::fromUtf8("Moon at 0\u00b000\u2032 Aries, positions from mean orbits");
-        QTest::newRow("minutes round down") << 6 << 359.99999 << true
-                                            << QString::fromUtf8("Saturn at 29\u00b059\u2032 Pisces, precise positions");
-        QTest::newRow("360 is 0 Aries") << 4 << 360.0 << false << QString::fromUtf8("Mars at 0\u00b000\u2032 Aries, positions from mean orbits");
-        QTest::newRow("a sign's first minute") << 5 << 30.01 << true
-                                               << QString::fromUtf8("Jupiter at 0\u00b000\u2032 Taurus, precise positions");
+        QTest::newRow("the worked example's Sun")
+            << 0 << 280.3689257 << true << QString::fromUtf8("Sun at 10\u00b022\u2032 Capricorn, precise positions");
+        QTest::newRow("0 Aries") << 1 << 0.0 << false
+                                 << QString::fromUtf8("Moon at 0\u00b000\u2032 Aries, positions from mean orbits");
+        QTest::newRow("minutes round down")
+            << 6 << 359.99999 << true << QString::fromUtf8("Saturn at 29\u00b059\u2032 Pisces, precise positions");
+        QTest::newRow("360 is 0 Aries") << 4 << 360.0 << false
+                                        << QString::fromUtf8(
+                                               "Mars at 0\u00b000\u2032 Aries, positions from mean orbits");
+        QTest::newRow("a sign's first minute")
+            << 5 << 30.01 << true << QString::fromUtf8("Jupiter at 0\u00b000\u2032 Taurus, precise positions");
     }
     void positionText() {
         QFETCH(int, body);
@@ -457,7 +461,8 @@ private slots:
         QFETCH(bool, precise);
         QFETCH(QString, text);
         const BodyReading reading{ReadingBody(body), longitude, int(std::floor(longitude)), {}};
-        QCOMPARE(QString::fromStdString(Position_Text(reading, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit)),
+        QCOMPARE(QString::fromStdString(
+                     Position_Text(reading, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit)),
                  text);
     }
 };

@@ -86,11 +86,11 @@ private slots:
         // London, a summer morning: British Summer Time (zone 0, an hour ahead).
         QTest::newRow("London 52N, summer time, mean-orbit")
             << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0 << true << PositionEngine::MeanOrbit;
-        QTest::newRow("London 52N, precise") << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0
-                                             << true << PositionEngine::Precise;
+        QTest::newRow("London 52N, precise")
+            << birthAt(2000, 6, 1, 9, 54, 51, 30, false, 0, 10, false) << 0 << true << PositionEngine::Precise;
         // Quito on the equator, 23:58: the spans run into the next day.
-        QTest::newRow("equator near midnight") << birthAt(1975, 3, 14, 23, 58, 0, 13, true, 78, 31, false) << 5
-                                               << false << PositionEngine::Precise;
+        QTest::newRow("equator near midnight")
+            << birthAt(1975, 3, 14, 23, 58, 0, 13, true, 78, 31, false) << 5 << false << PositionEngine::Precise;
         // Sydney, southern hemisphere, east of Greenwich.
         QTest::newRow("Sydney 34S") << birthAt(1988, 11, 20, 4, 17, 33, 52, true, 151, 12, true) << -10 << true
                                     << PositionEngine::MeanOrbit;
@@ -156,7 +156,9 @@ private slots:
         const std::int64_t limit = 60000;
         std::function<double(std::int64_t)> longitudeAt;
         switch (kind) {
-        case 0: longitudeAt = [](std::int64_t m) { return 11.0001 - 1e-9 * double(m - 3000) * double(m - 3000); }; break;
+        case 0:
+            longitudeAt = [](std::int64_t m) { return 11.0001 - 1e-9 * double(m - 3000) * double(m - 3000); };
+            break;
         case 1: longitudeAt = [](std::int64_t m) { return 200.5 + ((m + 7000) % 9000 < 350 ? 180.0 : 0.0); }; break;
         default: longitudeAt = [](std::int64_t m) { return 40.2 + (m > 0 ? 0.0 : 1e-5 * double(-m)); }; break;
         }
@@ -191,7 +193,7 @@ private slots:
             b0.Local = t0;
             b1.Local = t1;
             const PlanetPositions d0 = Planet_Calculation(b0), d1 = Planet_Calculation(b1);
-            const PlanetBody planets[] = {PlanetBody::Sun, PlanetBody::Sun, PlanetBody::Mercury, PlanetBody::Venus,
+            const PlanetBody planets[] = {PlanetBody::Sun,  PlanetBody::Sun,     PlanetBody::Mercury, PlanetBody::Venus,
                                           PlanetBody::Mars, PlanetBody::Jupiter, PlanetBody::Saturn};
             for (int b = 0; b < 7; ++b) {
                 const double precise = b == 1 ? rate(p0.Moon.Longitude, p1.Moon.Longitude)
@@ -228,18 +230,23 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("until");
         QTest::addColumn<QString>("text");
-        QTest::newRow("within a day") << "2000-06-01 09:52" << "2000-06-01 09:56"
+        QTest::newRow("within a day") << "2000-06-01 09:52"
+                                      << "2000-06-01 09:56"
                                       << "this symbol holds for births from 09:52 to 09:56 local time";
         QTest::newRow("across midnight")
-            << "2000-05-31 23:58" << "2000-06-01 00:03"
+            << "2000-05-31 23:58"
+            << "2000-06-01 00:03"
             << "this symbol holds for births from 31 May 2000 23:58 to 1 June 2000 00:03 local time";
-        QTest::newRow("more than a year before") << "" << "2001-02-03 04:05"
+        QTest::newRow("more than a year before") << ""
+                                                 << "2001-02-03 04:05"
                                                  << "this symbol holds for births from more than a year before to "
                                                     "3 February 2001 04:05 local time";
-        QTest::newRow("more than a year after") << "1999-12-31 00:00" << ""
+        QTest::newRow("more than a year after") << "1999-12-31 00:00"
+                                                << ""
                                                 << "this symbol holds for births from 31 December 1999 00:00 local "
                                                    "time to more than a year after";
-        QTest::newRow("both") << "" << ""
+        QTest::newRow("both") << ""
+                              << ""
                               << "this symbol holds for births from more than a year before to more than a year after";
     }
     void spanTexts() {
@@ -272,7 +279,8 @@ private slots:
         QFETCH(bool, south);
         for (int hour : {0, 6, 12, 18}) {
             const BirthData birth = birthAt(2000, 3, 20, hour, 35, latDeg, latMin, south, 0, 0, true);
-            const AstrologyReading reading = Assemble_Reading(birth, {}, PositionEngine::Precise, {true, NodeKind::Mean});
+            const AstrologyReading reading = Assemble_Reading(birth, {}, PositionEngine::Precise,
+                                                              {true, NodeKind::Mean});
             QVERIFY(reading.Chart);
             for (const BodyReading& angle : reading.Chart->Angles) {
                 QVERIFY2(std::isfinite(angle.Longitude) && angle.Longitude >= 0 && angle.Longitude < 360,
@@ -281,7 +289,8 @@ private slots:
                 QVERIFY(angle.Symbols.Karmic >= 1 && angle.Symbols.Karmic <= 360);
                 QVERIFY(angle.Span && angle.Span->From && angle.Span->Until);
                 QVERIFY(minutesFrom(birth, *angle.Span->From) <= 0 && minutesFrom(birth, *angle.Span->Until) >= 0);
-                QVERIFY(QString::fromStdString(chartNoteText(angle, reading.Engine, NodeKind::Mean)).contains(" local time"));
+                QVERIFY(QString::fromStdString(chartNoteText(angle, reading.Engine, NodeKind::Mean))
+                            .contains(" local time"));
             }
         }
     }

@@ -3,7 +3,6 @@
 // local times the clocks skipped or showed twice (over a written-out history, so the edges do not depend on
 // the database), the messages about them, and the calendar arithmetic.
 #include "astrology/logic/AstrologyReading.h"
-#include "tests/doubles/ScriptedClockHistory.h"
 #include "astrology/logic/PlaceCoordinates.h"
 #include "astrology/logic/PlaceZone.h"
 #include "tests/doubles/ScriptedClockHistory.h"
@@ -63,9 +62,9 @@ ScriptedClockHistory centralEuropeIn1985() {
     const std::int64_t spring = SecondsSince1970(at(1985, 3, 31, 1, 0));
     const std::int64_t autumn = SecondsSince1970(at(1985, 9, 29, 1, 0));
     ScriptedClockHistory history;
-    history.addZone("Test/Central", {{0, 3600, 3600, false, "CET"},
-                                     {spring, 7200, 3600, true, "CEST"},
-                                     {autumn, 3600, 3600, false, "CET"}});
+    history.addZone(
+        "Test/Central",
+        {{0, 3600, 3600, false, "CET"}, {spring, 7200, 3600, true, "CEST"}, {autumn, 3600, 3600, false, "CET"}});
     return history;
 }
 }  // namespace
@@ -92,69 +91,69 @@ private slots:
         QTest::addColumn<QString>("universal");
         const auto local = [](int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi)); };
         // British Standard Time: +1 all year, written as standard time, and the list has a row for it.
-        QTest::newRow("London 1970, +1 in winter") << "Europe/London" << local(1970, 1, 15, 12, 0)
-                                                   << "British Summer Time,BST,+1.0" << false << true << 3600
-                                                   << "1970-01-15 11:00";
-        QTest::newRow("London 1944, double summer time") << "Europe/London" << local(1944, 6, 6, 12, 0)
-                                                         << "Greenwich Mean Time,GMT,0.0" << true << false << 7200
-                                                         << "1944-06-06 10:00";
-        QTest::newRow("New York 1943, war time") << "America/New_York" << local(1943, 6, 1, 12, 0)
-                                                 << "Eastern Standard Time,EST,-5.0" << true << true << -14400
-                                                 << "1943-06-01 16:00";
+        QTest::newRow("London 1970, +1 in winter")
+            << "Europe/London" << local(1970, 1, 15, 12, 0) << "British Summer Time,BST,+1.0" << false << true << 3600
+            << "1970-01-15 11:00";
+        QTest::newRow("London 1944, double summer time")
+            << "Europe/London" << local(1944, 6, 6, 12, 0) << "Greenwich Mean Time,GMT,0.0" << true << false << 7200
+            << "1944-06-06 10:00";
+        QTest::newRow("New York 1943, war time")
+            << "America/New_York" << local(1943, 6, 1, 12, 0) << "Eastern Standard Time,EST,-5.0" << true << true
+            << -14400 << "1943-06-01 16:00";
         QTest::newRow("Kathmandu +5:45") << "Asia/Kathmandu" << local(1990, 1, 1, 12, 0) << "Indian Time, IST, +5.3"
                                          << false << false << 20700 << "1990-01-01 06:15";
-        QTest::newRow("Kathmandu 1980, +5:30 still") << "Asia/Kathmandu" << local(1980, 1, 1, 12, 0)
-                                                     << "Indian Time, IST, +5.3" << false << true << 19800
-                                                     << "1980-01-01 06:30";
-        QTest::newRow("Amsterdam 1935 standard, +0:19:32") << "Europe/Amsterdam" << local(1935, 1, 15, 12, 0)
-                                                           << "Greenwich Mean Time,GMT,0.0" << false << false << 1172
-                                                           << "1935-01-15 11:40:28";
-        QTest::newRow("Amsterdam 1935 summer, +1:19:32") << "Europe/Amsterdam" << local(1935, 6, 1, 12, 0)
-                                                         << "Greenwich Mean Time,GMT,0.0" << true << false << 4772
-                                                         << "1935-06-01 10:40:28";
-        QTest::newRow("Dublin Mean Time 1910") << "Europe/Dublin" << local(1910, 1, 1, 12, 0)
-                                               << "Greenwich Mean Time,GMT,0.0" << false << false << -1521
-                                               << "1910-01-01 12:25:21";
-        QTest::newRow("Dublin winter, Greenwich time") << "Europe/Dublin" << local(1990, 1, 1, 12, 0)
-                                                       << "Greenwich Mean Time,GMT,0.0" << false << true << 0
-                                                       << "1990-01-01 12:00";
-        QTest::newRow("Berlin 1947, two hours of summer time") << "Europe/Berlin" << local(1947, 6, 1, 12, 0)
-                                                               << "Central European Time,CET,+1.0" << true << false
-                                                               << 10800 << "1947-06-01 09:00";
-        QTest::newRow("Moscow 2012, permanent +4") << "Europe/Moscow" << local(2012, 1, 1, 12, 0)
-                                                   << "USSR Zone 3,USZ3,+4.0" << false << true << 14400
-                                                   << "2012-01-01 08:00";
-        QTest::newRow("Madrid 1985 summer") << "Europe/Madrid" << local(1985, 7, 20, 14, 0)
-                                            << "Central European Time,CET,+1.0" << true << true << 7200
-                                            << "1985-07-20 12:00";
-        QTest::newRow("Madrid 1985, skipped hour: standard time") << "Europe/Madrid" << local(1985, 3, 31, 2, 30)
-                                                                  << "Central European Time,CET,+1.0" << false
-                                                                  << true << 3600 << "1985-03-31 01:30";
-        QTest::newRow("Madrid 1985, repeated hour: summer time") << "Europe/Madrid" << local(1985, 9, 29, 2, 30)
-                                                                 << "Central European Time,CET,+1.0" << true << true
-                                                                 << 7200 << "1985-09-29 00:30";
-        QTest::newRow("Honolulu 1940, -10:30") << "Pacific/Honolulu" << local(1940, 1, 1, 12, 0)
-                                               << "Hawaiian Standard Time,HST,-10.5" << false << true << -37800
-                                               << "1940-01-01 22:30";
-        QTest::newRow("Lord Howe, half an hour of summer time") << "Australia/Lord_Howe" << local(2000, 1, 1, 12, 0)
-                                                                << "Australian Central Daylight Time,ACDT,+10.5" << true
-                                                                << false << 39600 << "2000-01-01 01:00";
-        QTest::newRow("Kiritimati +14, beyond the list") << "Pacific/Kiritimati" << local(2000, 6, 1, 12, 0)
-                                                         << "New Zealand Std Summer Time,NZST,+13.0" << false << false
-                                                         << 50400 << "2000-05-31 22:00";
+        QTest::newRow("Kathmandu 1980, +5:30 still")
+            << "Asia/Kathmandu" << local(1980, 1, 1, 12, 0) << "Indian Time, IST, +5.3" << false << true << 19800
+            << "1980-01-01 06:30";
+        QTest::newRow("Amsterdam 1935 standard, +0:19:32")
+            << "Europe/Amsterdam" << local(1935, 1, 15, 12, 0) << "Greenwich Mean Time,GMT,0.0" << false << false
+            << 1172 << "1935-01-15 11:40:28";
+        QTest::newRow("Amsterdam 1935 summer, +1:19:32")
+            << "Europe/Amsterdam" << local(1935, 6, 1, 12, 0) << "Greenwich Mean Time,GMT,0.0" << true << false << 4772
+            << "1935-06-01 10:40:28";
+        QTest::newRow("Dublin Mean Time 1910")
+            << "Europe/Dublin" << local(1910, 1, 1, 12, 0) << "Greenwich Mean Time,GMT,0.0" << false << false << -1521
+            << "1910-01-01 12:25:21";
+        QTest::newRow("Dublin winter, Greenwich time")
+            << "Europe/Dublin" << local(1990, 1, 1, 12, 0) << "Greenwich Mean Time,GMT,0.0" << false << true << 0
+            << "1990-01-01 12:00";
+        QTest::newRow("Berlin 1947, two hours of summer time")
+            << "Europe/Berlin" << local(1947, 6, 1, 12, 0) << "Central European Time,CET,+1.0" << true << false << 10800
+            << "1947-06-01 09:00";
+        QTest::newRow("Moscow 2012, permanent +4")
+            << "Europe/Moscow" << local(2012, 1, 1, 12, 0) << "USSR Zone 3,USZ3,+4.0" << false << true << 14400
+            << "2012-01-01 08:00";
+        QTest::newRow("Madrid 1985 summer")
+            << "Europe/Madrid" << local(1985, 7, 20, 14, 0) << "Central European Time,CET,+1.0" << true << true << 7200
+            << "1985-07-20 12:00";
+        QTest::newRow("Madrid 1985, skipped hour: standard time")
+            << "Europe/Madrid" << local(1985, 3, 31, 2, 30) << "Central European Time,CET,+1.0" << false << true << 3600
+            << "1985-03-31 01:30";
+        QTest::newRow("Madrid 1985, repeated hour: summer time")
+            << "Europe/Madrid" << local(1985, 9, 29, 2, 30) << "Central European Time,CET,+1.0" << true << true << 7200
+            << "1985-09-29 00:30";
+        QTest::newRow("Honolulu 1940, -10:30")
+            << "Pacific/Honolulu" << local(1940, 1, 1, 12, 0) << "Hawaiian Standard Time,HST,-10.5" << false << true
+            << -37800 << "1940-01-01 22:30";
+        QTest::newRow("Lord Howe, half an hour of summer time")
+            << "Australia/Lord_Howe" << local(2000, 1, 1, 12, 0) << "Australian Central Daylight Time,ACDT,+10.5"
+            << true << false << 39600 << "2000-01-01 01:00";
+        QTest::newRow("Kiritimati +14, beyond the list")
+            << "Pacific/Kiritimati" << local(2000, 6, 1, 12, 0) << "New Zealand Std Summer Time,NZST,+13.0" << false
+            << false << 50400 << "2000-05-31 22:00";
         // Zones that agree since 1970 and that some builds of the database merge: each keeps its own past.
-        QTest::newRow("Oslo 1959, summer time") << "Europe/Oslo" << local(1959, 7, 1, 12, 0)
-                                                << "Central European Time,CET,+1.0" << true << true << 7200
-                                                << "1959-07-01 10:00";
-        QTest::newRow("Paris Mean Time 1900, +0:09:21") << "Europe/Paris" << local(1900, 6, 1, 12, 0)
-                                                        << "Greenwich Mean Time,GMT,0.0" << false << false << 561
-                                                        << "1900-06-01 11:50:39";
-        QTest::newRow("Monrovia 1960, -0:44:30") << "Africa/Monrovia" << local(1960, 3, 1, 12, 0)
-                                                 << "West Africa Time,WAT,-1.0" << false << false << -2670
-                                                 << "1960-03-01 12:44:30";
-        QTest::newRow("Samoa 2012, summer time east of the date line") << "Pacific/Apia" << local(2012, 1, 15, 12, 0)
-                                                                    << "New Zealand Std Summer Time,NZST,+13.0"
-                                                                    << true << true << 50400 << "2012-01-14 22:00";
+        QTest::newRow("Oslo 1959, summer time")
+            << "Europe/Oslo" << local(1959, 7, 1, 12, 0) << "Central European Time,CET,+1.0" << true << true << 7200
+            << "1959-07-01 10:00";
+        QTest::newRow("Paris Mean Time 1900, +0:09:21")
+            << "Europe/Paris" << local(1900, 6, 1, 12, 0) << "Greenwich Mean Time,GMT,0.0" << false << false << 561
+            << "1900-06-01 11:50:39";
+        QTest::newRow("Monrovia 1960, -0:44:30")
+            << "Africa/Monrovia" << local(1960, 3, 1, 12, 0) << "West Africa Time,WAT,-1.0" << false << false << -2670
+            << "1960-03-01 12:44:30";
+        QTest::newRow("Samoa 2012, summer time east of the date line")
+            << "Pacific/Apia" << local(2012, 1, 15, 12, 0) << "New Zealand Std Summer Time,NZST,+13.0" << true << true
+            << 50400 << "2012-01-14 22:00";
     }
 
     void historicalBirths() {
@@ -281,7 +280,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("universal");
         QTest::newRow("Monrovia 1972, -0:44:30 to Greenwich")
-            << "Monrovia" << "Africa/Monrovia" << -10.7969 << QDateTime(QDate(1972, 1, 7), QTime(0, 30))
+            << "Monrovia"
+            << "Africa/Monrovia" << -10.7969 << QDateTime(QDate(1972, 1, 7), QTime(0, 30))
             << "On 7 January 1972 the clocks of Monrovia went forward 44 minutes 30 seconds, from 00:00 to 00:44:30, "
                "so 00:30 was never shown there. Read with the clock before the change, UTC-0:44:30, it is 01:14:30 "
                "universal time; read with the clock after it, UTC+0:00, 00:30 universal time. The reading uses the "
@@ -290,7 +290,8 @@ private slots:
                "list shows the nearest row. Choose the zone yourself to override."
             << "1972-01-07 01:14:30";
         QTest::newRow("Apia 2011, a skipped day")
-            << "Apia" << "Pacific/Apia" << -171.7667 << QDateTime(QDate(2011, 12, 30), QTime(12, 0))
+            << "Apia"
+            << "Pacific/Apia" << -171.7667 << QDateTime(QDate(2011, 12, 30), QTime(12, 0))
             << "The clocks of Apia skipped 30 December 2011: they went forward a whole day, from the start of 30 "
                "December 2011 to the start of 31 December 2011, so 30 December 2011 at 12:00 was never shown there. "
                "Read with the clock before the change, UTC-10:00 (summer time), it is 22:00 universal time; read "
@@ -298,7 +299,8 @@ private slots:
                "reading uses the clock before the change. Choose the zone yourself to override."
             << "2011-12-30 22:00";
         QTest::newRow("Amsterdam 1937, 28 seconds")
-            << "Amsterdam" << "Europe/Amsterdam" << 4.8897 << QDateTime(QDate(1937, 7, 1), QTime(0, 0))
+            << "Amsterdam"
+            << "Europe/Amsterdam" << 4.8897 << QDateTime(QDate(1937, 7, 1), QTime(0, 0))
             << "On 1 July 1937 the clocks of Amsterdam went forward 28 seconds, from 00:00 to 00:00:28, so the first "
                "28 seconds of 00:00 were never shown there. Read with the clock before the change, UTC+1:19:32 "
                "(summer time), it is 22:40:28 universal time on 30 June 1937; read with the clock after it, UTC+1:20 "
@@ -317,8 +319,8 @@ private slots:
         QFETCH(QString, universal);
         const LocalDateTime when = fromQt(local);
         QCOMPARE(windowMessage(place.toStdString(), zone.toStdString(), longitude, when), expected);
-        const std::optional<BirthplaceClock> clock =
-            Birthplace_Clock(BuiltInClockHistory(), zone.toStdString(), longitude, when);
+        const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), zone.toStdString(),
+                                                                      longitude, when);
         QCOMPARE(universalTime(when, Zone_Setting(Clock_Used(clock->Clock))), universal);
     }
 
@@ -334,13 +336,14 @@ private slots:
                                              "offset, with or without the Daylight Saving Time tick, so the reading "
                                              "uses it to the second and the list shows the nearest row. Choose the "
                                              "zone yourself to override.";
-        QTest::newRow("London double summer time") << "Europe/London" << -0.1257 << QDateTime(QDate(1944, 6, 6), QTime(12, 0))
-                                                   << "On 6 June 1944 at 12:00 the clocks of Here showed UTC+2:00: "
-                                                      "double summer time, two hours ahead of standard time "
-                                                      "(UTC+0:00). No row of the zone list gives that offset, with or "
-                                                      "without the Daylight Saving Time tick, so the reading uses it "
-                                                      "to the second and the list shows the nearest row. Choose the "
-                                                      "zone yourself to override.";
+        QTest::newRow("London double summer time")
+            << "Europe/London" << -0.1257 << QDateTime(QDate(1944, 6, 6), QTime(12, 0))
+            << "On 6 June 1944 at 12:00 the clocks of Here showed UTC+2:00: "
+               "double summer time, two hours ahead of standard time "
+               "(UTC+0:00). No row of the zone list gives that offset, with or "
+               "without the Daylight Saving Time tick, so the reading uses it "
+               "to the second and the list shows the nearest row. Choose the "
+               "zone yourself to override.";
         QTest::newRow("Dublin Mean Time") << "Europe/Dublin" << -6.2489 << QDateTime(QDate(1910, 1, 1), QTime(9, 5))
                                           << "On 1 January 1910 at 09:05 the clocks of Here showed UTC-0:25:21: a "
                                              "standard time that is not a whole or half hour from Greenwich. No row "
@@ -356,13 +359,14 @@ private slots:
                "list gives that offset, with or without the Daylight Saving Time tick, so the reading uses it to the "
                "second and the list shows the nearest row. Choose the zone yourself to override.";
         // At the main city itself the message has no other city's time to compare.
-        QTest::newRow("Detroit's local mean time") << "America/Detroit" << -83.0458 << QDateTime(QDate(1901, 1, 1), QTime(12, 0))
-                                         << "On 1 January 1901 at 12:00 the clocks of Here showed UTC-5:32:11: the "
-                                            "local mean time of Here at its own longitude, 83\u00b003\u2032 W (4 "
-                                            "minutes of time a degree), kept before a standard time was adopted. "
-                                            "No row of the zone list gives that offset, with or without the Daylight "
-                                            "Saving Time tick, so the reading uses it to the second and the list "
-                                            "shows the nearest row. Choose the zone yourself to override.";
+        QTest::newRow("Detroit's local mean time")
+            << "America/Detroit" << -83.0458 << QDateTime(QDate(1901, 1, 1), QTime(12, 0))
+            << "On 1 January 1901 at 12:00 the clocks of Here showed UTC-5:32:11: the "
+               "local mean time of Here at its own longitude, 83\u00b003\u2032 W (4 "
+               "minutes of time a degree), kept before a standard time was adopted. "
+               "No row of the zone list gives that offset, with or without the Daylight "
+               "Saving Time tick, so the reading uses it to the second and the list "
+               "shows the nearest row. Choose the zone yourself to override.";
     }
     void trueOffsetMessages() {
         QFETCH(QString, zone);
@@ -370,8 +374,8 @@ private slots:
         QFETCH(QDateTime, local);
         QFETCH(QString, expected);
         const LocalDateTime when = fromQt(local);
-        const std::optional<BirthplaceClock> clock =
-            Birthplace_Clock(BuiltInClockHistory(), zone.toStdString(), longitude, when);
+        const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), zone.toStdString(),
+                                                                      longitude, when);
         QVERIFY(clock);
         QVERIFY(!Zone_Setting(Clock_Used(clock->Clock)).IsExact);
         QCOMPARE(windowMessage("Here", zone.toStdString(), longitude, when), expected);
@@ -380,14 +384,15 @@ private slots:
     // The reading at Pokhara in 1910 uses Pokhara's own mean time, to the second.
     void birthplaceMeanTime() {
         const LocalDateTime local = at(1910, 1, 1, 12, 0);
-        const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685, local);
+        const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
+                                                                      local);
         QVERIFY(clock);
         QCOMPARE(Clock_Used(clock->Clock).UtcOffsetSeconds, 5 * 3600 + 35 * 60 + 52);
         QCOMPARE(clock->ZoneMeanTimeSeconds, 5 * 3600 + 41 * 60 + 16);
         QCOMPARE(universalTime(local, Zone_Setting(Clock_Used(clock->Clock))), QString("1910-01-01 06:24:08"));
         // Once the zone keeps a standard time, the longitude no longer enters.
-        const std::optional<BirthplaceClock> later =
-            Birthplace_Clock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685, at(1930, 1, 1, 12, 0));
+        const std::optional<BirthplaceClock> later = Birthplace_Clock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
+                                                                      at(1930, 1, 1, 12, 0));
         QCOMPARE(Clock_Used(later->Clock).UtcOffsetSeconds, 5 * 3600 + 30 * 60);
     }
 
@@ -395,12 +400,17 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QDateTime>("local");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("New York 1943") << "America/New_York" << QDateTime(QDate(1943, 6, 1), QTime(12, 0)) << "war time";
-        QTest::newRow("New York 1945 after the war") << "America/New_York" << QDateTime(QDate(1945, 9, 1), QTime(12, 0)) << "peace time";
-        QTest::newRow("London 1944") << "Europe/London" << QDateTime(QDate(1944, 6, 6), QTime(12, 0)) << "double summer time";
-        QTest::newRow("Madrid 1985 summer") << "Europe/Madrid" << QDateTime(QDate(1985, 7, 20), QTime(12, 0)) << "summer time";
+        QTest::newRow("New York 1943") << "America/New_York" << QDateTime(QDate(1943, 6, 1), QTime(12, 0))
+                                       << "war time";
+        QTest::newRow("New York 1945 after the war")
+            << "America/New_York" << QDateTime(QDate(1945, 9, 1), QTime(12, 0)) << "peace time";
+        QTest::newRow("London 1944") << "Europe/London" << QDateTime(QDate(1944, 6, 6), QTime(12, 0))
+                                     << "double summer time";
+        QTest::newRow("Madrid 1985 summer")
+            << "Europe/Madrid" << QDateTime(QDate(1985, 7, 20), QTime(12, 0)) << "summer time";
         QTest::newRow("Madrid 1985 winter") << "Europe/Madrid" << QDateTime(QDate(1985, 1, 20), QTime(12, 0)) << "";
-        QTest::newRow("Kathmandu 1910") << "Asia/Kathmandu" << QDateTime(QDate(1910, 1, 1), QTime(12, 0)) << "local mean time";
+        QTest::newRow("Kathmandu 1910") << "Asia/Kathmandu" << QDateTime(QDate(1910, 1, 1), QTime(12, 0))
+                                        << "local mean time";
     }
     void clockKinds() {
         QFETCH(QString, zone);

@@ -1,9 +1,9 @@
 #pragma once
 // What the astrology windows' tests share: finding a named control, and opening the birth-data window in a
 // workspace as the main window does.
-#include "shell/chrome/MdiWorkspace.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "shell/chrome/MdiWorkspace.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,14 +2,14 @@
 // lists, key filters, validation with its messages and focus, place search, and the result window's 21 panels,
 // tabs, links, Back and Exit.
 #include "astrology/windows/KeyFilter.h"
-#include "shell/chrome/LinkLabel.h"
-#include "tests/astrology_windows/AstrologyWindowsTest.h"
-#include "shell/chrome/MdiWorkspace.h"
-#include "shell/chrome/ProgramLook.h"
-#include "tests/doubles/TestServices.h"
-#include "tests/doubles/WorkspaceFixture.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "tests/astrology_windows/AstrologyWindowsTest.h"
+#include "tests/doubles/TestServices.h"
+#include "tests/doubles/WorkspaceFixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -20,9 +20,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -103,9 +103,7 @@ class TestAstrologyWindows : public QObject {
     }
 
     // Turns to a body's tab, as a click on it does; its panels are there from then on.
-    static void showTab(QWidget* display, int body) {
-        child<QTabBar>(display, "TabScripts")->setCurrentIndex(body);
-    }
+    static void showTab(QWidget* display, int body) { child<QTabBar>(display, "TabScripts")->setCurrentIndex(body); }
 
     // What the 21 panels show, in tab and panel order; each tab is turned to in turn, and the tab in front
     // before stays in front.
@@ -116,7 +114,8 @@ class TestAstrologyWindows : public QObject {
             showTab(display, b);
             for (const char* word : PanelWords)
                 for (const char* part : {"Name", "Meaning", "Number"})
-                    texts << child<QLabel>(display, QStringLiteral("lbl%1Sabian%2%3").arg(word).arg(part).arg(b))->text();
+                    texts
+                        << child<QLabel>(display, QStringLiteral("lbl%1Sabian%2%3").arg(word).arg(part).arg(b))->text();
         }
         showTab(display, front);
         return texts;
@@ -142,9 +141,7 @@ class TestAstrologyWindows : public QObject {
         }
     }
 
-    static void flushDeletes() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private slots:
     void initTestCase() {
@@ -168,14 +165,27 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("month") << "cboMonth" << 12 << "January" << "December" << "January";
-        QTest::newRow("day, 31 whatever the month") << "cboDate" << 31 << "1" << "31" << "1";
-        QTest::newRow("year") << "cboYear" << 151 << "1900" << "2050" << "1900";
-        QTest::newRow("hour") << "cboHH" << 24 << "0" << "23" << "0";
-        QTest::newRow("minute") << "cboMM" << 60 << "0" << "59" << "0";
-        QTest::newRow("second") << "cboSS" << 60 << "0" << "59" << "0";
+        QTest::newRow("month") << "cboMonth" << 12 << "January"
+                               << "December"
+                               << "January";
+        QTest::newRow("day, 31 whatever the month") << "cboDate" << 31 << "1"
+                                                    << "31"
+                                                    << "1";
+        QTest::newRow("year") << "cboYear" << 151 << "1900"
+                              << "2050"
+                              << "1900";
+        QTest::newRow("hour") << "cboHH" << 24 << "0"
+                              << "23"
+                              << "0";
+        QTest::newRow("minute") << "cboMM" << 60 << "0"
+                                << "59"
+                                << "0";
+        QTest::newRow("second") << "cboSS" << 60 << "0"
+                                << "59"
+                                << "0";
         QTest::newRow("zone") << "cmbTimeZone" << 71 << "Alaska/Hawaii Daylight Time,AHDT,-9.0"
-                              << "Yukon War Time,YWT,-8.0" << "Greenwich Mean Time,GMT,0.0";
+                              << "Yukon War Time,YWT,-8.0"
+                              << "Greenwich Mean Time,GMT,0.0";
     }
     void lists() {
         QFETCH(QString, list);
@@ -249,8 +259,10 @@ private slots:
         QVERIFY(child<QRadioButton>(main, "optLat0")->isChecked());
         QVERIFY(!child<QRadioButton>(main, "optLat1")->isChecked());
         QVERIFY(!child<QCheckBox>(main, "chkDST")->isChecked());
-        QCOMPARE(child<QPushButton>(main, "cmdBrowser")->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
-        QCOMPARE(child<QPushButton>(main, "cmdRashi")->text(), QStringLiteral("Find My Sabian Symbol Astrology Reading"));
+        QCOMPARE(child<QPushButton>(main, "cmdBrowser")->text(),
+                 QStringLiteral("Click Here To Find Latitude && Longitude"));
+        QCOMPARE(child<QPushButton>(main, "cmdRashi")->text(),
+                 QStringLiteral("Find My Sabian Symbol Astrology Reading"));
     }
 
     // Typing into the filtered boxes: what ends up in the box and which messages were shown on the way.
@@ -262,25 +274,47 @@ private slots:
         QTest::addColumn<MessageIcon>("icon");
         const QString letters = QStringLiteral("Please Enter only Letters");
         const QString numbers = QStringLiteral("Only Numbers Are Accepted");
-        QTest::newRow("lower case turns upper") << "txtName" << "smith" << "SMITH" << QStringList() << MessageIcon::Information;
-        QTest::newRow("space passes") << "txtName" << "Mary ann" << "MARY ANN" << QStringList() << MessageIcon::Information;
-        QTest::newRow("digit in name") << "txtName" << "7" << "" << QStringList{letters} << MessageIcon::Information;
-        QTest::newRow("one message per refused key") << "txtName" << "a1-b" << "AB" << QStringList{letters, letters}
-                                                     << MessageIcon::Information;
+        QTest::newRow("lower case turns upper") << "txtName"
+                                                << "smith"
+                                                << "SMITH" << QStringList() << MessageIcon::Information;
+        QTest::newRow("space passes") << "txtName"
+                                      << "Mary ann"
+                                      << "MARY ANN" << QStringList() << MessageIcon::Information;
+        QTest::newRow("digit in name") << "txtName"
+                                       << "7"
+                                       << "" << QStringList{letters} << MessageIcon::Information;
+        QTest::newRow("one message per refused key")
+            << "txtName"
+            << "a1-b"
+            << "AB" << QStringList{letters, letters} << MessageIcon::Information;
         QTest::newRow("accented letter") << "txtName" << QString::fromUtf8("\u00e9") << "" << QStringList{letters}
                                          << MessageIcon::Information;
-        QTest::newRow("minus in degrees") << "txtLonD" << "-" << "" << QStringList{numbers} << MessageIcon::Critical;
-        QTest::newRow("letter in minutes") << "txtLatM" << "4a" << "4" << QStringList{numbers} << MessageIcon::Critical;
-        QTest::newRow("space in degrees") << "txtLatD" << "1 " << "1" << QStringList{numbers} << MessageIcon::Critical;
-        QTest::newRow("fourth digit of longitude degrees") << "txtLonD" << "1234" << "123" << QStringList()
-                                                           << MessageIcon::Critical;
-        QTest::newRow("third digit of longitude minutes") << "txtLonM" << "123" << "12" << QStringList() << MessageIcon::Critical;
-        QTest::newRow("third digit of latitude degrees") << "txtLatD" << "123" << "12" << QStringList() << MessageIcon::Critical;
-        QTest::newRow("third digit of latitude minutes") << "txtLatM" << "123" << "12" << QStringList() << MessageIcon::Critical;
-        QTest::newRow("city takes anything") << "txtMCity" << "st. john's 2" << "st. john's 2" << QStringList()
-                                             << MessageIcon::Critical;
-        QTest::newRow("name has no length limit") << "txtName" << QString(300, 'a') << QString(300, 'A') << QStringList()
-                                                  << MessageIcon::Information;
+        QTest::newRow("minus in degrees") << "txtLonD"
+                                          << "-"
+                                          << "" << QStringList{numbers} << MessageIcon::Critical;
+        QTest::newRow("letter in minutes") << "txtLatM"
+                                           << "4a"
+                                           << "4" << QStringList{numbers} << MessageIcon::Critical;
+        QTest::newRow("space in degrees") << "txtLatD"
+                                          << "1 "
+                                          << "1" << QStringList{numbers} << MessageIcon::Critical;
+        QTest::newRow("fourth digit of longitude degrees") << "txtLonD"
+                                                           << "1234"
+                                                           << "123" << QStringList() << MessageIcon::Critical;
+        QTest::newRow("third digit of longitude minutes") << "txtLonM"
+                                                          << "123"
+                                                          << "12" << QStringList() << MessageIcon::Critical;
+        QTest::newRow("third digit of latitude degrees") << "txtLatD"
+                                                         << "123"
+                                                         << "12" << QStringList() << MessageIcon::Critical;
+        QTest::newRow("third digit of latitude minutes") << "txtLatM"
+                                                         << "123"
+                                                         << "12" << QStringList() << MessageIcon::Critical;
+        QTest::newRow("city takes anything") << "txtMCity"
+                                             << "st. john's 2"
+                                             << "st. john's 2" << QStringList() << MessageIcon::Critical;
+        QTest::newRow("name has no length limit")
+            << "txtName" << QString(300, 'a') << QString(300, 'A') << QStringList() << MessageIcon::Information;
     }
     void keyFilters() {
         QFETCH(QString, box);
@@ -312,14 +346,19 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString letters = QStringLiteral("Please Enter only Letters");
         const QString numbers = QStringLiteral("Only Numbers Are Accepted");
-        QTest::newRow("backspace in degrees") << "txtLonD" << false << int(Qt::Key_Backspace) << 0 << "1" << "";
-        QTest::newRow("backspace in name") << "txtName" << false << int(Qt::Key_Backspace) << 0 << "A" << "";
-        QTest::newRow("delete in degrees") << "txtLonD" << true << int(Qt::Key_Delete) << 0 << "2" << "";
-        QTest::newRow("arrow key in name") << "txtName" << false << int(Qt::Key_Left) << 0 << "AB" << "";
+        QTest::newRow("backspace in degrees") << "txtLonD" << false << int(Qt::Key_Backspace) << 0 << "1"
+                                              << "";
+        QTest::newRow("backspace in name") << "txtName" << false << int(Qt::Key_Backspace) << 0 << "A"
+                                           << "";
+        QTest::newRow("delete in degrees") << "txtLonD" << true << int(Qt::Key_Delete) << 0 << "2"
+                                           << "";
+        QTest::newRow("arrow key in name") << "txtName" << false << int(Qt::Key_Left) << 0 << "AB"
+                                           << "";
         QTest::newRow("enter in degrees") << "txtLonD" << false << int(Qt::Key_Return) << 0 << "12" << numbers;
-        QTest::newRow("enter in name") << "txtName" << false << int(Qt::Key_Return) << 0 << "AB" << "";
-        QTest::newRow("ctrl+v in degrees") << "txtLonD" << false << int(Qt::Key_V) << int(Qt::ControlModifier) << "12"
-                                           << numbers;
+        QTest::newRow("enter in name") << "txtName" << false << int(Qt::Key_Return) << 0 << "AB"
+                                       << "";
+        QTest::newRow("ctrl+v in degrees")
+            << "txtLonD" << false << int(Qt::Key_V) << int(Qt::ControlModifier) << "12" << numbers;
         QTest::newRow("ctrl+a in name") << "txtName" << false << int(Qt::Key_A) << int(Qt::ControlModifier) << "AB"
                                         << letters;
     }
@@ -422,14 +461,15 @@ private slots:
         row("latitude minutes 59 pass", {"A", "0", "0", "0", "59"}, 0, 1, 2000, "", critical, "");
         row("latitude minutes 60", {"A", "0", "0", "0", "60"}, 0, 1, 2000, latMin, critical, "txtLatM");
         row("latitude minutes empty", {"A", "0", "0", "0", ""}, 0, 1, 2000, latMin, critical, "txtLatM");
-        row("a box error comes before a date error", {"A", "0", "0", "0", ""}, 1, 30, 2000, latMin, critical, "txtLatM");
+        row("a box error comes before a date error", {"A", "0", "0", "0", ""}, 1, 30, 2000, latMin, critical,
+            "txtLatM");
         row("29 February 2000 passes", {"A", "0", "0", "0", "0"}, 1, 29, 2000, "", critical, "");
         row("29 February 1900", {"A", "0", "0", "0", "0"}, 1, 29, 1900, february, information, "");
         row("29 February 1999", {"A", "0", "0", "0", "0"}, 1, 29, 1999, february, information, "");
         row("30 February", {"A", "0", "0", "0", "0"}, 1, 30, 2004, february, information, "");
         row("31 February", {"A", "0", "0", "0", "0"}, 1, 31, 2004, february, information, "");
-        row("29 April 1900 passes: only February's 29th needs a leap year", {"A", "0", "0", "0", "0"}, 3, 29, 1900,
-            "", critical, "");
+        row("29 April 1900 passes: only February's 29th needs a leap year", {"A", "0", "0", "0", "0"}, 3, 29, 1900, "",
+            critical, "");
         row("31 April", {"A", "0", "0", "0", "0"}, 3, 31, 2000, thirty, information, "");
         row("31 November 2050", {"A", "0", "0", "0", "0"}, 10, 31, 2050, thirty, information, "");
         row("30 April passes", {"A", "0", "0", "0", "0"}, 3, 30, 2000, "", critical, "");
@@ -553,7 +593,9 @@ private slots:
         QTest::addColumn<bool>("precise");
         QTest::addColumn<int>("jupiterKarmic");
         QTest::addColumn<QString>("jupiterPosition");
-        QTest::newRow("mean orbits") << false << 317 << QString::fromUtf8("Jupiter at 17\u00b000\u2032 Aquarius, positions from mean orbits");
+        QTest::newRow("mean orbits") << false << 317
+                                     << QString::fromUtf8(
+                                            "Jupiter at 17\u00b000\u2032 Aquarius, positions from mean orbits");
         QTest::newRow("precise") << true << 316
                                  << QString::fromUtf8("Jupiter at 16\u00b057\u2032 Aquarius, precise positions");
     }
@@ -581,9 +623,11 @@ private slots:
         for (const char* frame : {"Frame3", "Frame1", "Frame4"}) {
             auto* panel = child<QGroupBox>(display, QString::fromLatin1(frame) + QString::number(jupiter));
             QCOMPARE(panel->toolTip(), jupiterPosition);
-            QVERIFY2(panel->accessibleDescription().endsWith(jupiterPosition + '.'), qPrintable(panel->accessibleDescription()));
+            QVERIFY2(panel->accessibleDescription().endsWith(jupiterPosition + '.'),
+                     qPrintable(panel->accessibleDescription()));
         }
-        const QString positions = precise ? QStringLiteral(", precise positions") : QStringLiteral(", positions from mean orbits");
+        const QString positions = precise ? QStringLiteral(", precise positions")
+                                          : QStringLiteral(", positions from mean orbits");
         for (int b = 0; b < 7; ++b) {
             showTab(display, b);
             const QString tip = child<QGroupBox>(display, QStringLiteral("Frame3%1").arg(b))->toolTip();
@@ -595,8 +639,9 @@ private slots:
     // The worked example: 1 January 2000, 12:00 GMT, 0°0'. Each tab's Karmic Condition, Focus and Quest.
     void workedExampleFillsAll21Panels() {
         const int degrees[7] = {280, 223, 271, 241, 327, 25, 40};
-        const char* karmicLabels[7] = {"10\u00BA Capricorn", "13\u00BA Scorpio", "1\u00BA Capricorn",
-                                       "1\u00BA Sagittarius", "27\u00BA Aquarius", "25\u00BA Aries", "10\u00BA Taurus"};
+        const char* karmicLabels[7] = {"10\u00BA Capricorn",  "13\u00BA Scorpio",  "1\u00BA Capricorn",
+                                       "1\u00BA Sagittarius", "27\u00BA Aquarius", "25\u00BA Aries",
+                                       "10\u00BA Taurus"};
         frmSabianSymbolAstrologyDisplay* display = readWorkedExample();
         QVERIFY(doubles->messages.shown.isEmpty());
         // Shown in place of the birth-data window, at the Sun, with the welcome panel hidden.
@@ -619,11 +664,14 @@ private slots:
                 QCOMPARE(child<QGroupBox>(display, QStringLiteral("fraSabian%1").arg(b))->title(),
                          QStringLiteral("Sabian Symbol For ") + utf8(ReadingBodyNames[std::size_t(b)]));
                 QVERIFY2(child<QLabel>(display, QStringLiteral("lbl%1SabianName%2").arg(word).arg(b))->text()
-                             == QString::fromStdString(DegreeLabel(n)), qPrintable(where));
+                             == QString::fromStdString(DegreeLabel(n)),
+                         qPrintable(where));
                 QVERIFY2(child<QLabel>(display, QStringLiteral("lbl%1SabianMeaning%2").arg(word).arg(b))->text()
-                             == utf8(entry.SymbolText), qPrintable(where));
+                             == utf8(entry.SymbolText),
+                         qPrintable(where));
                 QVERIFY2(child<QLabel>(display, QStringLiteral("lbl%1SabianNumber%2").arg(word).arg(b))->text()
-                             == QString::number(n), qPrintable(where));
+                             == QString::number(n),
+                         qPrintable(where));
                 auto* desc = child<QPlainTextEdit>(display, QStringLiteral("txt%1SabianDesc%2").arg(word).arg(b));
                 QVERIFY2(desc->toPlainText() == utf8(entry.Interpretation), qPrintable(where));
                 QVERIFY(desc->isReadOnly());
@@ -644,7 +692,8 @@ private slots:
                 shown.insert(body);
                 for (const char* word : PanelWords) {
                     auto* number = watched->findChild<QLabel*>(QStringLiteral("lbl%1SabianNumber%2").arg(word, body));
-                    auto* desc = watched->findChild<QPlainTextEdit*>(QStringLiteral("txt%1SabianDesc%2").arg(word, body));
+                    auto* desc = watched->findChild<QPlainTextEdit*>(
+                        QStringLiteral("txt%1SabianDesc%2").arg(word, body));
                     // (Some symbols have no interpretation: the box may be empty, but not its name.)
                     if (!number || number->text().isEmpty() || !desc
                         || !desc->accessibleName().contains(QStringLiteral(", number ") + number->text())
@@ -668,14 +717,14 @@ private slots:
     void readingsThroughTheWindow_data() {
         QTest::addColumn<QList<int>>("when");  // year, month index, day, hour, minute, zone row, daylight saving
         QTest::addColumn<QList<int>>("karmic");
-        QTest::newRow("2000-01-01 12:00 GMT") << QList<int>{2000, 0, 1, 12, 0, 29, 0}
-                                               << QList<int>{280, 223, 271, 241, 327, 25, 40};
-        QTest::newRow("1947-08-15 00:00 IST") << QList<int>{1947, 7, 15, 0, 0, 34, 0}
-                                               << QList<int>{141, 117, 126, 135, 90, 229, 133};
-        QTest::newRow("1985-06-07 10:00 EST, daylight saving") << QList<int>{1985, 5, 7, 10, 0, 27, 1}
-                                                                << QList<int>{76, 314, 76, 31, 88, 317, 233};
-        QTest::newRow("1990-06-10 09:15 BST") << QList<int>{1990, 5, 10, 9, 15, 16, 0}
-                                               << QList<int>{79, 280, 57, 42, 7, 104, 294};
+        QTest::newRow("2000-01-01 12:00 GMT")
+            << QList<int>{2000, 0, 1, 12, 0, 29, 0} << QList<int>{280, 223, 271, 241, 327, 25, 40};
+        QTest::newRow("1947-08-15 00:00 IST")
+            << QList<int>{1947, 7, 15, 0, 0, 34, 0} << QList<int>{141, 117, 126, 135, 90, 229, 133};
+        QTest::newRow("1985-06-07 10:00 EST, daylight saving")
+            << QList<int>{1985, 5, 7, 10, 0, 27, 1} << QList<int>{76, 314, 76, 31, 88, 317, 233};
+        QTest::newRow("1990-06-10 09:15 BST")
+            << QList<int>{1990, 5, 10, 9, 15, 16, 0} << QList<int>{79, 280, 57, 42, 7, 104, 294};
     }
     void readingsThroughTheWindow() {
         QFETCH(QList<int>, when);
@@ -771,9 +820,12 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::newRow("Mars Karmic Condition") << 4 << "Label19" << webAddress(WebLink::CoBrandPage).toString();
         QTest::newRow("Sun Focus") << 0 << "Label1" << webAddress(WebLink::FullBrandPage).toString();
-        QTest::newRow("Sun Karmic Condition") << 0 << "lblKarmicInterpretation0" << "";
-        QTest::newRow("Mars Focus") << 4 << "lblFocusInterpretation4" << "";
-        QTest::newRow("Saturn Quest") << 6 << "lblQuestInterpretation6" << "";
+        QTest::newRow("Sun Karmic Condition") << 0 << "lblKarmicInterpretation0"
+                                              << "";
+        QTest::newRow("Mars Focus") << 4 << "lblFocusInterpretation4"
+                                    << "";
+        QTest::newRow("Saturn Quest") << 6 << "lblQuestInterpretation6"
+                                      << "";
     }
     void interpretationHeadings() {
         QFETCH(int, body);
@@ -902,16 +954,24 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("searchText");
-        QTest::newRow("all filled") << QStringList{"Springfeld Xq", "Illinois", "USA"} << "" << ""
+        QTest::newRow("all filled") << QStringList{"Springfeld Xq", "Illinois", "USA"} << ""
+                                    << ""
                                     << "Springfeld Xq Illinois USA Latitude Longitude";
-        QTest::newRow("all empty: city first") << QStringList{"", "", ""} << "Please Enter City" << "txtMCity" << "";
-        QTest::newRow("state empty") << QStringList{"Springfield", "", "USA"} << "Please Enter State" << "txtMState" << "";
+        QTest::newRow("all empty: city first") << QStringList{"", "", ""} << "Please Enter City"
+                                               << "txtMCity"
+                                               << "";
+        QTest::newRow("state empty") << QStringList{"Springfield", "", "USA"} << "Please Enter State"
+                                     << "txtMState"
+                                     << "";
         QTest::newRow("country empty") << QStringList{"Springfield", "Illinois", ""} << "Please Enter Country"
-                                       << "txtMCountry" << "";
-        QTest::newRow("a city of one space passes") << QStringList{" ", "Illinois", "USA"} << "" << ""
+                                       << "txtMCountry"
+                                       << "";
+        QTest::newRow("a city of one space passes") << QStringList{" ", "Illinois", "USA"} << ""
+                                                    << ""
                                                     << "  Illinois USA Latitude Longitude";
-        QTest::newRow("texts go unchanged") << QStringList{"Saint-\u00c9tienne & Co", "Loire #42", "France+"} << "" << ""
-                                            << QString::fromUtf8("Saint-\u00c9tienne & Co Loire #42 France+ Latitude Longitude");
+        QTest::newRow("texts go unchanged")
+            << QStringList{"Saint-\u00c9tienne & Co", "Loire #42", "France+"} << ""
+            << "" << QString::fromUtf8("Saint-\u00c9tienne & Co Loire #42 France+ Latitude Longitude");
     }
     void placeSearch() {
         QFETCH(QStringList, place);
@@ -951,7 +1011,8 @@ private slots:
         QTest::newRow("hash") << "Dock #9 Port Land Latitude Longitude";
         QTest::newRow("plus") << "C++ Town + More Latitude Longitude";
         QTest::newRow("percent") << "100% Town %41 Latitude Longitude";
-        QTest::newRow("non-ASCII") << QString::fromUtf8("Z\u00fcrich \u6771\u4eac \u0645\u0635\u0631 Latitude Longitude");
+        QTest::newRow("non-ASCII") << QString::fromUtf8(
+            "Z\u00fcrich \u6771\u4eac \u0645\u0635\u0631 Latitude Longitude");
         QTest::newRow("only spaces") << "     Latitude Longitude";
     }
     void placeSearchAddress() {
@@ -975,9 +1036,9 @@ private slots:
     // The window with the real web search: one address opened in the browser, carrying the typed place.
     void placeSearchOpensTheMapInTheBrowser() {
         BrowserWebSearch webSearch(doubles->browser, webSearchAddress());
-        Services services{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
-                          doubles->clipboard, webSearch,        doubles->random,
-                          doubles->clockHistory, doubles->files, doubles->births, doubles->printing};
+        Services services{doubles->browser,   doubles->messages, doubles->settings, doubles->clock,
+                          doubles->clipboard, webSearch,         doubles->random,   doubles->clockHistory,
+                          doubles->files,     doubles->births,   doubles->printing};
         QMdiArea otherArea;
         MdiWorkspace searchWorkspace(otherArea, services, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(searchWorkspace);

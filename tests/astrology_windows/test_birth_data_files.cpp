@@ -2,11 +2,11 @@
 // Open fills every box as saved, a picked place included, and gives the same reading; the Open dialog's filter,
 // keyboard and Delete; Import and Export through the file dialogs; a store that fails is told and loses
 // nothing saved before.
-#include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "astrology/windows/BirthPlace.h"
 #include "astrology/windows/frmOpenBirthData.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
+#include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "tests/doubles/TestServices.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
@@ -30,9 +30,21 @@
 namespace {
 QString describe(const BirthData& b) {
     return QStringLiteral("%1 %2-%3-%4 %5:%6 zone %7:%8 dst %9 lon %10 %11 %12 lat %13 %14 %15")
-        .arg(QString::fromStdString(b.Name)).arg(b.Year).arg(b.Month).arg(b.Day).arg(b.Hour).arg(b.Minute)
-        .arg(b.ZoneHours).arg(b.ZoneMinutes).arg(b.IsDST).arg(b.LonDeg).arg(b.LonMin).arg(b.IsEast)
-        .arg(b.LatDeg).arg(b.LatMin).arg(b.IsSouth);
+        .arg(QString::fromStdString(b.Name))
+        .arg(b.Year)
+        .arg(b.Month)
+        .arg(b.Day)
+        .arg(b.Hour)
+        .arg(b.Minute)
+        .arg(b.ZoneHours)
+        .arg(b.ZoneMinutes)
+        .arg(b.IsDST)
+        .arg(b.LonDeg)
+        .arg(b.LonMin)
+        .arg(b.IsEast)
+        .arg(b.LatDeg)
+        .arg(b.LatMin)
+        .arg(b.IsSouth);
 }
 
 // Every control of the window that holds a value, as text.
@@ -138,12 +150,15 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<bool>("pick");
         QTest::addColumn<QStringList>("moment");  // year, month, day, hour, minute
-        QTest::newRow("atlas place") << "Málaga" << "Andalusia" << "Spain" << true
-                                     << QStringList{"1984", "11", "30", "23", "59"};
-        QTest::newRow("local-mean-time place") << "Amsterdam" << " " << "Netherlands" << true
-                                               << QStringList{"1935", "6", "1", "12", "0"};
-        QTest::newRow("southern and western, typed") << "São Paulo" << "SP" << "Brazil" << false
-                                                     << QStringList{"2050", "12", "31", "0", "1"};
+        QTest::newRow("atlas place") << "Málaga"
+                                     << "Andalusia"
+                                     << "Spain" << true << QStringList{"1984", "11", "30", "23", "59"};
+        QTest::newRow("local-mean-time place") << "Amsterdam"
+                                               << " "
+                                               << "Netherlands" << true << QStringList{"1935", "6", "1", "12", "0"};
+        QTest::newRow("southern and western, typed") << "São Paulo"
+                                                     << "SP"
+                                                     << "Brazil" << false << QStringList{"2050", "12", "31", "0", "1"};
     }
     void savedAndOpenedGivesEveryBoxAndTheSameReading() {
         QFETCH(QString, city);
@@ -233,11 +248,12 @@ private slots:
         frmSabianSymbolAstrologyMain* main = openMain();
         child<QLineEdit>(main, "txtName")->setText("SMITH");
         setCoordinates(main, {"1", "2", "3", "4"}, false, false);
-        doubles->births.failNext = "The births database /home/x/births.sqlite could not be written: database or disk is full";
+        doubles->births.failNext =
+            "The births database /home/x/births.sqlite could not be written: database or disk is full";
         trigger(main, "mnuSave");
-        QCOMPARE(doubles->messages.lastText(), QString::fromStdString(
-                                                   "The births database /home/x/births.sqlite could not be written: "
-                                                   "database or disk is full"));
+        QCOMPARE(doubles->messages.lastText(),
+                 QString::fromStdString("The births database /home/x/births.sqlite could not be written: "
+                                        "database or disk is full"));
         QCOMPARE(doubles->messages.shown.last().icon, MessageIcon::Critical);
         QCOMPARE(doubles->births.births.size(), std::size_t(1));
         QCOMPARE(doubles->births.births.front().Name, std::string("EARLIER"));
@@ -295,7 +311,8 @@ private slots:
         trigger(main, "mnuSave");
         doubles->files.answers = {file};
         trigger(main, "mnuExport");
-        QVERIFY2(doubles->messages.lastText().contains("1 person was exported"), qPrintable(doubles->messages.lastText()));
+        QVERIFY2(doubles->messages.lastText().contains("1 person was exported"),
+                 qPrintable(doubles->messages.lastText()));
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().contains("#A93:DOE,JANE,*,27.9.1970,11:04"));

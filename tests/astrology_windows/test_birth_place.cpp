@@ -4,14 +4,14 @@
 // local times reach the reading with their information message, at every reading; Back keeps the picked place;
 // an edit of the place's names or a search that picks nothing ends the link to it.
 #include "astrology/windows/BirthPlace.h"
-#include "tests/astrology_windows/AstrologyWindowsTest.h"
-#include "shell/chrome/MdiWorkspace.h"
-#include "shell/chrome/ProgramLook.h"
-#include "tests/doubles/TestServices.h"
-#include "tests/doubles/WorkspaceFixture.h"
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "tests/astrology_windows/AstrologyWindowsTest.h"
+#include "tests/doubles/TestServices.h"
+#include "tests/doubles/WorkspaceFixture.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
 #include <QApplication>
@@ -19,8 +19,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,16 +90,14 @@ class TestBirthPlace : public QObject {
         });
     }
 
-    static void flushDeletes() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private slots:
     void initTestCase() { applyProgramLook(); }
 
     void init() {
         QVERIFY(fixture.start([this](TestServices& d) {
-            return Services{d.browser, d.messages, d.settings, d.clock, d.clipboard, d.placeSearch,
+            return Services{d.browser, d.messages, d.settings, d.clock,  d.clipboard, d.placeSearch,
                             d.random,  history,    d.files,    d.births, d.printing};
         }));
         doubles = &fixture.doubles();
@@ -178,8 +176,10 @@ private slots:
         QCOMPARE(caption, QString("%1 places match 'Springfield'. Choose the place of birth:").arg(rows));
         // The row is spoken as one sentence: place, region, country, population, coordinates, and the zone as
         // the zone list names it with the clock's offset on the date entered (1 January 1900 here).
-        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, population "), qPrintable(secondRow));
-        QVERIFY2(secondRow.contains(QRegularExpression("\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, [A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
+        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, population "),
+                 qPrintable(secondRow));
+        QVERIFY2(secondRow.contains(QRegularExpression(
+                     "\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, [A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
                  qPrintable(secondRow));
         if (picked) {
             QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), secondRegion);
@@ -262,12 +262,13 @@ private slots:
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::YesNo);
         QCOMPARE(doubles->messages.shown[0].icon, MessageIcon::Information);
-        QCOMPARE(doubles->messages.lastText(), "The program's atlas has no place matching the city, state and country "
-                                               "entered. Search the web for its latitude and longitude?");
+        QCOMPARE(doubles->messages.lastText(),
+                 "The program's atlas has no place matching the city, state and country "
+                 "entered. Search the web for its latitude and longitude?");
         QCOMPARE(doubles->placeSearch.searches.size(), yes ? 1 : 0);
         if (yes)
-            QCOMPARE(doubles->placeSearch.searches[0].first,
-                     child<QLineEdit>(main, "txtMCity")->text() + ' ' + place[1] + ' ' + place[2] + " Latitude Longitude");
+            QCOMPARE(doubles->placeSearch.searches[0].first, child<QLineEdit>(main, "txtMCity")->text() + ' ' + place[1]
+                                                                 + ' ' + place[2] + " Latitude Longitude");
         QVERIFY(!main->birthPlace().place());
         QCOMPARE(zoneText(main), "Greenwich Mean Time,GMT,0.0");
     }
@@ -451,9 +452,9 @@ private slots:
     // Where the clock history lacks the zone (a zone name it does not know), the place and its coordinates
     // are filled, and the user is asked to set zone and tick.
     void unknownClockLeavesZoneToTheUser() {
-        Services withoutHistory{doubles->browser, doubles->messages, doubles->settings, doubles->clock,
-                                doubles->clipboard, doubles->placeSearch, doubles->random, doubles->clockHistory,
-                                doubles->files, doubles->births, doubles->printing};
+        Services withoutHistory{doubles->browser,   doubles->messages,    doubles->settings, doubles->clock,
+                                doubles->clipboard, doubles->placeSearch, doubles->random,   doubles->clockHistory,
+                                doubles->files,     doubles->births,      doubles->printing};
         QMdiArea otherArea;
         MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QCheckBox>
 #include <QTabBar>
 #include <QTest>
 
@@ -154,8 +154,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("ticked");
-        for (const auto& [item, key] : {std::pair{"mnuFullChart", "Settings/FullChart"},
-                                        std::pair{"mnuMeanNode", "Settings/MeanNorthNode"}}) {
+        for (const auto& [item, key] :
+             {std::pair{"mnuFullChart", "Settings/FullChart"}, std::pair{"mnuMeanNode", "Settings/MeanNorthNode"}}) {
             QTest::addRow("%s, nothing stored", item) << item << key << QString() << false;
             QTest::addRow("%s, ticked before", item) << item << key << QStringLiteral("1") << true;
             QTest::addRow("%s, unticked before", item) << item << key << QStringLiteral("0") << false;
@@ -208,8 +208,8 @@ private slots:
                      QStringLiteral("Sabian Symbol For ") + name);
         }
 
-        const AstrologyReading reading =
-            Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit, main->chartRequest());
+        const AstrologyReading reading = Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit,
+                                                          main->chartRequest());
         QVERIFY(reading.Chart);
         const BodyReading* points[13];
         for (int b = 0; b < 7; ++b)
@@ -226,13 +226,17 @@ private slots:
             for (int k = 0; k < 3; ++k) {
                 QGroupBox* panel = panelOf(display, t, k);
                 QVERIFY(panel->isVisible());
-                QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("lbl%1SabianNumber%2")
-                                                       .arg(QString::fromLatin1(k == 0 ? "Karmic" : k == 1 ? "Focus" : "Quest"))
-                                                       .arg(t))
+                QCOMPARE(panel
+                             ->findChild<QLabel*>(QStringLiteral("lbl%1SabianNumber%2")
+                                                      .arg(QString::fromLatin1(k == 0   ? "Karmic"
+                                                                               : k == 1 ? "Focus"
+                                                                                        : "Quest"))
+                                                      .arg(t))
                              ->text(),
                          QString::number(numbers[k]));
                 QCOMPARE(panel->toolTip(), note);
-                QVERIFY2(panel->accessibleDescription().endsWith(note + '.'), qPrintable(panel->accessibleDescription()));
+                QVERIFY2(panel->accessibleDescription().endsWith(note + '.'),
+                         qPrintable(panel->accessibleDescription()));
                 QVERIFY(panel->accessibleName().startsWith(utf8(ReadingPointNames[std::size_t(t)]) + ", "));
             }
         }
@@ -258,9 +262,12 @@ private slots:
         QTest::addColumn<QString>("latDeg");
         QTest::addColumn<QString>("latMin");
         QTest::addColumn<bool>("south");
-        QTest::newRow("equator") << "0" << "0" << false;
-        QTest::newRow("89 59 N") << "89" << "59" << false;
-        QTest::newRow("89 59 S") << "89" << "59" << true;
+        QTest::newRow("equator") << "0"
+                                 << "0" << false;
+        QTest::newRow("89 59 N") << "89"
+                                 << "59" << false;
+        QTest::newRow("89 59 S") << "89"
+                                 << "59" << true;
     }
     void equatorAndPolesShowRealSymbols() {
         QFETCH(QString, latDeg);
@@ -276,8 +283,9 @@ private slots:
             for (int k = 0; k < 3; ++k) {
                 QGroupBox* panel = panelOf(display, t, k);
                 const QString tip = panel->toolTip();
-                QVERIFY2(!tip.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !tip.contains(QStringLiteral("inf")),
-                         qPrintable(tip));
+                QVERIFY2(
+                    !tip.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !tip.contains(QStringLiteral("inf")),
+                    qPrintable(tip));
                 const auto labels = panel->findChildren<QLabel*>(QRegularExpression(QStringLiteral("Number\\d+$")));
                 QCOMPARE(labels.size(), 1);
                 const int number = labels.first()->text().toInt();

@@ -67,18 +67,26 @@ private slots:
         QTest::newRow("capitals") << QByteArray("ZURICH") << QByteArray("zurich");
         QTest::newRow("decomposed accent") << QByteArray("Zu\xCC\x88rich") << QByteArray("zurich");
         QTest::newRow("tilde and space") << QByteArray("São Paulo") << QByteArray("sao paulo");
-        QTest::newRow("letters without decomposition") << QByteArray("Łódź Straße Ærø") << QByteArray("lodz strasse aero");
+        QTest::newRow("letters without decomposition")
+            << QByteArray("Łódź Straße Ærø") << QByteArray("lodz strasse aero");
         QTest::newRow("Vietnamese stacked marks") << QByteArray("Đà Nẵng") << QByteArray("da nang");
         QTest::newRow("full stops vanish") << QByteArray("St. Louis, U.S.A.") << QByteArray("st louis usa");
-        QTest::newRow("hyphens and apostrophes") << QByteArray("Saint-Étienne l’Île") << QByteArray("saint etienne l ile");
+        QTest::newRow("hyphens and apostrophes")
+            << QByteArray("Saint-Étienne l’Île") << QByteArray("saint etienne l ile");
         QTest::newRow("white space runs and ends") << QByteArray("  New \t  York  ") << QByteArray("new york");
         QTest::newRow("other scripts kept") << QByteArray("Москва") << QByteArray("Москва");
         QTest::newRow("broken UTF-8 dropped") << QByteArray("\xFF\xFEZu\xC3rich\xE2\x82") << QByteArray("zurich");
-        QTest::newRow("overlong and surrogate forms dropped") << QByteArray("a\xC0\xAF" "b\xED\xA0\x80" "c") << QByteArray("abc");
-        QTest::newRow("control characters part words") << QByteArray("Ma\x01" "drid\x7F") << QByteArray("ma drid");
+        QTest::newRow("overlong and surrogate forms dropped") << QByteArray(
+            "a\xC0\xAF"
+            "b\xED\xA0\x80"
+            "c") << QByteArray("abc");
+        QTest::newRow("control characters part words") << QByteArray(
+            "Ma\x01"
+            "drid\x7F") << QByteArray("ma drid");
         QTest::newRow("zero-width space ignored") << QByteArray("Z\xE2\x80\x8Burich") << QByteArray("zurich");
-        QTest::newRow("joiners, marks, soft hyphen, BOM") << QByteArray("\xEF\xBB\xBFZ\xE2\x80\x8Dur\xC2\xADi\xE2\x80\x8F" "ch\xE2\x81\xA0")
-                                                         << QByteArray("zurich");
+        QTest::newRow("joiners, marks, soft hyphen, BOM") << QByteArray(
+            "\xEF\xBB\xBFZ\xE2\x80\x8Dur\xC2\xADi\xE2\x80\x8F"
+            "ch\xE2\x81\xA0") << QByteArray("zurich");
         QTest::newRow("only punctuation") << QByteArray(" ,.-' ") << QByteArray("");
     }
     void foldsCaseAccentsAndPunctuation() {
@@ -94,24 +102,60 @@ private slots:
         QTest::addColumn<QStringList>("found");
         const QStringList both{"Springfield/Massachusetts/US", "Springfield/Illinois/US"};
         const QStringList all = both + QStringList{"Big Harbour/Georgia/US"};
-        QTest::newRow("own names first, most populous first; then alternate names") << "springfield" << "" << "" << all;
-        QTest::newRow("alternate name") << "SPRINGFILD" << "" << "" << QStringList{"Springfield/Illinois/US"};
-        QTest::newRow("region by name") << "Springfield" << "illinois" << "" << QStringList{"Springfield/Illinois/US"};
-        QTest::newRow("region by code") << "Springfield" << "MA" << "" << QStringList{"Springfield/Massachusetts/US"};
-        QTest::newRow("region and country") << "Springfield" << "Illinois" << "USA" << QStringList{"Springfield/Illinois/US"};
-        QTest::newRow("blank region, country in full") << "Springfield" << " " << "United States" << all;
-        QTest::newRow("country by alias") << "Springfield" << "" << "america" << all;
-        QTest::newRow("country in the region field") << "Madrid" << "Spain" << "" << QStringList{"Madrid/Madrid/ES"};
-        QTest::newRow("region elsewhere excludes") << "Springfield" << "Andalusia" << "" << QStringList{};
-        QTest::newRow("country elsewhere excludes") << "Springfield" << "" << "Spain" << QStringList{};
-        QTest::newRow("region outside the country excludes") << "Springfield" << "Illinois" << "Spain" << QStringList{};
-        QTest::newRow("accents ignored both ways") << "MALAGA" << "Andalucia" << "Espana" << QStringList{"Málaga/Andalusia/ES"};
-        QTest::newRow("accented query") << "Málaga" << "" << "" << QStringList{"Málaga/Andalusia/ES"};
-        QTest::newRow("region alias of several words") << "Madrid" << "comunidad de madrid" << "spain" << QStringList{"Madrid/Madrid/ES"};
-        QTest::newRow("place without a region") << "villanueva de la sierra" << "" << "ES" << QStringList{"Villanueva de la Sierra//ES"};
-        QTest::newRow("unknown city") << "Gotham" << "" << "" << QStringList{};
-        QTest::newRow("blank city") << "  " << "Illinois" << "" << QStringList{};
-        QTest::newRow("part of a name is no match") << "Spring" << "" << "" << QStringList{};
+        QTest::newRow("own names first, most populous first; then alternate names") << "springfield"
+                                                                                    << ""
+                                                                                    << "" << all;
+        QTest::newRow("alternate name") << "SPRINGFILD"
+                                        << ""
+                                        << "" << QStringList{"Springfield/Illinois/US"};
+        QTest::newRow("region by name") << "Springfield"
+                                        << "illinois"
+                                        << "" << QStringList{"Springfield/Illinois/US"};
+        QTest::newRow("region by code") << "Springfield"
+                                        << "MA"
+                                        << "" << QStringList{"Springfield/Massachusetts/US"};
+        QTest::newRow("region and country") << "Springfield"
+                                            << "Illinois"
+                                            << "USA" << QStringList{"Springfield/Illinois/US"};
+        QTest::newRow("blank region, country in full") << "Springfield"
+                                                       << " "
+                                                       << "United States" << all;
+        QTest::newRow("country by alias") << "Springfield"
+                                          << ""
+                                          << "america" << all;
+        QTest::newRow("country in the region field") << "Madrid"
+                                                     << "Spain"
+                                                     << "" << QStringList{"Madrid/Madrid/ES"};
+        QTest::newRow("region elsewhere excludes") << "Springfield"
+                                                   << "Andalusia"
+                                                   << "" << QStringList{};
+        QTest::newRow("country elsewhere excludes") << "Springfield"
+                                                    << ""
+                                                    << "Spain" << QStringList{};
+        QTest::newRow("region outside the country excludes") << "Springfield"
+                                                             << "Illinois"
+                                                             << "Spain" << QStringList{};
+        QTest::newRow("accents ignored both ways") << "MALAGA"
+                                                   << "Andalucia"
+                                                   << "Espana" << QStringList{"Málaga/Andalusia/ES"};
+        QTest::newRow("accented query") << "Málaga"
+                                        << ""
+                                        << "" << QStringList{"Málaga/Andalusia/ES"};
+        QTest::newRow("region alias of several words") << "Madrid"
+                                                       << "comunidad de madrid"
+                                                       << "spain" << QStringList{"Madrid/Madrid/ES"};
+        QTest::newRow("place without a region") << "villanueva de la sierra"
+                                                << ""
+                                                << "ES" << QStringList{"Villanueva de la Sierra//ES"};
+        QTest::newRow("unknown city") << "Gotham"
+                                      << ""
+                                      << "" << QStringList{};
+        QTest::newRow("blank city") << "  "
+                                    << "Illinois"
+                                    << "" << QStringList{};
+        QTest::newRow("part of a name is no match") << "Spring"
+                                                    << ""
+                                                    << "" << QStringList{};
     }
     void narrowsByRegionAndCountry() {
         QFETCH(QString, city);
@@ -128,19 +172,22 @@ private slots:
         QTest::addColumn<QStringList>("found");
         QTest::newRow("city alone, own name before a bigger place's alternate name")
             << "Tiflis" << QStringList{"Big Harbour/Georgia/US", "Tbilisi/Tbilisi/GE"};
-        QTest::newRow("own name first, whatever the population") << "Tbilisi"
-                                                                 << QStringList{"Tbilisi/Tbilisi/GE", "Big Harbour/Georgia/US"};
-        QTest::newRow("second part a state that is also a country") << "Atlanta, Georgia" << QStringList{"Atlanta/Georgia/US"};
-        QTest::newRow("an alternate name stays in the country named") << "Tbilisi, Georgia" << QStringList{"Tbilisi/Tbilisi/GE"};
-        QTest::newRow("second part a country code") << "Springfield, USA"
-                                                     << QStringList{"Springfield/Massachusetts/US", "Springfield/Illinois/US",
-                                                                    "Big Harbour/Georgia/US"};
+        QTest::newRow("own name first, whatever the population")
+            << "Tbilisi" << QStringList{"Tbilisi/Tbilisi/GE", "Big Harbour/Georgia/US"};
+        QTest::newRow("second part a state that is also a country")
+            << "Atlanta, Georgia" << QStringList{"Atlanta/Georgia/US"};
+        QTest::newRow("an alternate name stays in the country named")
+            << "Tbilisi, Georgia" << QStringList{"Tbilisi/Tbilisi/GE"};
+        QTest::newRow("second part a country code")
+            << "Springfield, USA"
+            << QStringList{"Springfield/Massachusetts/US", "Springfield/Illinois/US", "Big Harbour/Georgia/US"};
         QTest::newRow("second part a region code") << "Springfield,IL" << QStringList{"Springfield/Illinois/US"};
-        QTest::newRow("three parts") << " Springfield , Illinois , United States " << QStringList{"Springfield/Illinois/US"};
+        QTest::newRow("three parts") << " Springfield , Illinois , United States "
+                                     << QStringList{"Springfield/Illinois/US"};
         QTest::newRow("country in its own language") << "Madrid, España" << QStringList{"Madrid/Madrid/ES"};
         QTest::newRow("empty parts skipped") << ",,Madrid,,Spain," << QStringList{"Madrid/Madrid/ES"};
-        QTest::newRow("zero-width characters ignored") << QString::fromUtf8("Ma\u200Bdrid, Sp\u200Dain\uFEFF")
-                                                       << QStringList{"Madrid/Madrid/ES"};
+        QTest::newRow("zero-width characters ignored")
+            << QString::fromUtf8("Ma\u200Bdrid, Sp\u200Dain\uFEFF") << QStringList{"Madrid/Madrid/ES"};
         QTest::newRow("only commas") << ",,," << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};
     }
@@ -155,8 +202,8 @@ private slots:
     void saysHowARowMatched() {
         const AtlasSearch search = smallAtlas().search("tiflis");
         QCOMPARE(search.Places.size(), std::size_t(2));
-        QCOMPARE(search.Places[0].MatchedName, std::string("Tiflis"));   // Big Harbour, by an alternate name
-        QCOMPARE(search.Places[1].MatchedName, std::string("Tiflis"));   // Tbilisi, by one too
+        QCOMPARE(search.Places[0].MatchedName, std::string("Tiflis"));  // Big Harbour, by an alternate name
+        QCOMPARE(search.Places[1].MatchedName, std::string("Tiflis"));  // Tbilisi, by one too
         QCOMPARE(smallAtlas().search("Tbilisi").Places[0].MatchedName, std::string());  // its own name
     }
 
@@ -164,11 +211,16 @@ private slots:
     void refusesUnknownQualifiers_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("unknown");
-        QTest::newRow("misspelt state") << "Springfield, Ilinois" << "Ilinois";
-        QTest::newRow("misspelt country, three parts") << "Springfield, Illinois, Untied States" << "Untied States";
-        QTest::newRow("a region where the country goes") << "Springfield, Illinois, Illinois" << "Illinois";
-        QTest::newRow("an unknown part between") << "Springfield, Sangamon, IL, USA" << "Sangamon";
-        QTest::newRow("the first unknown part is named") << " Springfield ,  Atlantis , Utopia " << "Atlantis";
+        QTest::newRow("misspelt state") << "Springfield, Ilinois"
+                                        << "Ilinois";
+        QTest::newRow("misspelt country, three parts") << "Springfield, Illinois, Untied States"
+                                                       << "Untied States";
+        QTest::newRow("a region where the country goes") << "Springfield, Illinois, Illinois"
+                                                         << "Illinois";
+        QTest::newRow("an unknown part between") << "Springfield, Sangamon, IL, USA"
+                                                 << "Sangamon";
+        QTest::newRow("the first unknown part is named") << " Springfield ,  Atlantis , Utopia "
+                                                         << "Atlantis";
     }
     void refusesUnknownQualifiers() {
         QFETCH(QString, query);
@@ -206,23 +258,23 @@ private slots:
     }
 
     void keepsTheLimit() {
-        QCOMPARE(describe(smallAtlas().search("Springfield", "", "", 1).Places), QStringList{"Springfield/Massachusetts/US"});
+        QCOMPARE(describe(smallAtlas().search("Springfield", "", "", 1).Places),
+                 QStringList{"Springfield/Massachusetts/US"});
         QVERIFY(smallAtlas().search("Springfield", "", "", 0).Places.empty());
     }
 
     void skipsAndReportsLinesOutOfFormat() {
         static const char NulLine[] = "P\tNul\0inside\t\t0\t1.0\t1.0\t0\t10\n";  // a nul inside a name
-        const std::string table = std::string(SmallTable)
-                                  + "P\tNowhere\t\t99\t1.0\t1.0\t0\t10\n"       // no region 99
-                                  + "P\tPolaris\t\t0\t91.0\t1.0\t0\t10\n"       // latitude past the pole
-                                  + "P\tShort\t\t0\t1.0\t1.0\t0\n"              // a field missing
-                                  + "P\tNumbers\t\t0\t1.0\t1.0\t0\tmany\n"      // population not a number
-                                  + "R\tXX\t01\tNo country\t\n"                 // country not listed
+        const std::string table = std::string(SmallTable) + "P\tNowhere\t\t99\t1.0\t1.0\t0\t10\n"  // no region 99
+                                  + "P\tPolaris\t\t0\t91.0\t1.0\t0\t10\n"   // latitude past the pole
+                                  + "P\tShort\t\t0\t1.0\t1.0\t0\n"          // a field missing
+                                  + "P\tNumbers\t\t0\t1.0\t1.0\t0\tmany\n"  // population not a number
+                                  + "R\tXX\t01\tNo country\t\n"             // country not listed
                                   + "Q\tstray line\n"
-                                  + "P\tFine\t\t0\t1.23456\t1.0\t0\t10\n"      // finer than the table's 1/10,000
-                                  + "P\tPoint\t\t0\t1.\t1.0\t0\t10\n"          // no decimals after the point
+                                  + "P\tFine\t\t0\t1.23456\t1.0\t0\t10\n"  // finer than the table's 1/10,000
+                                  + "P\tPoint\t\t0\t1.\t1.0\t0\t10\n"      // no decimals after the point
                                   + std::string(NulLine, sizeof NulLine - 1)
-                                  + "P\tEquator\t\t0\t-0.5\t7\t0\t10\n";       // fewer decimals: read
+                                  + "P\tEquator\t\t0\t-0.5\t7\t0\t10\n";  // fewer decimals: read
         std::vector<std::size_t> unread;
         const PlaceAtlas atlas = placeAtlasFromText(table, &unread);
         QCOMPARE(unread, (std::vector<std::size_t>{25, 26, 27, 28, 29, 30, 31, 32, 33}));
@@ -265,59 +317,157 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<double>("latitude");
         QTest::addColumn<double>("longitude");
-        QTest::newRow("city, region, country") << "Madrid, Madrid, Spain" << "Madrid" << "Madrid" << "ES"
+        QTest::newRow("city, region, country") << "Madrid, Madrid, Spain"
+                                               << "Madrid"
+                                               << "Madrid"
+                                               << "ES"
                                                << "Europe/Madrid" << 40.42 << -3.70;
-        QTest::newRow("accented name") << "Zürich" << "Zürich" << "Zurich" << "CH" << "Europe/Zurich" << 47.37 << 8.55;
-        QTest::newRow("plain lower case") << "zurich" << "Zürich" << "Zurich" << "CH" << "Europe/Zurich" << 47.37 << 8.55;
-        QTest::newRow("a zero-width space inside") << QString::fromUtf8("Z\u200Burich") << "Zürich" << "Zurich" << "CH"
+        QTest::newRow("accented name") << "Zürich"
+                                       << "Zürich"
+                                       << "Zurich"
+                                       << "CH"
+                                       << "Europe/Zurich" << 47.37 << 8.55;
+        QTest::newRow("plain lower case") << "zurich"
+                                          << "Zürich"
+                                          << "Zurich"
+                                          << "CH"
+                                          << "Europe/Zurich" << 47.37 << 8.55;
+        QTest::newRow("a zero-width space inside") << QString::fromUtf8("Z\u200Burich") << "Zürich"
+                                                   << "Zurich"
+                                                   << "CH"
                                                    << "Europe/Zurich" << 47.37 << 8.55;
-        QTest::newRow("without the tilde") << "Sao Paulo" << "São Paulo" << "São Paulo" << "BR"
+        QTest::newRow("without the tilde") << "Sao Paulo"
+                                           << "São Paulo"
+                                           << "São Paulo"
+                                           << "BR"
                                            << "America/Sao_Paulo" << -23.55 << -46.64;
-        QTest::newRow("state code, country code") << "New York, NY, USA" << "New York City" << "New York" << "US"
+        QTest::newRow("state code, country code") << "New York, NY, USA"
+                                                  << "New York City"
+                                                  << "New York"
+                                                  << "US"
                                                   << "America/New_York" << 40.71 << -74.01;
-        QTest::newRow("UK") << "London, UK" << "London" << "England" << "GB" << "Europe/London" << 51.51 << -0.13;
-        QTest::newRow("the other London") << "London, Ontario" << "London" << "Ontario" << "CA"
+        QTest::newRow("UK") << "London, UK"
+                            << "London"
+                            << "England"
+                            << "GB"
+                            << "Europe/London" << 51.51 << -0.13;
+        QTest::newRow("the other London") << "London, Ontario"
+                                          << "London"
+                                          << "Ontario"
+                                          << "CA"
                                           << "America/Toronto" << 42.98 << -81.23;
-        QTest::newRow("quarter-hour zone") << "Kathmandu" << "Kathmandu" << "Bagmati Province" << "NP"
+        QTest::newRow("quarter-hour zone") << "Kathmandu"
+                                           << "Kathmandu"
+                                           << "Bagmati Province"
+                                           << "NP"
                                            << "Asia/Kathmandu" << 27.70 << 85.32;
-        QTest::newRow("local name of an English entry") << "München" << "Munich" << "Bavaria" << "DE" << "Europe/Berlin"
-                                                        << 48.14 << 11.58;
-        QTest::newRow("local names of city and region") << "Milano, Lombardia" << "Milan" << "Lombardy" << "IT"
+        QTest::newRow("local name of an English entry") << "München"
+                                                        << "Munich"
+                                                        << "Bavaria"
+                                                        << "DE"
+                                                        << "Europe/Berlin" << 48.14 << 11.58;
+        QTest::newRow("local names of city and region") << "Milano, Lombardia"
+                                                        << "Milan"
+                                                        << "Lombardy"
+                                                        << "IT"
                                                         << "Europe/Rome" << 45.46 << 9.19;
-        QTest::newRow("state that is also a country") << "Atlanta, Georgia" << "Atlanta" << "Georgia" << "US"
+        QTest::newRow("state that is also a country") << "Atlanta, Georgia"
+                                                      << "Atlanta"
+                                                      << "Georgia"
+                                                      << "US"
                                                       << "America/New_York" << 33.75 << -84.39;
         // Once a bigger place carrying the name among its alternate names came first.
-        QTest::newRow("Islamabad, not Chattogram") << "Islamabad" << "Islamabad" << "Islamabad" << "PK" << "Asia/Karachi"
-                                                   << 33.72 << 73.04;
-        QTest::newRow("Zaragoza, not Tijuana") << "Zaragoza" << "Zaragoza" << "Aragon" << "ES" << "Europe/Madrid"
-                                               << 41.66 << -0.88;
-        QTest::newRow("Venice, not Dayton") << "Venice" << "Venice" << "Veneto" << "IT" << "Europe/Rome" << 45.44 << 12.33;
-        QTest::newRow("Montgomery, not Sahiwal") << "Montgomery" << "Montgomery" << "Alabama" << "US"
+        QTest::newRow("Islamabad, not Chattogram") << "Islamabad"
+                                                   << "Islamabad"
+                                                   << "Islamabad"
+                                                   << "PK"
+                                                   << "Asia/Karachi" << 33.72 << 73.04;
+        QTest::newRow("Zaragoza, not Tijuana") << "Zaragoza"
+                                               << "Zaragoza"
+                                               << "Aragon"
+                                               << "ES"
+                                               << "Europe/Madrid" << 41.66 << -0.88;
+        QTest::newRow("Venice, not Dayton") << "Venice"
+                                            << "Venice"
+                                            << "Veneto"
+                                            << "IT"
+                                            << "Europe/Rome" << 45.44 << 12.33;
+        QTest::newRow("Montgomery, not Sahiwal") << "Montgomery"
+                                                 << "Montgomery"
+                                                 << "Alabama"
+                                                 << "US"
                                                  << "America/Chicago" << 32.37 << -86.30;
-        QTest::newRow("Salem, not Jerusalem") << "Salem" << "Salem" << "Tamil Nadu" << "IN" << "Asia/Kolkata" << 11.65
-                                              << 78.16;
-        QTest::newRow("Nis, not Nice") << "Nis" << "Niš" << "Central Serbia" << "RS" << "Europe/Belgrade" << 43.32 << 21.90;
-        QTest::newRow("Greenfield, not Greenwood") << "Greenfield, Indiana" << "Greenfield" << "Indiana" << "US"
+        QTest::newRow("Salem, not Jerusalem") << "Salem"
+                                              << "Salem"
+                                              << "Tamil Nadu"
+                                              << "IN"
+                                              << "Asia/Kolkata" << 11.65 << 78.16;
+        QTest::newRow("Nis, not Nice") << "Nis"
+                                       << "Niš"
+                                       << "Central Serbia"
+                                       << "RS"
+                                       << "Europe/Belgrade" << 43.32 << 21.90;
+        QTest::newRow("Greenfield, not Greenwood") << "Greenfield, Indiana"
+                                                   << "Greenfield"
+                                                   << "Indiana"
+                                                   << "US"
                                                    << "America/Indiana/Indianapolis" << 39.79 << -85.77;
         // Once the country was unknown and dropped.
-        QTest::newRow("Venice, Italia") << "Venice, Italia" << "Venice" << "Veneto" << "IT" << "Europe/Rome" << 45.44 << 12.33;
-        QTest::newRow("Sevilla, España") << "Sevilla, España" << "Sevilla" << "Andalusia" << "ES" << "Europe/Madrid"
-                                         << 37.38 << -5.97;
-        QTest::newRow("Cologne, Deutschland") << "Cologne, Deutschland" << "Köln" << "North Rhine-Westphalia" << "DE"
-                                           << "Europe/Berlin" << 50.93 << 6.95;
-        QTest::newRow("Utrecht, Nederland") << "Utrecht, Nederland" << "Utrecht" << "Utrecht" << "NL"
+        QTest::newRow("Venice, Italia") << "Venice, Italia"
+                                        << "Venice"
+                                        << "Veneto"
+                                        << "IT"
+                                        << "Europe/Rome" << 45.44 << 12.33;
+        QTest::newRow("Sevilla, España") << "Sevilla, España"
+                                         << "Sevilla"
+                                         << "Andalusia"
+                                         << "ES"
+                                         << "Europe/Madrid" << 37.38 << -5.97;
+        QTest::newRow("Cologne, Deutschland") << "Cologne, Deutschland"
+                                              << "Köln"
+                                              << "North Rhine-Westphalia"
+                                              << "DE"
+                                              << "Europe/Berlin" << 50.93 << 6.95;
+        QTest::newRow("Utrecht, Nederland") << "Utrecht, Nederland"
+                                            << "Utrecht"
+                                            << "Utrecht"
+                                            << "NL"
                                             << "Europe/Amsterdam" << 52.09 << 5.12;
         // Once missing, or in a scrambled region.
-        QTest::newRow("Pristina, Kosovo") << "Pristina, Kosovo" << "Pristina" << "Pristina" << "XK" << "Europe/Belgrade"
-                                          << 42.67 << 21.17;
-        QTest::newRow("a seat of unknown population") << "Kashan" << "Kāshān" << "Isfahan" << "IR" << "Asia/Tehran"
-                                                      << 34.00 << 51.44;
-        QTest::newRow("another one") << "Ogbomoso" << "Ogbomoso" << "Oyo State" << "NG" << "Africa/Lagos" << 8.13 << 4.24;
-        QTest::newRow("Hanoi in Hanoi") << "Hanoi" << "Hanoi" << "Hanoi" << "VN" << "Asia/Bangkok" << 21.02 << 105.84;
-        QTest::newRow("Bergen with its county") << "Bergen, Norway" << "Bergen" << "Vestland" << "NO" << "Europe/Oslo"
-                                                << 60.39 << 5.32;
-        QTest::newRow("a village") << "Grindelwald" << "Grindelwald" << "Bern" << "CH" << "Europe/Zurich" << 46.62 << 8.04;
-        QTest::newRow("a comma-named country") << "Road Town, British Virgin Islands" << "Road Town" << "" << "VG"
+        QTest::newRow("Pristina, Kosovo") << "Pristina, Kosovo"
+                                          << "Pristina"
+                                          << "Pristina"
+                                          << "XK"
+                                          << "Europe/Belgrade" << 42.67 << 21.17;
+        QTest::newRow("a seat of unknown population") << "Kashan"
+                                                      << "Kāshān"
+                                                      << "Isfahan"
+                                                      << "IR"
+                                                      << "Asia/Tehran" << 34.00 << 51.44;
+        QTest::newRow("another one") << "Ogbomoso"
+                                     << "Ogbomoso"
+                                     << "Oyo State"
+                                     << "NG"
+                                     << "Africa/Lagos" << 8.13 << 4.24;
+        QTest::newRow("Hanoi in Hanoi") << "Hanoi"
+                                        << "Hanoi"
+                                        << "Hanoi"
+                                        << "VN"
+                                        << "Asia/Bangkok" << 21.02 << 105.84;
+        QTest::newRow("Bergen with its county") << "Bergen, Norway"
+                                                << "Bergen"
+                                                << "Vestland"
+                                                << "NO"
+                                                << "Europe/Oslo" << 60.39 << 5.32;
+        QTest::newRow("a village") << "Grindelwald"
+                                   << "Grindelwald"
+                                   << "Bern"
+                                   << "CH"
+                                   << "Europe/Zurich" << 46.62 << 8.04;
+        QTest::newRow("a comma-named country") << "Road Town, British Virgin Islands"
+                                               << "Road Town"
+                                               << ""
+                                               << "VG"
                                                << "America/Tortola" << 18.43 << -64.62;
     }
     void builtInAtlasFindsKnownPlaces() {
@@ -424,8 +574,8 @@ private slots:
             else if (missed.size() < 10)
                 missed << text(query) + " after " + text(places.front().Name + "/" + places.front().MatchedName);
         }
-        qInfo("%zu places: %zu found (%zu first, %zu behind namesakes in the same region)", atlas.placeCount(),
-              found, first, behindNamesakes);
+        qInfo("%zu places: %zu found (%zu first, %zu behind namesakes in the same region)", atlas.placeCount(), found,
+              first, behindNamesakes);
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join("; ")));
         QCOMPARE(first + behindNamesakes, found);
     }

@@ -1,11 +1,11 @@
 // The AAF exchange format: saved births written and read back give the same births to the minute (odd zones,
 // the ends of the year range, a local-mean-time place, names that do not fit the format); hostile files give
 // a reason per line, keep memory bounded and import nothing from a record they cannot read.
+#include "atlas/PlaceAtlas.h"
 #include "births/AafImport.h"
 #include "births/SavedBirthClock.h"
-#include "atlas/PlaceAtlas.h"
-#include "zonehistory/BuiltInClockHistory.h"
 #include "tests/doubles/MemoryBirthStore.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QTest>
 
@@ -42,9 +42,22 @@ SavedBirth birthAt(std::string name, int year, int month, int day, int hour, int
 QString moment(const SavedBirth& b, const ClockHistory& history) {
     const CivilDateTime ut = Saved_Birth_Universal_Time(b, history);
     return QStringLiteral("%1-%2-%3 %4:%5 local, %6-%7-%8 %9:%10 UT, %11%12%13 %14%15%16")
-        .arg(b.Year).arg(b.Month).arg(b.Day).arg(b.Hour).arg(b.Minute)
-        .arg(ut.Year).arg(ut.Month).arg(ut.Day).arg(ut.Hour).arg(ut.Minute)
-        .arg(b.LatDeg).arg(b.IsSouth ? "s" : "n").arg(b.LatMin).arg(b.LonDeg).arg(b.IsEast ? "e" : "w").arg(b.LonMin);
+        .arg(b.Year)
+        .arg(b.Month)
+        .arg(b.Day)
+        .arg(b.Hour)
+        .arg(b.Minute)
+        .arg(ut.Year)
+        .arg(ut.Month)
+        .arg(ut.Day)
+        .arg(ut.Hour)
+        .arg(ut.Minute)
+        .arg(b.LatDeg)
+        .arg(b.IsSouth ? "s" : "n")
+        .arg(b.LatMin)
+        .arg(b.LonDeg)
+        .arg(b.IsEast ? "e" : "w")
+        .arg(b.LonMin);
 }
 
 // A stream of `size` bytes of one character and no line break, made as it is read.
@@ -97,13 +110,14 @@ private slots:
         QTest::newRow("1900-01-01 00:00 at +13 h, universal time in 1899") << first << "FIRST";
         QTest::newRow("2050-12-31 23:59 at -12 h, universal time in 2051")
             << birthAt("LAST", 2050, 12, 31, 23, 59, 36, false) << "LAST";
-        QTest::newRow("commas and spaces in the name") << birthAt(" SMITH, JOHN ", 1960, 7, 4, 12, 0, 27, true)
-                                                    << "SMITH JOHN";
+        QTest::newRow("commas and spaces in the name")
+            << birthAt(" SMITH, JOHN ", 1960, 7, 4, 12, 0, 27, true) << "SMITH JOHN";
         SavedBirth amsterdam = birthAt("JAN", 1935, 6, 1, 12, 0, 41, true);
         amsterdam.City = "Amsterdam";
         amsterdam.State = "North Holland";
         amsterdam.Country = "Netherlands";
-        amsterdam.Place = SavedPlace{"Amsterdam", "North Holland", "Netherlands", "NL", 52.37403, 4.88969, "Europe/Amsterdam"};
+        amsterdam.Place = SavedPlace{"Amsterdam", "North Holland", "Netherlands",     "NL",
+                                     52.37403,    4.88969,         "Europe/Amsterdam"};
         amsterdam.ZoneFollowsPlace = true;
         amsterdam.LatDeg = 52;
         amsterdam.LatMin = 22;
@@ -144,7 +158,11 @@ private slots:
         QTest::newRow("a line of a million characters")
             << "#A93:" + QByteArray(1000000, 'x') + "\n#B93:2440856.919444,49n05,8e11,1he00,0\n" + good << 1
             << QStringList{"1: longer than 4096", "2: without an #A93"};
-        QTest::newRow("binary data") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\n", 11) + good + QByteArray("\0\xff\xfe\n", 4)
+        QTest::newRow("binary data") << QByteArray(
+                                            "\x7f"
+                                            "ELF\x02\x01\x01\0\0\0\n",
+                                            11)
+                                            + good + QByteArray("\0\xff\xfe\n", 4)
                                      << 1 << QStringList{"1: binary data", "4: binary data"};
         QTest::newRow("fields out of range")
             << good + "#A93:A,B,m,1.1.1950,10:00,X,Y\n#B93:2433282.875,95n00,8e11,1he00,0\n"
@@ -161,14 +179,16 @@ private slots:
                "#A93:Old,Two,m,1.1.1950,10:00,X,Y\n#B93:2396758.5,49n00,8e11,1he00,0\n"
                "#A93:New,One,m,1.1.2051,10:00,X,Y\n#B93:*,49n00,8e11,1he00,0\n"
                "#A93:Bad,Date,m,30.2.1950,10:00,X,Y\n"
-               + good
+                   + good
             << 1
             << QStringList{"1: outside the years 1900 to 2050", "3: not a day from 1900 to 2050",
                            "5: outside the years 1900 to 2050", "7: not a date"};
         QTest::newRow("chunks out of shape")
             << QByteArray("stray text\n#A93:Too,Few,m\n#B93:1,2\n#A93:A,B,m,1.1.1950,10:00,X,Y\n#B93:1,2,3\n") + good
-            << 1 << QStringList{"1: outside any chunk", "2: 3 fields instead of 7", "3: without an #A93", "5: 3 fields instead of 5",
-                              "4: no coordinates and time zone (#B93), and the atlas does not know the place"};
+            << 1
+            << QStringList{"1: outside any chunk", "2: 3 fields instead of 7", "3: without an #A93",
+                           "5: 3 fields instead of 5",
+                           "4: no coordinates and time zone (#B93), and the atlas does not know the place"};
         QTest::newRow("a zone no row gives, at a place the atlas lacks")
             << QByteArray("#A93:Odd,Zone,m,1.1.1950,10:00,Nowhere,ZZ\n#B93:2433282.875,49n00,8e11,0e21:48,0\n") + good
             << 1 << QStringList{"1: no zone of the list gives the clock UTC+0:21:48"};
@@ -194,7 +214,8 @@ private slots:
     }
 
     void latin1FilesAreRead() {
-        std::istringstream in("#A93:M\xfcller,J\xfcrgen,m,2.3.1961,4:05,K\xf6ln,D\n#B93:2437360.628472,50n56,6e57,1he00,0\n");
+        std::istringstream in(
+            "#A93:M\xfcller,J\xfcrgen,m,2.3.1961,4:05,K\xf6ln,D\n#B93:2437360.628472,50n56,6e57,1he00,0\n");
         MemoryBirthStore store;
         QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(1));
         QCOMPARE(QString::fromStdString(store.births.front().Name), QStringLiteral("Jürgen Müller"));

@@ -99,7 +99,8 @@ private slots:
         meanTime.State = "North Holland";
         meanTime.Country = "Netherlands";
         meanTime.IsEast = true;
-        meanTime.Place = SavedPlace{"Amsterdam", "North Holland", "Netherlands", "NL", 52.37403, 4.88969, "Europe/Amsterdam"};
+        meanTime.Place = SavedPlace{"Amsterdam", "North Holland", "Netherlands",     "NL",
+                                    52.37403,    4.88969,         "Europe/Amsterdam"};
         meanTime.ZoneFollowsPlace = false;  // the user set the zone after the pick
         QTest::newRow("local-mean-time place, zone set by hand") << meanTime;
 

@@ -20,8 +20,8 @@ private:
         std::string text = "number\tsign\tsymbol\tinterpretation\n";
         for (int n = 1; n <= 360; ++n) {
             const bool empty = std::find(catalogue_shape::EmptyInterpretations.begin(),
-                                         catalogue_shape::EmptyInterpretations.end(),
-                                         n) != catalogue_shape::EmptyInterpretations.end();
+                                         catalogue_shape::EmptyInterpretations.end(), n)
+                               != catalogue_shape::EmptyInterpretations.end();
             text += std::to_string(n) + "\t" + std::string(catalogue_shape::SignNames[(n - 1) / 30])
                     + "\tAn image for degree " + std::to_string(n) + ".\t"
                     + (empty ? "" : "What degree " + std::to_string(n) + " asks of you.") + "\n";
@@ -99,8 +99,9 @@ private slots:
         for (int n = 1; n <= 360; ++n) {
             const SabianEntry& entry = CatalogueEntry(SymbolNumber(n));
             const QString symbol = utf8(entry.SymbolText);
-            QVERIFY2(!symbols.contains(symbol),
-                     qPrintable(QStringLiteral("symbols %1 and %2 share their text").arg(symbols.value(symbol)).arg(n)));
+            QVERIFY2(
+                !symbols.contains(symbol),
+                qPrintable(QStringLiteral("symbols %1 and %2 share their text").arg(symbols.value(symbol)).arg(n)));
             symbols.insert(symbol, n);
             for (const QString& sentence : utf8(entry.Interpretation).split(sentenceEnd, Qt::SkipEmptyParts)) {
                 QVERIFY2(!sentences.contains(sentence), qPrintable(QStringLiteral("symbols %1 and %2 share \"%3\"")
@@ -117,19 +118,24 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong sign") << 32 << "31\tAries\tAn image of a bull.\tText." << "should be \"Taurus\"";
-        QTest::newRow("out of order") << 11 << "11\tAries\tAn image of a ram.\tText." << "expected symbol 10";
-        QTest::newRow("short symbol") << 3 << "2\tAries\tShort.\tText." << "symbol text has 6 characters";
+        QTest::newRow("wrong sign") << 32 << "31\tAries\tAn image of a bull.\tText."
+                                    << "should be \"Taurus\"";
+        QTest::newRow("out of order") << 11 << "11\tAries\tAn image of a ram.\tText."
+                                      << "expected symbol 10";
+        QTest::newRow("short symbol") << 3 << "2\tAries\tShort.\tText."
+                                      << "symbol text has 6 characters";
         QTest::newRow("long symbol") << 3 << QString("2\tAries\t%1\tText.").arg(QString(149, 'x'))
                                      << "symbol text has 149 characters";
         QTest::newRow("long interpretation") << 3 << QString("2\tAries\tA fine image.\t%1").arg(QString(712, 'x'))
                                              << "interpretation has 712 characters";
         QTest::newRow("listed slot filled") << 58 << "57\tTaurus\tAn image.\tNot allowed here."
                                             << "interpretation must be empty";
-        QTest::newRow("other slot empty") << 59 << "58\tTaurus\tAn image.\t" << "interpretation is empty";
+        QTest::newRow("other slot empty") << 59 << "58\tTaurus\tAn image.\t"
+                                          << "interpretation is empty";
         QTest::newRow("curly quote") << 5 << QString::fromUtf8("4\tAries\tA \u201Cquoted\u201D image.\tText.")
                                      << "only printable ASCII";
-        QTest::newRow("missing field") << 5 << "4\tAries\tAn image without a fourth field" << "expected 4";
+        QTest::newRow("missing field") << 5 << "4\tAries\tAn image without a fourth field"
+                                       << "expected 4";
     }
     void shapeRulesNameTheLine() {
         QFETCH(int, line);

@@ -45,34 +45,64 @@ private slots:
         QTest::addColumn<bool>("summer");
         QTest::addColumn<QString>("localTime");
         QTest::addColumn<QString>("universal");
-        QTest::newRow("London 1970, British Standard Time") << "London, United Kingdom" << "1970-01-15" << "12:00"
-                                                           << "Europe/London" << 3600 << false << "normal"
-                                                           << "1970-01-15T11:00";
-        QTest::newRow("New York 1943, war time") << "New York, NY, USA" << "1943-06-01" << "12:00"
+        QTest::newRow("London 1970, British Standard Time") << "London, United Kingdom"
+                                                            << "1970-01-15"
+                                                            << "12:00"
+                                                            << "Europe/London" << 3600 << false << "normal"
+                                                            << "1970-01-15T11:00";
+        QTest::newRow("New York 1943, war time") << "New York, NY, USA"
+                                                 << "1943-06-01"
+                                                 << "12:00"
                                                  << "America/New_York" << -14400 << true << "normal"
                                                  << "1943-06-01T16:00";
-        QTest::newRow("Kathmandu +5:45") << "Kathmandu" << "1990-01-01" << "12:00" << "Asia/Kathmandu" << 20700
-                                         << false << "normal" << "1990-01-01T06:15";
-        QTest::newRow("Amsterdam 1935 standard") << "Amsterdam, Netherlands" << "1935-01-15" << "12:00"
+        QTest::newRow("Kathmandu +5:45") << "Kathmandu"
+                                         << "1990-01-01"
+                                         << "12:00"
+                                         << "Asia/Kathmandu" << 20700 << false << "normal"
+                                         << "1990-01-01T06:15";
+        QTest::newRow("Amsterdam 1935 standard") << "Amsterdam, Netherlands"
+                                                 << "1935-01-15"
+                                                 << "12:00"
                                                  << "Europe/Amsterdam" << 1172 << false << "normal"
                                                  << "1935-01-15T11:40:28";
-        QTest::newRow("Amsterdam 1935 summer") << "Amsterdam, Netherlands" << "1935-06-01" << "12:00"
+        QTest::newRow("Amsterdam 1935 summer") << "Amsterdam, Netherlands"
+                                               << "1935-06-01"
+                                               << "12:00"
                                                << "Europe/Amsterdam" << 4772 << true << "normal"
                                                << "1935-06-01T10:40:28";
-        QTest::newRow("London 1944, double summer time") << "London, UK" << "1944-06-06" << "12:00"
+        QTest::newRow("London 1944, double summer time") << "London, UK"
+                                                         << "1944-06-06"
+                                                         << "12:00"
                                                          << "Europe/London" << 7200 << true << "normal"
                                                          << "1944-06-06T10:00";
-        QTest::newRow("Madrid, skipped hour") << "Madrid, Spain" << "1985-03-31" << "02:30" << "Europe/Madrid" << 3600
-                                              << false << "skipped" << "1985-03-31T01:30";
-        QTest::newRow("Madrid, repeated hour") << "Madrid, Spain" << "1985-09-29" << "02:30" << "Europe/Madrid"
-                                               << 7200 << true << "repeated" << "1985-09-29T00:30";
-        QTest::newRow("Paris Mean Time 1900") << "Paris, France" << "1900-06-01" << "12:00" << "Europe/Paris" << 561
-                                              << false << "normal" << "1900-06-01T11:50:39";
-        QTest::newRow("Oslo 1959, summer time") << "Oslo, Norway" << "1959-07-01" << "12:00" << "Europe/Oslo" << 7200
-                                                << true << "normal" << "1959-07-01T10:00";
-        QTest::newRow("Monrovia 1972, skipped") << "Monrovia, Liberia" << "1972-01-07" << "00:30" << "Africa/Monrovia"
-                                                << -2670 << false << "skipped" << "1972-01-07T01:14:30";
-        QTest::newRow("Pokhara 1910, its own mean time") << "Pokhara, Nepal" << "1910-01-01" << "12:00"
+        QTest::newRow("Madrid, skipped hour") << "Madrid, Spain"
+                                              << "1985-03-31"
+                                              << "02:30"
+                                              << "Europe/Madrid" << 3600 << false << "skipped"
+                                              << "1985-03-31T01:30";
+        QTest::newRow("Madrid, repeated hour") << "Madrid, Spain"
+                                               << "1985-09-29"
+                                               << "02:30"
+                                               << "Europe/Madrid" << 7200 << true << "repeated"
+                                               << "1985-09-29T00:30";
+        QTest::newRow("Paris Mean Time 1900") << "Paris, France"
+                                              << "1900-06-01"
+                                              << "12:00"
+                                              << "Europe/Paris" << 561 << false << "normal"
+                                              << "1900-06-01T11:50:39";
+        QTest::newRow("Oslo 1959, summer time") << "Oslo, Norway"
+                                                << "1959-07-01"
+                                                << "12:00"
+                                                << "Europe/Oslo" << 7200 << true << "normal"
+                                                << "1959-07-01T10:00";
+        QTest::newRow("Monrovia 1972, skipped") << "Monrovia, Liberia"
+                                                << "1972-01-07"
+                                                << "00:30"
+                                                << "Africa/Monrovia" << -2670 << false << "skipped"
+                                                << "1972-01-07T01:14:30";
+        QTest::newRow("Pokhara 1910, its own mean time") << "Pokhara, Nepal"
+                                                         << "1910-01-01"
+                                                         << "12:00"
                                                          << "Asia/Kathmandu" << 20152 << false << "normal"
                                                          << "1910-01-01T06:24:08";
     }
@@ -104,9 +134,9 @@ private slots:
         QVERIFY2(byPlace.status == 0, byPlace.err.constData());
         const QJsonObject reading = QJsonDocument::fromJson(byPlace.out).object();
         const QJsonObject where = reading["place"].toObject();
-        QCOMPARE(where.keys(), (QStringList{"country", "latitude", "local_time", "longitude", "name", "other_matches",
-                                            "region", "summer_time", "utc_offset_minutes", "utc_offset_seconds",
-                                            "zone"}));
+        QCOMPARE(where.keys(),
+                 (QStringList{"country", "latitude", "local_time", "longitude", "name", "other_matches", "region",
+                              "summer_time", "utc_offset_minutes", "utc_offset_seconds", "zone"}));
         QCOMPARE(where["other_matches"].toInt(), 0);
         QCOMPARE(byPlace.err, QByteArray());  // one match: no notice
         QCOMPARE(where["name"].toString(), "Madrid");
@@ -120,9 +150,10 @@ private slots:
         const QByteArray raw = byPlace.out;
         QVERIFY2(!raw.contains("\"latitude\": 40.41650") && !raw.contains("000000"), raw.constData());
         // Central European Time with daylight saving, row 20.
-        const SabianRun byNumbers = runSabian({"astrology", "--name", "Test Person", "--date", "1985-07-20", "--time", "14:00",
-                                      "--zone", "20", "--dst", "--lon-deg", "3", "--lon-min", "42", "--west",
-                                      "--lat-deg", "40", "--lat-min", "25", "--json"});
+        const SabianRun byNumbers = runSabian({"astrology", "--name", "Test Person", "--date", "1985-07-20",
+                                               "--time",    "14:00",  "--zone",      "20",     "--dst",
+                                               "--lon-deg", "3",      "--lon-min",   "42",     "--west",
+                                               "--lat-deg", "40",     "--lat-min",   "25",     "--json"});
         QCOMPARE(byNumbers.status, 0);
         QJsonObject withoutPlace = reading;
         withoutPlace.remove("place");
@@ -176,11 +207,21 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("clock");
-        QTest::newRow("war time") << "New York, NY, USA" << "1943-06-01" << "zone America/New_York: UTC-4:00, war time\n";
-        QTest::newRow("double summer time") << "London, UK" << "1944-06-06" << "zone Europe/London: UTC+2:00, double summer time\n";
-        QTest::newRow("summer time") << "Madrid, Spain" << "1985-07-20" << "zone Europe/Madrid: UTC+2:00, summer time\n";
-        QTest::newRow("standard time") << "Madrid, Spain" << "1985-01-20" << "zone Europe/Madrid: UTC+1:00\n";
-        QTest::newRow("local mean time") << "Pokhara, Nepal" << "1910-01-01" << "zone Asia/Kathmandu: UTC+5:35:52, local mean time\n";
+        QTest::newRow("war time") << "New York, NY, USA"
+                                  << "1943-06-01"
+                                  << "zone America/New_York: UTC-4:00, war time\n";
+        QTest::newRow("double summer time") << "London, UK"
+                                            << "1944-06-06"
+                                            << "zone Europe/London: UTC+2:00, double summer time\n";
+        QTest::newRow("summer time") << "Madrid, Spain"
+                                     << "1985-07-20"
+                                     << "zone Europe/Madrid: UTC+2:00, summer time\n";
+        QTest::newRow("standard time") << "Madrid, Spain"
+                                       << "1985-01-20"
+                                       << "zone Europe/Madrid: UTC+1:00\n";
+        QTest::newRow("local mean time") << "Pokhara, Nepal"
+                                         << "1910-01-01"
+                                         << "zone Asia/Kathmandu: UTC+5:35:52, local mean time\n";
     }
     void textNamesTheKindOfClock() {
         QFETCH(QString, place);
@@ -200,24 +241,26 @@ private slots:
         QTest::newRow("empty query") << atPlace("", "1985-07-20", "14:00") << 2 << "No place found for \n";
         QTest::newRow("only commas") << atPlace(",,,,", "1985-07-20", "14:00") << 2 << "No place found for ,,,,\n";
         QTest::newRow("a very long query") << atPlace(QString(100000, 'a'), "1985-07-20", "14:00") << 2 << "";
-        QTest::newRow("control characters") << atPlace(QString::fromUtf8("Mad\x01rid\t\xe2\x80\x8e"), "1985-07-20", "14:00")
-                                            << 2 << "";
+        QTest::newRow("control characters")
+            << atPlace(QString::fromUtf8("Mad\x01rid\t\xe2\x80\x8e"), "1985-07-20", "14:00") << 2 << "";
         QTest::newRow("unknown state") << atPlace("Salem, Oregn", "1985-07-20", "14:00") << 2
                                        << "No region or country called 'Oregn'\n";
-        QTest::newRow("place index past the matches") << atPlace("Monticello, KY", "1985-07-20", "14:00") + QStringList{"--place-index", "3"}
-                                                      << 2 << "No place number 3 for Monticello, KY: 2 places match\n";
+        QTest::newRow("place index past the matches")
+            << atPlace("Monticello, KY", "1985-07-20", "14:00") + QStringList{"--place-index", "3"} << 2
+            << "No place number 3 for Monticello, KY: 2 places match\n";
         for (const QString index : {"0", "-1", "x", "1.5", ""})
             QTest::addRow("place index '%s'", qPrintable(index))
                 << atPlace("Monticello, KY", "1985-07-20", "14:00") + QStringList{"--place-index", index} << 64 << "";
-        QTest::newRow("place index without a place")
-            << QStringList{"astrology", "--name", "A", "--date", "1985-07-20", "--time", "14:00", "--zone", "20",
-                           "--lon-deg", "3", "--lon-min", "42", "--lat-deg", "40", "--lat-min", "25", "--place-index", "1"}
-            << 64 << "";
-        QTest::newRow("the name is still checked") << QStringList{"astrology", "--name", " ", "--date", "1985-07-20",
-                                                                  "--time", "14:00", "--place", "Madrid"}
-                                                   << 2 << "Please Enter Name\n";
-        for (const QStringList& extra : {QStringList{"--zone", "20"}, QStringList{"--dst"}, QStringList{"--lon-deg", "3"},
-                                         QStringList{"--lat-min", "0"}, QStringList{"--west"}, QStringList{"--south"}})
+        QTest::newRow("place index without a place") << QStringList{
+            "astrology", "--name",        "A", "--date",    "1985-07-20", "--time",    "14:00", "--zone",
+            "20",        "--lon-deg",     "3", "--lon-min", "42",         "--lat-deg", "40",    "--lat-min",
+            "25",        "--place-index", "1"} << 64 << "";
+        QTest::newRow("the name is still checked")
+            << QStringList{"astrology", "--name", " ", "--date", "1985-07-20", "--time", "14:00", "--place", "Madrid"}
+            << 2 << "Please Enter Name\n";
+        for (const QStringList& extra :
+             {QStringList{"--zone", "20"}, QStringList{"--dst"}, QStringList{"--lon-deg", "3"},
+              QStringList{"--lat-min", "0"}, QStringList{"--west"}, QStringList{"--south"}})
             QTest::addRow("--place with %s", qPrintable(extra.first()))
                 << atPlace("Madrid", "1985-07-20", "14:00") + extra << 64 << "";
     }

@@ -17,9 +17,9 @@ QString utf8(std::string_view text) {
 
 QStringList astrology(const QString& date, const QString& time, const QString& zone, const QString& lonDeg,
                       const QString& lonMin, const QString& hemisphere, bool dst) {
-    QStringList a = {"astrology", "--name", "Test Person", "--date", date, "--time", time, "--zone", zone,
-                     "--lon-deg", lonDeg, "--lon-min", lonMin, hemisphere, "--lat-deg", "40", "--lat-min", "0",
-                     "--json"};
+    QStringList a = {"astrology", "--name", "Test Person", "--date", date,        "--time", time,
+                     "--zone",    zone,     "--lon-deg",   lonDeg,   "--lon-min", lonMin,   hemisphere,
+                     "--lat-deg", "40",     "--lat-min",   "0",      "--json"};
     if (dst)
         a << "--dst";
     return a;
@@ -64,9 +64,9 @@ private slots:
         QTest::addColumn<QString>("universal");
         QTest::addColumn<QList<int>>("degrees");
         QTest::newRow("2000-01-01 12:00 GMT") << astrology("2000-01-01", "12:00", "29", "0", "0", "--west", false)
-                                             << "2000-01-01T12:00" << QList<int>{280, 223, 271, 241, 327, 25, 40};
+                                              << "2000-01-01T12:00" << QList<int>{280, 223, 271, 241, 327, 25, 40};
         QTest::newRow("1900-01-01 00:00 GMT") << astrology("1900-01-01", "00:00", "29", "0", "0", "--west", false)
-                                             << "1900-01-01T00:00" << QList<int>{280, 272, 259, 306, 283, 241, 267};
+                                              << "1900-01-01T00:00" << QList<int>{280, 272, 259, 306, 283, 241, 267};
         QTest::newRow("1947 India by list text")
             << astrology("1947-08-15", "00:00", "Indian Time, IST, +5.3", "77", "13", "--east", false)
             << "1947-08-14T18:30" << QList<int>{141, 117, 126, 135, 90, 229, 133};
@@ -79,7 +79,7 @@ private slots:
             << astrology("1990-06-10", "09:15", "16", " 0 ", "07", "--west", false) << "1990-06-10T08:15"
             << QList<int>{79, 280, 57, 42, 7, 104, 294};
         QTest::newRow("2050-12-31 23:59 GMT") << astrology("2050-12-31", "23:59", "29", "0", "0", "--west", false)
-                                             << "2050-12-31T23:59" << QList<int>{280, 144, 258, 233, 5, 155, 307};
+                                              << "2050-12-31T23:59" << QList<int>{280, 144, 258, 233, 5, 155, 307};
     }
     void astrologyJson() {
         QFETCH(QStringList, arguments);
@@ -189,14 +189,14 @@ private slots:
                                            << "Please Enter Value Between 0 And 179 in the Degree of Longitude";
         QTest::newRow("empty minutes") << with(a, "--lat-min", "") << QByteArray()
                                        << "Please Enter Value Between 0 And 59 in the  Minute of Latitude";
-        QTest::newRow("29 February 1900") << with(a, "--date", "1900-02-29") << QByteArray()
-                                          << "Please Enter Correct Date Or Month!";
+        QTest::newRow("29 February 1900")
+            << with(a, "--date", "1900-02-29") << QByteArray() << "Please Enter Correct Date Or Month!";
         QTest::newRow("31 April") << with(a, "--date", "2000-04-31") << QByteArray()
                                   << "Please Enter Correct Date Or Month !";
-        QTest::newRow("numerology without letters") << QStringList{"numerology", "  12", "!"} << QByteArray()
-                                                    << "Please Enter Your Problem or Name !";
-        QTest::newRow("numerology from empty input") << QStringList{"numerology", "-"} << QByteArray("\n\n")
-                                                     << "Please Enter Your Problem or Name !";
+        QTest::newRow("numerology without letters")
+            << QStringList{"numerology", "  12", "!"} << QByteArray() << "Please Enter Your Problem or Name !";
+        QTest::newRow("numerology from empty input")
+            << QStringList{"numerology", "-"} << QByteArray("\n\n") << "Please Enter Your Problem or Name !";
     }
     void refusals() {
         QFETCH(QStringList, arguments);
@@ -286,14 +286,19 @@ private slots:
         QTest::newRow("carriage return over the line") << "Ann\rEve" << QByteArray("Ann\\rEve");
         QTest::newRow("escape code clearing the screen") << "Ann\x1b[2J\x1b[H" << QByteArray("Ann\\x1B[2J\\x1B[H");
         QTest::newRow("tab, bell and DEL") << "A\tn\an\x7f" << QByteArray("A\\tn\\x07n\\x7F");
-        QTest::newRow("C1 control sequence introducer") << QString("Ann") + QChar(0x9B) + "31m"
-                                                        << QByteArray("Ann\\u009B31m");
-        QTest::newRow("right-to-left override reordering the line") << QString("Ann") + QChar(0x202E) + "evE"
-                                                                    << QByteArray("Ann\\u202EevE");
+        QTest::newRow("C1 control sequence introducer")
+            << QString("Ann") + QChar(0x9B) + "31m" << QByteArray("Ann\\u009B31m");
+        QTest::newRow("right-to-left override reordering the line")
+            << QString("Ann") + QChar(0x202E) + "evE" << QByteArray("Ann\\u202EevE");
         QTest::newRow("zero-width space, joiner and line separator")
-            << QString("A") + QChar(0x200B) + "n" + QChar(0x200D) + "n" + QChar(0x2028) << QByteArray("A\\u200Bn\\u200Dn\\u2028");
-        QTest::newRow("accents kept") << QString::fromUtf8("Ren\xC3\xA9" "e \xC3\x98ster")
-                                      << QByteArray("Ren\xC3\xA9" "e \xC3\x98ster");
+            << QString("A") + QChar(0x200B) + "n" + QChar(0x200D) + "n" + QChar(0x2028)
+            << QByteArray("A\\u200Bn\\u200Dn\\u2028");
+        QTest::newRow("accents kept") << QString::fromUtf8(
+            "Ren\xC3\xA9"
+            "e \xC3\x98ster")
+                                      << QByteArray(
+                                             "Ren\xC3\xA9"
+                                             "e \xC3\x98ster");
     }
     void nameIsPrintedSafely() {
         QFETCH(QString, name);
@@ -312,10 +317,10 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("number");
         QTest::newRow("JOHN") << QStringList{"numerology", "--json", "JOHN"} << QByteArray() << 20;
-        QTest::newRow("words joined by one space") << QStringList{"numerology", "--json", "MARY", "SMITH"}
-                                                   << QByteArray() << 45;
-        QTest::newRow("standard input, line breaks kept") << QStringList{"numerology", "--json", "-"}
-                                                          << QByteArray("mary\nsmith\n") << 45;
+        QTest::newRow("words joined by one space")
+            << QStringList{"numerology", "--json", "MARY", "SMITH"} << QByteArray() << 45;
+        QTest::newRow("standard input, line breaks kept")
+            << QStringList{"numerology", "--json", "-"} << QByteArray("mary\nsmith\n") << 45;
     }
     void numerology() {
         QFETCH(QStringList, arguments);

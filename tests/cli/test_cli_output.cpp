@@ -16,8 +16,9 @@
 
 namespace {
 // Row 20 of the zone list is an hour east of Greenwich: universal time 13:00.
-const QStringList Astrology = {"astrology", "--name", "Ada Quill", "--date", "1985-12-10", "--time", "14:00", "--zone", "20",
-                               "--lon-deg", "0", "--lon-min", "8", "--west", "--lat-deg", "51", "--lat-min", "31"};
+const QStringList Astrology = {"astrology", "--name", "Ada Quill", "--date",    "1985-12-10", "--time",
+                               "14:00",     "--zone", "20",        "--lon-deg", "0",          "--lon-min",
+                               "8",         "--west", "--lat-deg", "51",        "--lat-min",  "31"};
 
 QByteArray fileContent(const QString& path) {
     QFile file(path);
@@ -55,8 +56,8 @@ private slots:
         const QString chart = folder.filePath(QStringLiteral("astrology.pdf"));
         QCOMPARE(runSabian(Astrology + QStringList{"--output", chart}).status, 0);
         const QString text = pdfText(chart);
-        for (const char* expected : {"Ada Quill", "10 December 1985, 14:00 local time", "51°31′ N, 0°08′ W",
-                                     "10 December 1985, 13:00"})
+        for (const char* expected :
+             {"Ada Quill", "10 December 1985, 14:00 local time", "51°31′ N, 0°08′ W", "10 December 1985, 13:00"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
 

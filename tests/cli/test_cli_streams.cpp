@@ -55,16 +55,16 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Breakage>("breakage");
         QTest::addColumn<QByteArray>("reason");
-        QTest::newRow("short output, full device") << QStringList{"symbol", "5"} << Breakage::FullDevice
-                                                   << QByteArray("No space left on device");
-        QTest::newRow("long output, full device") << QStringList{"zones"} << Breakage::FullDevice
-                                                  << QByteArray("No space left on device");
-        QTest::newRow("closed standard output") << QStringList{"symbol", "5"} << Breakage::ClosedOutput
-                                                << QByteArray("Bad file descriptor");
-        QTest::newRow("closed pipe, SIGPIPE ignored") << QStringList{"zones", "--json"} << Breakage::ClosedPipe
-                                                      << QByteArray("Broken pipe");
-        QTest::newRow("help to a full device") << QStringList{"--help"} << Breakage::FullDevice
-                                               << QByteArray("No space left on device");
+        QTest::newRow("short output, full device")
+            << QStringList{"symbol", "5"} << Breakage::FullDevice << QByteArray("No space left on device");
+        QTest::newRow("long output, full device")
+            << QStringList{"zones"} << Breakage::FullDevice << QByteArray("No space left on device");
+        QTest::newRow("closed standard output")
+            << QStringList{"symbol", "5"} << Breakage::ClosedOutput << QByteArray("Bad file descriptor");
+        QTest::newRow("closed pipe, SIGPIPE ignored")
+            << QStringList{"zones", "--json"} << Breakage::ClosedPipe << QByteArray("Broken pipe");
+        QTest::newRow("help to a full device")
+            << QStringList{"--help"} << Breakage::FullDevice << QByteArray("No space left on device");
     }
     void unwritableOutput() {
         QFETCH(QStringList, arguments);
@@ -100,7 +100,8 @@ private slots:
             if (!closed)
                 process.setStandardInputFile(folder.path());
         };
-        const SabianRun run = runSabian({"numerology", "-"}, {}, prepare, closed ? closeStandardInput : std::function<void()>());
+        const SabianRun run = runSabian({"numerology", "-"}, {}, prepare,
+                                        closed ? closeStandardInput : std::function<void()>());
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err, "sabian: standard input could not be read: " + reason + "\n");

@@ -14,8 +14,9 @@ namespace {
 
 // London, 1 June 2000 09:54 British Summer Time (zone 0 with daylight saving), 51°30' N 0°10' W.
 QStringList london(const QStringList& extra) {
-    return QStringList{"astrology", "--name", "Test Person", "--date", "2000-06-01", "--time", "09:54", "--zone", "29",
-                       "--dst", "--lon-deg", "0", "--lon-min", "10", "--west", "--lat-deg", "51", "--lat-min", "30"}
+    return QStringList{"astrology", "--name",    "Test Person", "--date",    "2000-06-01", "--time",    "09:54",
+                       "--zone",    "29",        "--dst",       "--lon-deg", "0",          "--lon-min", "10",
+                       "--west",    "--lat-deg", "51",          "--lat-min", "30"}
            + extra;
 }
 
@@ -50,7 +51,7 @@ private slots:
         const QJsonObject reading = jsonOf(run);
         const QJsonArray bodies = reading["bodies"].toArray();
         const QJsonArray angles = reading["angles"].toArray();
-        const QStringList bodyNames = {"Sun",  "Moon",   "Mercury", "Venus", "Mars",      "Jupiter",
+        const QStringList bodyNames = {"Sun",    "Moon",   "Mercury", "Venus", "Mars",      "Jupiter",
                                        "Saturn", "Uranus", "Neptune", "Pluto", "North Node"};
         const QStringList angleNames = {"Ascendant", "Midheaven", "Descendant", "Imum Coeli"};
         QCOMPARE(bodies.size(), bodyNames.size());
@@ -103,16 +104,17 @@ private slots:
         const QString text = QString::fromUtf8(run.out);
         qsizetype at = text.indexOf("\nSaturn at ");
         QVERIFY(at > 0);
-        for (const char* name : {"Uranus at ", "Neptune at ", "Pluto at ", "North Node (mean node) at ", "Ascendant at ",
-                                 "Midheaven at ", "Descendant at ", "Imum Coeli at "}) {
+        for (const char* name : {"Uranus at ", "Neptune at ", "Pluto at ", "North Node (mean node) at ",
+                                 "Ascendant at ", "Midheaven at ", "Descendant at ", "Imum Coeli at "}) {
             const qsizetype next = text.indexOf("\n" + QString::fromLatin1(name), at);
             QVERIFY2(next > at, name);
             at = next;
         }
         QCOMPARE(text.count("Karmic Condition"), 15);
         QCOMPARE(text.count("  This symbol holds for births from "), 15);
-        QVERIFY(text.contains(QRegularExpression("\nAscendant at [^\n]*\n  This symbol holds for births from \\d\\d:\\d\\d to "
-                                                 "\\d\\d:\\d\\d local time\n")));
+        QVERIFY(text.contains(
+            QRegularExpression("\nAscendant at [^\n]*\n  This symbol holds for births from \\d\\d:\\d\\d to "
+                               "\\d\\d:\\d\\d local time\n")));
     }
 
     // Without --full-chart nothing of the chart appears.
@@ -130,7 +132,8 @@ private slots:
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<QString>("message");
         QTest::newRow("node alone") << QStringList{"--node", "mean"} << "--node needs --full-chart";
-        QTest::newRow("unknown node") << QStringList{"--full-chart", "--node", "osculating"} << "--node takes true or mean";
+        QTest::newRow("unknown node") << QStringList{"--full-chart", "--node", "osculating"}
+                                      << "--node takes true or mean";
         QTest::newRow("node twice") << QStringList{"--full-chart", "--node", "mean", "--node", "true"}
                                     << "--node is given more than once";
     }

@@ -29,8 +29,9 @@ private slots:
         {
             QFile aaf(file);
             QVERIFY(aaf.open(QIODevice::WriteOnly));
-            aaf.write("#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n#ZNAM:CET\n"
-                      "#A93:Broken,Line,m\n");
+            aaf.write(
+                "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n#ZNAM:CET\n"
+                "#A93:Broken,Line,m\n");
         }
         const SabianRun imported = sabian({"import", file});
         QCOMPARE(imported.status, 0);
@@ -62,8 +63,9 @@ private slots:
 
         const SabianRun exported = sabian({"export"});
         QCOMPARE(exported.status, 0);
-        QVERIFY2(exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
-                 exported.out.constData());
+        QVERIFY2(
+            exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
+            exported.out.constData());
     }
 };
 

@@ -15,14 +15,19 @@ private slots:
     void listsMatchesAsText_data() {
         QTest::addColumn<QStringList>("query");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("city, region, country") << QStringList{"Madrid, Madrid, Spain"}
-                                               << QString::fromUtf8("Madrid, Madrid, Spain  40°25'N 3°42'W  Europe/Madrid");
-        QTest::newRow("unquoted words") << QStringList{"New", "York,", "NY"}
-                                        << QString::fromUtf8("New York City (also called New York), New York, United States  40°43'N 74°00'W  America/New_York");
-        QTest::newRow("southern and western") << QStringList{"sao paulo"}
-                                              << QString::fromUtf8("São Paulo, São Paulo, Brazil  23°33'S 46°38'W  America/Sao_Paulo");
-        QTest::newRow("eastern, quarter-hour zone") << QStringList{"Kathmandu"}
-                                                    << QString::fromUtf8("Kathmandu, Bagmati Province, Nepal  27°42'N 85°19'E  Asia/Kathmandu");
+        QTest::newRow("city, region, country")
+            << QStringList{"Madrid, Madrid, Spain"}
+            << QString::fromUtf8("Madrid, Madrid, Spain  40°25'N 3°42'W  Europe/Madrid");
+        QTest::newRow("unquoted words")
+            << QStringList{"New", "York,", "NY"}
+            << QString::fromUtf8(
+                   "New York City (also called New York), New York, United States  40°43'N 74°00'W  America/New_York");
+        QTest::newRow("southern and western")
+            << QStringList{"sao paulo"}
+            << QString::fromUtf8("São Paulo, São Paulo, Brazil  23°33'S 46°38'W  America/Sao_Paulo");
+        QTest::newRow("eastern, quarter-hour zone")
+            << QStringList{"Kathmandu"}
+            << QString::fromUtf8("Kathmandu, Bagmati Province, Nepal  27°42'N 85°19'E  Asia/Kathmandu");
     }
     void listsMatchesAsText() {
         QFETCH(QStringList, query);
@@ -76,7 +81,8 @@ private slots:
         QCOMPARE(run.status, 0);
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.value(0).startsWith("Islamabad, Islamabad, Pakistan  "), run.out.constData());
-        QVERIFY2(lines.filter(QRegularExpression("^Chattogram \\(also called Islamabad\\), [^,]+, Bangladesh  ")).size() == 1,
+        QVERIFY2(lines.filter(QRegularExpression("^Chattogram \\(also called Islamabad\\), [^,]+, Bangladesh  ")).size()
+                     == 1,
                  run.out.constData());
     }
 
@@ -123,10 +129,14 @@ private slots:
     void refusesUnknownRegionsAndCountries_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("error");
-        QTest::newRow("misspelt state") << "Salem, Oregn" << "No region or country called 'Oregn'\n";
-        QTest::newRow("misspelt country") << "Salem, Oregon, Untied States" << "No region or country called 'Untied States'\n";
-        QTest::newRow("a county") << "Springfield, Sangamon, IL, USA" << "No region or country called 'Sangamon'\n";
-        QTest::newRow("control characters shown safely") << "Salem, Ore\x1b[2Jgn" << "No region or country called 'Ore\\x1B[2Jgn'\n";
+        QTest::newRow("misspelt state") << "Salem, Oregn"
+                                        << "No region or country called 'Oregn'\n";
+        QTest::newRow("misspelt country") << "Salem, Oregon, Untied States"
+                                          << "No region or country called 'Untied States'\n";
+        QTest::newRow("a county") << "Springfield, Sangamon, IL, USA"
+                                  << "No region or country called 'Sangamon'\n";
+        QTest::newRow("control characters shown safely") << "Salem, Ore\x1b[2Jgn"
+                                                         << "No region or country called 'Ore\\x1B[2Jgn'\n";
     }
     void refusesUnknownRegionsAndCountries() {
         QFETCH(QString, query);

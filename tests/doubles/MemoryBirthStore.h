@@ -35,7 +35,8 @@ public:
     StoreOutcome remove(const std::vector<std::int64_t>& ids) override {
         if (!failNext.empty())
             return failed();
-        std::erase_if(births, [&](const SavedBirth& b) { return std::find(ids.begin(), ids.end(), b.Id) != ids.end(); });
+        std::erase_if(births,
+                      [&](const SavedBirth& b) { return std::find(ids.begin(), ids.end(), b.Id) != ids.end(); });
         return told({});
     }
     StoreOutcome saveAll(const std::function<std::optional<SavedBirth>()>& next, std::size_t& saved) override {

@@ -1,17 +1,17 @@
 #pragma once
 // All platform doubles in one place, ready to be handed to windows under test.
+#include "common/UniformRandom.h"
+#include "platform/Services.h"
 #include "tests/doubles/FakeClipboard.h"
 #include "tests/doubles/FakeClock.h"
 #include "tests/doubles/MemoryBirthStore.h"
 #include "tests/doubles/MemorySettingsStore.h"
 #include "tests/doubles/RecordingBrowser.h"
-#include "tests/doubles/ScriptedFileDialogs.h"
-#include "tests/doubles/RecordingPrinting.h"
 #include "tests/doubles/RecordingPlaceSearch.h"
+#include "tests/doubles/RecordingPrinting.h"
 #include "tests/doubles/ScriptedClockHistory.h"
+#include "tests/doubles/ScriptedFileDialogs.h"
 #include "tests/doubles/ScriptedMessageBoxes.h"
-#include "common/UniformRandom.h"
-#include "platform/Services.h"
 
 struct TestServices {
     RecordingBrowser browser;
@@ -25,5 +25,6 @@ struct TestServices {
     ScriptedFileDialogs files;
     MemoryBirthStore births;
     RecordingPrinting printing;
-    Services services{browser, messages, settings, clock, clipboard, placeSearch, random, clockHistory, files, births, printing};
+    Services services{browser, messages,     settings, clock,  clipboard, placeSearch,
+                      random,  clockHistory, files,    births, printing};
 };

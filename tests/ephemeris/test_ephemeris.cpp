@@ -179,8 +179,8 @@ private slots:
         double lowest = 360, highest = 0;
         for (double d = first; d <= last; d += 3.7) {
             for (int body = 0; body < PlanetBodyCount; ++body) {
-                for (const double lambda : {Geocentric_Longitude(PlanetBody(body), d),
-                                            Longitude_Of_Date(PlanetBody(body), d)}) {
+                for (const double lambda :
+                     {Geocentric_Longitude(PlanetBody(body), d), Longitude_Of_Date(PlanetBody(body), d)}) {
                     lowest = std::min(lowest, lambda);
                     highest = std::max(highest, lambda);
                 }
@@ -235,9 +235,10 @@ private slots:
         QTest::newRow("-13 h back into 1899") << birth(1900, 1, 1, 0, 30, -13, 0) << "1899-12-31 11:30";
         QTest::newRow("+5 h over a leap day") << birth(2000, 2, 29, 20, 0, 5, 0) << "2000-03-01 01:00";
         QTest::newRow("+12 h into 2051") << birth(2050, 12, 31, 23, 59, 12, 0) << "2051-01-01 11:59";
-        QTest::newRow("daylight saving takes an hour off") << birth(1985, 6, 7, 10, 0, 5, 0, true) << "1985-06-07 14:00";
-        QTest::newRow("daylight saving back over a leap day") << birth(2000, 3, 1, 0, 30, 0, 0, true)
-                                                             << "2000-02-29 23:30";
+        QTest::newRow("daylight saving takes an hour off")
+            << birth(1985, 6, 7, 10, 0, 5, 0, true) << "1985-06-07 14:00";
+        QTest::newRow("daylight saving back over a leap day")
+            << birth(2000, 3, 1, 0, 30, 0, 0, true) << "2000-02-29 23:30";
         QTest::newRow("1900 has no 29 February") << birth(1900, 3, 1, 0, 0, 0, 0, true) << "1900-02-28 23:00";
         QTest::newRow("half-hour zone across midnight") << birth(1947, 8, 15, 0, 0, -5, -30) << "1947-08-14 18:30";
     }
@@ -316,16 +317,15 @@ private slots:
         QTest::addColumn<double>("T");
         QTest::newRow("epoch") << birth(2000, 1, 1, 12, 0) << 12.0 << 0.0;
         QTest::newRow("1900-01-01 00:00") << birth(1900, 1, 1, 0, 0) << 0.0 << (-36524.0 - 0.5) / 36525;
-        QTest::newRow("India, the day before in UT") << birth(1947, 8, 15, 0, 0, -5, -30) << -5.5
-                                                     << ((Julian_Day_Number(8, 15, 1947) - 2451545) + -5.5 / 24 - 0.5)
-                                                            / 36525;
-        QTest::newRow("Eastern Standard with daylight saving") << birth(1976, 7, 4, 23, 30, 5, 0, true) << 27.5
-                                                              << ((Julian_Day_Number(7, 4, 1976) - 2451545) + 27.5 / 24
-                                                                  - 0.5)
-                                                                     / 36525;
-        QTest::newRow("zone 0 with daylight saving") << birth(1990, 6, 10, 9, 15, 0, 0, true) << 8.25
-                                                     << ((Julian_Day_Number(6, 10, 1990) - 2451545) + 8.25 / 24 - 0.5)
-                                                            / 36525;
+        QTest::newRow("India, the day before in UT")
+            << birth(1947, 8, 15, 0, 0, -5, -30) << -5.5
+            << ((Julian_Day_Number(8, 15, 1947) - 2451545) + -5.5 / 24 - 0.5) / 36525;
+        QTest::newRow("Eastern Standard with daylight saving")
+            << birth(1976, 7, 4, 23, 30, 5, 0, true) << 27.5
+            << ((Julian_Day_Number(7, 4, 1976) - 2451545) + 27.5 / 24 - 0.5) / 36525;
+        QTest::newRow("zone 0 with daylight saving")
+            << birth(1990, 6, 10, 9, 15, 0, 0, true) << 8.25
+            << ((Julian_Day_Number(6, 10, 1990) - 2451545) + 8.25 / 24 - 0.5) / 36525;
         QTest::newRow("British Summer Time is an hour behind, not ahead")
             << birth(1990, 6, 10, 9, 15, -1, 0) << 8.25
             << ((Julian_Day_Number(6, 10, 1990) - 2451545) + 8.25 / 24 - 0.5) / 36525;
@@ -335,9 +335,8 @@ private slots:
         QFETCH(double, U);
         QFETCH(double, T);
         QCOMPARE(Birth_Universal_Time(moment), U);
-        const double computed = Julian_Centuries(Julian_Day_Number(moment.Local.Month, moment.Local.Day,
-                                                                   moment.Local.Year),
-                                                 Birth_Universal_Time(moment));
+        const double computed = Julian_Centuries(
+            Julian_Day_Number(moment.Local.Month, moment.Local.Day, moment.Local.Year), Birth_Universal_Time(moment));
         QCOMPARE(computed, T);
     }
 

@@ -41,9 +41,9 @@ inline std::vector<ReferenceRow> readReferenceTable(const std::string& path) {
 inline std::array<BodyPosition, 7> preciseInTableOrder(const CivilDateTime& universal) {
     const PrecisePositions p = Precise_Positions(universal);
     auto planet = [&p](PlanetBody body) { return p.Planets[std::size_t(body)]; };
-    return {planet(PlanetBody::Sun),  p.Moon,
+    return {planet(PlanetBody::Sun),     p.Moon,
             planet(PlanetBody::Mercury), planet(PlanetBody::Venus),
-            planet(PlanetBody::Mars), planet(PlanetBody::Jupiter),
+            planet(PlanetBody::Mars),    planet(PlanetBody::Jupiter),
             planet(PlanetBody::Saturn)};
 }
 

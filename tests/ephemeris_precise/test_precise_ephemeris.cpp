@@ -25,9 +25,9 @@ private slots:
             for (std::size_t b = 0; b < engine.size(); ++b) {
                 const double error = arcsecondsBetween(engine[b].Longitude, row.Longitude[b]);
                 largest[b] = std::max(largest[b], error);
-                const QByteArray where = QByteArray::number(row.Universal.Year) + "-" +
-                                         QByteArray::number(row.Universal.Month) + "-" +
-                                         QByteArray::number(row.Universal.Day) + " " + ReferenceBodyNames[b];
+                const QByteArray where = QByteArray::number(row.Universal.Year) + "-"
+                                         + QByteArray::number(row.Universal.Month) + "-"
+                                         + QByteArray::number(row.Universal.Day) + " " + ReferenceBodyNames[b];
                 QVERIFY2(error <= limit, where + ": " + QByteArray::number(error) + "\"");
                 QVERIFY2(engine[b].Degree == int(std::floor(row.Longitude[b])), where + ": another whole degree");
             }

@@ -1,13 +1,13 @@
 // The numerology input window in a workspace with the platform doubles: the key filter, the refusals, a whole
 // reading with Back and a repeat, what happens during the wait, and the main window closing both windows.
+#include "catalogue/SabianCatalogue.h"
+#include "numerology/frmSabianNumerologyMain.h"
+#include "oracle/frmSabianOracleMain.h"
 #include "shell/chrome/LinkLabel.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
-#include "catalogue/SabianCatalogue.h"
-#include "tests/doubles/TestServices.h"
 #include "shell/frmMDI.h"
-#include "numerology/frmSabianNumerologyMain.h"
-#include "oracle/frmSabianOracleMain.h"
+#include "tests/doubles/TestServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +41,7 @@ struct Fixture {
     QWidget* picMessage() const { return window->findChild<QWidget*>(QStringLiteral("picMessage")); }
     QAction* mnuNext() const { return window->findChild<QAction*>(QStringLiteral("mnuNext")); }
     ReadingWindow* result() const { return workspace.loaded(ReadingSlot::NumerologyDisplay); }
-    QString shownNumber() const {
-        return result()->findChild<QLabel*>(QStringLiteral("lblNumber"))->text();
-    }
+    QString shownNumber() const { return result()->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(); }
 };
 }  // namespace
 
@@ -57,7 +55,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("small letters become capitals") << QStringLiteral("john") << QStringLiteral("JOHN");
-        QTest::newRow("other keys pass unchanged") << QStringLiteral("Mary Smith 2!") << QStringLiteral("MARY SMITH 2!");
+        QTest::newRow("other keys pass unchanged")
+            << QStringLiteral("Mary Smith 2!") << QStringLiteral("MARY SMITH 2!");
     }
     void keyFilter() {
         QFETCH(QString, typed);
@@ -198,7 +197,8 @@ private slots:
         frmMDI main(doubles.services);
         main.setProgramOpener(Program::Numerology,
                               [](Workspace& w) -> ReadingWindow* { return new frmSabianNumerologyMain(w); });
-        main.setProgramOpener(Program::Oracle, [](Workspace& w) -> ReadingWindow* { return new frmSabianOracleMain(w); });
+        main.setProgramOpener(Program::Oracle,
+                              [](Workspace& w) -> ReadingWindow* { return new frmSabianOracleMain(w); });
         main.resize(1400, 950);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));

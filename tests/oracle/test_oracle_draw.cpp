@@ -1,6 +1,6 @@
 // The oracle's draws: the symbol number and the picture index from values of the uniform generator.
-#include "oracle/OracleDraw.h"
 #include "common/UniformRandom.h"
+#include "oracle/OracleDraw.h"
 
 #include <QList>
 #include <QSet>

@@ -1,20 +1,20 @@
 // The oracle's question window, the reading with its wait, and the single-symbol result window in both of
 // its kinds, driven through the platform doubles in a workspace over a bare QMdiArea.
-#include "shell/chrome/MdiWorkspace.h"
-#include "oracle/OracleDraw.h"
-#include "shell/chrome/ProgramLook.h"
-#include "shell/symbolresult/SymbolResultWindow.h"
-#include "oracle/OracleResult.h"
 #include "numerology/NumerologyResult.h"
+#include "oracle/OracleDraw.h"
+#include "oracle/OracleResult.h"
+#include "oracle/frmSabianOracleMain.h"
+#include "shell/chrome/MdiWorkspace.h"
+#include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/Twips.h"
+#include "shell/symbolresult/SymbolResultWindow.h"
 #include "tests/doubles/TestServices.h"
 #include "tests/doubles/WorkspaceFixture.h"
-#include "shell/chrome/Twips.h"
-#include "oracle/frmSabianOracleMain.h"
 
-#include "shell/symbolresult/InterpretationBox.h"
 #include "shell/chrome/LinkLabel.h"
-#include "shell/symbolresult/PictureBox.h"
 #include "shell/chrome/SvgPicture.h"
+#include "shell/symbolresult/InterpretationBox.h"
+#include "shell/symbolresult/PictureBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,18 +108,14 @@ class TestOracleWindows : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        applyProgramLook();
-    }
+    void initTestCase() { applyProgramLook(); }
 
     void init() {
         QVERIFY(m_fixture.start());
         QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup() {
-        m_fixture.stop();
-    }
+    void cleanup() { m_fixture.stop(); }
 
     void questionWindowStartsReady() {
         frmSabianOracleMain* question = openOracle();
@@ -182,9 +178,11 @@ private slots:
         QVERIFY(!question->isWaiting());
 
         QCOMPARE(control(shown, QStringLiteral("lblNumber"))->text(), QString::number(expected.symbol));
-        QCOMPARE(control(shown, QStringLiteral("lblName"))->text(), QString::fromStdString(DegreeLabel(expected.symbol)));
+        QCOMPARE(control(shown, QStringLiteral("lblName"))->text(),
+                 QString::fromStdString(DegreeLabel(expected.symbol)));
         QCOMPARE(shown->pictureIndex(), expected.picture);
-        QCOMPARE(control<PictureBox>(shown, QStringLiteral("picSabian"))->source(), SabianPicturePath(expected.picture));
+        QCOMPARE(control<PictureBox>(shown, QStringLiteral("picSabian"))->source(),
+                 SabianPicturePath(expected.picture));
     }
 
     void showSymbolReadingFillsTheWindow_data() {
@@ -200,8 +198,8 @@ private slots:
         QFETCH(int, symbol);
         QFETCH(int, picture);
         QFETCH(QString, label);
-        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), SymbolNumber(symbol),
-                                                       PictureIndex(picture));
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle),
+                                                       SymbolNumber(symbol), PictureIndex(picture));
         QVERIFY(window);
         QCOMPARE(result(), window);
         QVERIFY(!window->isShownWindow());  // the caller shows it
@@ -411,11 +409,10 @@ private slots:
             QTest::mousePress(viewport, Qt::LeftButton, {}, inside);
         else if (event == QLatin1String("move")) {
             // A move with no button held, as the pointer passes over the box.
-            QMouseEvent move(QEvent::MouseMove, QPointF(inside), viewport->mapToGlobal(QPointF(inside)),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(inside), viewport->mapToGlobal(QPointF(inside)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(viewport, &move);
-        }
-        else if (event == QLatin1String("release"))
+        } else if (event == QLatin1String("release"))
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, inside);
         else if (event == QLatin1String("click"))
             QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
@@ -482,7 +479,8 @@ private slots:
                                 << twipsRect(7560, 240, 2415, 4575) << twipsPoint(240, 1200) << true
                                 << QStringLiteral("Label7") << colours::White << colours::Black;
         const QPalette system = QApplication::palette();
-        QTest::newRow("numerology") << int(ResultKind::Numerology) << QStringLiteral("Quillon Sabian Symbols Numerology")
+        QTest::newRow("numerology") << int(ResultKind::Numerology)
+                                    << QStringLiteral("Quillon Sabian Symbols Numerology")
                                     << QStringLiteral("frmSabianNumerologyDisplay")
                                     << QStringLiteral("Sabian Symbols Numerology Reading")
                                     << QStringLiteral("Sabian Symbol") << twipsRect(240, 360, 7095, 1575)

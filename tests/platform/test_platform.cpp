@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/doubles/ScriptedMessageBoxes.h"
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <sys/stat.h>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -65,7 +65,8 @@ private slots:
         QtSettingsStore store(QStringLiteral("QuillonPlatformTest"));
         QVERIFY(store.setValue(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("12/15/26")));
         QVERIFY(store.setValue(QStringLiteral("Other"), QStringLiteral("Key"), QStringLiteral("other")));
-        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::optional(QStringLiteral("12/15/26")));
+        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")),
+                 std::optional(QStringLiteral("12/15/26")));
         // A new store object reads what the first one wrote: the value lives in the platform's store.
         QtSettingsStore again(QStringLiteral("QuillonPlatformTest"));
         QCOMPARE(again.value(QStringLiteral("Other"), QStringLiteral("Key")), std::optional(QStringLiteral("other")));
@@ -114,8 +115,8 @@ private slots:
     void settingsRecordThatIsNotAFileIsUnreadable() {
         QFETCH(bool, fifo);
         const QString application = QStringLiteral("QuillonOddRecordTest");
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               + QLatin1Char('/') + application;
         const QString record = folder + QLatin1Char('/') + application + QStringLiteral(".conf");
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
@@ -143,8 +144,8 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, readable);
         const QString application = QStringLiteral("QuillonBigRecordTest");
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               + QLatin1Char('/') + application;
         const QString record = folder + QLatin1Char('/') + application + QStringLiteral(".conf");
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
@@ -165,7 +166,8 @@ private slots:
 
         QtSettingsStore store(application);
         if (readable) {
-            QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::optional(QStringLiteral("kept")));
+            QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")),
+                     std::optional(QStringLiteral("kept")));
         } else {
             QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::nullopt);
             QVERIFY(!store.setValue(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("x")));
@@ -176,8 +178,8 @@ private slots:
     // The record is read once: later questions are answered from what was read, not from the file again.
     void settingsRecordIsReadOnce() {
         const QString application = QStringLiteral("QuillonReadOnceTest");
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               + QLatin1Char('/') + application;
         const QString record = folder + QLatin1Char('/') + application + QStringLiteral(".conf");
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
@@ -189,9 +191,11 @@ private slots:
         };
         write("[Settings]\nKey=first\n");
         QtSettingsStore store(application);
-        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::optional(QStringLiteral("first")));
+        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")),
+                 std::optional(QStringLiteral("first")));
         write("[Settings]\nKey=changed since\n");
-        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")), std::optional(QStringLiteral("first")));
+        QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")),
+                 std::optional(QStringLiteral("first")));
         QCOMPARE(store.value(QStringLiteral("Other"), QStringLiteral("Key")), std::optional(QString()));
     }
 

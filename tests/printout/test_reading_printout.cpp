@@ -1,7 +1,7 @@
 // The printable reading: the PDF holds what the reading holds, and the result windows' Copy Reading, Save
 // Reading As and Print give one and the same document.
-#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/logic/PlaceZone.h"
+#include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 #include "numerology/NumerologyResult.h"
 #include "oracle/OracleResult.h"
@@ -101,10 +101,10 @@ private slots:
         QCOMPARE(saveReadingPdf(document, path, QPageSize::A4), QString());
         const QString text = pdfText(path);
 
-        for (const char* expected : {"Ada Quill", "10 December 1985, 13:00 local time",
-                                     "London, England, United Kingdom, 51°31′ N, 0°08′ W", "Europe/Paris (UTC+1:00)",
-                                     "10 December 1985, 12:00", "mean orbits",
-                                     "Reading of 17 December 2026", "Page 1 of"})
+        for (const char* expected :
+             {"Ada Quill", "10 December 1985, 13:00 local time", "London, England, United Kingdom, 51°31′ N, 0°08′ W",
+              "Europe/Paris (UTC+1:00)", "10 December 1985, 12:00", "mean orbits", "Reading of 17 December 2026",
+              "Page 1 of"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(document.Positions.size(), record.Reading.Bodies.size());
         for (const PositionRow& row : document.Positions)
@@ -121,9 +121,11 @@ private slots:
     void copiedTextIsTheSavedText_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("astrology") << "astrology" << "Name: ADA QUILL";
+        QTest::newRow("astrology") << "astrology"
+                                   << "Name: ADA QUILL";
         QTest::newRow("oracle") << "oracle" << utf8(std::string(CatalogueEntry(117).SymbolText));
-        QTest::newRow("numerology") << "numerology" << "Problem or name: ADA QUILL";
+        QTest::newRow("numerology") << "numerology"
+                                    << "Problem or name: ADA QUILL";
     }
     void copiedTextIsTheSavedText() {
         QFETCH(QString, kind);

@@ -6,10 +6,10 @@
 #include "platform/InstanceLock.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
-#include "shell/session/ProgramSession.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "tests/doubles/TestServices.h"
+#include "shell/session/ProgramSession.h"
 #include "shell/session/frmFarewell.h"
+#include "tests/doubles/TestServices.h"
 
 #include <QAction>
 #include <QApplication>

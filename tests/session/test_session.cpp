@@ -1,18 +1,17 @@
 // Startup, the update reminder, the single-instance lock, the farewell window and the end of the program,
 // with the platform doubles on the offscreen platform.
 #include "platform/Clock.h"
-#include "tests/doubles/FakeInstanceLock.h"
 #include "platform/InstanceLock.h"
 #include "shell/chrome/ProgramLook.h"
+#include "shell/chrome/Twips.h"
+#include "shell/chrome/WebLinks.h"
 #include "shell/session/ProgramSession.h"
 #include "shell/session/SettingText.h"
 #include "shell/session/ShortDate.h"
-#include "tests/doubles/TestServices.h"
-#include "shell/chrome/Twips.h"
 #include "shell/session/UpdateReminder.h"
-#include "shell/chrome/WebLinks.h"
 #include "shell/session/frmFarewell.h"
 #include "tests/doubles/FakeInstanceLock.h"
+#include "tests/doubles/TestServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,8 +109,8 @@ private slots:
         QTest::addColumn<bool>("reminds");
         const QLocale german(QLocale::German, QLocale::Germany);
         const QLocale british(QLocale::English, QLocale::UnitedKingdom);
-        for (const auto& [tag, locale] : {std::pair{"en_US", US}, std::pair{"de_DE", german},
-                                          std::pair{"en_GB", british}}) {
+        for (const auto& [tag, locale] :
+             {std::pair{"en_US", US}, std::pair{"de_DE", german}, std::pair{"en_GB", british}}) {
             QTest::addRow("%s 14 days ago", tag) << locale << 14 << true << false;
             QTest::addRow("%s 14 days ahead", tag) << locale << -14 << true << false;
             QTest::addRow("%s 15 days ago, Yes", tag) << locale << 15 << true << true;
@@ -232,7 +231,8 @@ private slots:
     void failingStepsDoNotStopStartup() {
         TestServices t;
         BrokenClock clock;
-        Services services{t.browser, t.messages, t.settings, clock, t.clipboard, t.placeSearch, t.random, t.clockHistory, t.files, t.births, t.printing};
+        Services services{t.browser, t.messages,     t.settings, clock,    t.clipboard, t.placeSearch,
+                          t.random,  t.clockHistory, t.files,    t.births, t.printing};
         FakeInstanceLock lock;
         bool mainShown = false;
         ProgramSession session(lock, services, [] {});
@@ -414,9 +414,9 @@ private slots:
         QVERIFY(qAbs(farewell.frameGeometry().center().y() - screen.center().y()) <= 1);
 
         // Every visible control lies inside the window; the message box lies outside its frame's view.
-        for (const char* name : {"picIcon", "lblTitle", "lblMessage", "chkVisit", "fraReferFriend", "txtName",
-                                 "txtEmail", "txtFriendName", "txtFriendEmail", "cmdSubmit", "picOtherPrograms",
-                                 "lblMorePrograms", "cmdClose"}) {
+        for (const char* name :
+             {"picIcon", "lblTitle", "lblMessage", "chkVisit", "fraReferFriend", "txtName", "txtEmail", "txtFriendName",
+              "txtFriendEmail", "cmdSubmit", "picOtherPrograms", "lblMorePrograms", "cmdClose"}) {
             auto* control = farewell.findChild<QWidget*>(QLatin1String(name));
             QVERIFY2(control, name);
             const QRect inWindow(control->mapTo(&farewell, QPoint(0, 0)), control->size());
@@ -554,7 +554,7 @@ private slots:
         const QUrl service = webAddress(WebLink::ReferFriendPage);
         QCOMPARE(address.adjusted(QUrl::RemoveQuery), service.adjusted(QUrl::RemoveQuery));
         const QUrlQuery query(address);
-        const QStringList expected{QStringLiteral("Ann & Lee"), QStringLiteral("ann+1@example.org"),
+        const QStringList expected{QStringLiteral("Ann & Lee"),      QStringLiteral("ann+1@example.org"),
                                    QStringLiteral("Your Message\n"), QStringLiteral("Bj\u00f6rn #2"),
                                    QStringLiteral("bo@example.net"), programPageAddress().toString(QUrl::FullyEncoded)};
         for (int i = 0; i < 6; ++i)
@@ -623,8 +623,7 @@ private slots:
         if (closeBox)
             session.farewell()->close();
         else
-            QTest::mouseClick(session.farewell()->findChild<QPushButton*>(QStringLiteral("cmdClose")),
-                              Qt::LeftButton);
+            QTest::mouseClick(session.farewell()->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
         QCOMPARE(quits, 1);
         QVERIFY(visibleTopLevels().isEmpty());
         QApplication::setQuitOnLastWindowClosed(true);

@@ -70,8 +70,8 @@ private slots:
         QTest::newRow("ar_EG native digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << today;
         QTest::newRow("fa_IR native digits") << QLocale(QLocale::Persian, QLocale::Iran) << today;
         QTest::newRow("C month name") << QLocale::c() << today;
-        QTest::newRow("en_US near a century's end") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                                    << QDate(2093, 7, 1);
+        QTest::newRow("en_US near a century's end")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QDate(2093, 7, 1);
     }
     void shortDateRoundTrip() {
         QFETCH(QLocale, locale);
@@ -138,28 +138,42 @@ private slots:
         const QString ok = QStringLiteral("ann@example.org");
         const QString friendOk = QStringLiteral("bo@example.net");
         const QString initialMessage = QStringLiteral("Your Message\n");
-        QTest::newRow("the untouched form") << "Your Name" << "Your Email Address" << initialMessage
-                                            << "Friend's Name" << "Friend's Email Address"
+        QTest::newRow("the untouched form") << "Your Name"
+                                            << "Your Email Address" << initialMessage << "Friend's Name"
+                                            << "Friend's Email Address"
                                             << "Please Enter Proper Email Address";
         QTest::newRow("same address first, before every other check")
-            << "" << ok << "" << "" << ok << "Please Enter Distinct Email Addresses";
-        QTest::newRow("both addresses empty are the same") << "Ann" << "" << "Hi" << "Bo" << ""
+            << "" << ok << ""
+            << "" << ok << "Please Enter Distinct Email Addresses";
+        QTest::newRow("both addresses empty are the same") << "Ann"
+                                                           << ""
+                                                           << "Hi"
+                                                           << "Bo"
+                                                           << ""
                                                            << "Please Enter Distinct Email Addresses";
-        QTest::newRow("own address without at-sign") << "" << "ann.example.org" << "" << "" << friendOk
-                                                      << "Please Enter Proper Email Address";
-        QTest::newRow("friend's address without full stop") << "" << ok << "" << "" << "bo@localhost"
+        QTest::newRow("own address without at-sign") << ""
+                                                     << "ann.example.org"
+                                                     << ""
+                                                     << "" << friendOk << "Please Enter Proper Email Address";
+        QTest::newRow("friend's address without full stop") << "" << ok << ""
+                                                            << ""
+                                                            << "bo@localhost"
                                                             << "Please Enter Proper Email Address";
-        QTest::newRow("name empty") << "" << ok << "" << "" << friendOk << "Please Enter Your Name";
-        QTest::newRow("name still the placeholder") << "Your Name" << ok << "" << "" << friendOk
-                                                    << "Please Enter Your Name";
-        QTest::newRow("message empty") << "Ann" << ok << "" << "" << friendOk << "Please Enter Your Message";
-        QTest::newRow("message the bare placeholder") << "Ann" << ok << "Your Message" << "" << friendOk
-                                                      << "Please Enter Your Message";
+        QTest::newRow("name empty") << "" << ok << ""
+                                    << "" << friendOk << "Please Enter Your Name";
+        QTest::newRow("name still the placeholder") << "Your Name" << ok << ""
+                                                    << "" << friendOk << "Please Enter Your Name";
+        QTest::newRow("message empty") << "Ann" << ok << ""
+                                       << "" << friendOk << "Please Enter Your Message";
+        QTest::newRow("message the bare placeholder") << "Ann" << ok << "Your Message"
+                                                      << "" << friendOk << "Please Enter Your Message";
         QTest::newRow("friend's name empty, initial message passes")
             << "Ann" << ok << initialMessage << "" << friendOk << "Please Enter Your Friend's Name";
         QTest::newRow("friend's name still the placeholder")
-            << "Ann" << ok << "Hi" << "Friend's Name" << friendOk << "Please Enter Your Friend's Name";
-        QTest::newRow("all filled") << "Ann" << ok << "Hi" << "Bo" << friendOk << "";
+            << "Ann" << ok << "Hi"
+            << "Friend's Name" << friendOk << "Please Enter Your Friend's Name";
+        QTest::newRow("all filled") << "Ann" << ok << "Hi"
+                                    << "Bo" << friendOk << "";
     }
     void referralChecks() {
         QFETCH(QString, name);
@@ -187,12 +201,11 @@ private slots:
         QTest::addColumn<QUrl>("service");
         QTest::addColumn<QStringList>("values");
         const QUrl service(QStringLiteral("https://www.example.com/refer-a-friend"));
-        QTest::newRow("plain") << service
-                               << QStringList{"Ann", "ann@example.org", "Hello", "Bo", "bo@example.net"};
+        QTest::newRow("plain") << service << QStringList{"Ann", "ann@example.org", "Hello", "Bo", "bo@example.net"};
         QTest::newRow("delimiters and spaces")
             << service
-            << QStringList{"Ann & Bo = friends", "a+b@example.org", "50% off? #1 /path &taf6=evil",
-                           "O'Neil \"Bo\"", "bo+tag@example.net"};
+            << QStringList{"Ann & Bo = friends", "a+b@example.org", "50% off? #1 /path &taf6=evil", "O'Neil \"Bo\"",
+                           "bo+tag@example.net"};
         QTest::newRow("non-ASCII and line breaks")
             << service
             << QStringList{QStringLiteral("Zo\u00eb \u00c5ngstr\u00f6m"), QStringLiteral("zo\u00eb@b\u00fccher.de"),

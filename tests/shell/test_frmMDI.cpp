@@ -7,9 +7,9 @@
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "tests/doubles/TestServices.h"
 #include "shell/chrome/Twips.h"
 #include "shell/chrome/WebLinks.h"
+#include "tests/doubles/TestServices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -196,12 +196,18 @@ void TestFrmMdi::buttonOrCaptionOpensItsProgram_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Program>("program");
-    QTest::newRow("astrology button") << "cmdSelectOption0" << "Sabian Symbols Astrology" << Program::Astrology;
-    QTest::newRow("numerology button") << "cmdSelectOption1" << "Sabian Symbols Numerology" << Program::Numerology;
-    QTest::newRow("oracle button") << "cmdSelectOption2" << "Sabian Symbols Oracle" << Program::Oracle;
-    QTest::newRow("astrology caption") << "lblCaption3" << "Sabian Symbols Astrology" << Program::Astrology;
-    QTest::newRow("numerology caption") << "lblCaption4" << "Sabian Symbols Numerology" << Program::Numerology;
-    QTest::newRow("oracle caption") << "lblCaption5" << "Sabian Symbols Oracle" << Program::Oracle;
+    QTest::newRow("astrology button") << "cmdSelectOption0"
+                                      << "Sabian Symbols Astrology" << Program::Astrology;
+    QTest::newRow("numerology button") << "cmdSelectOption1"
+                                       << "Sabian Symbols Numerology" << Program::Numerology;
+    QTest::newRow("oracle button") << "cmdSelectOption2"
+                                   << "Sabian Symbols Oracle" << Program::Oracle;
+    QTest::newRow("astrology caption") << "lblCaption3"
+                                       << "Sabian Symbols Astrology" << Program::Astrology;
+    QTest::newRow("numerology caption") << "lblCaption4"
+                                        << "Sabian Symbols Numerology" << Program::Numerology;
+    QTest::newRow("oracle caption") << "lblCaption5"
+                                    << "Sabian Symbols Oracle" << Program::Oracle;
 }
 
 void TestFrmMdi::buttonOrCaptionOpensItsProgram() {
@@ -476,10 +482,12 @@ void TestFrmMdi::linksOpenTheirAddresses_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");  // for menu items
     QTest::addColumn<WebLink>("link");
-    QTest::newRow("Help > Online Help") << "mnuOnline" << "&Online Help" << WebLink::OnlineHelpPage;
-    QTest::newRow("Help > Visit Us Online") << "mnuVisit" << "&Visit Us Online" << WebLink::HomePage;
-    QTest::newRow("Help > Check for Software Update") << "mnuUpdate" << "Check for Software &Update"
-                                                      << WebLink::UpdatePage;
+    QTest::newRow("Help > Online Help") << "mnuOnline"
+                                        << "&Online Help" << WebLink::OnlineHelpPage;
+    QTest::newRow("Help > Visit Us Online") << "mnuVisit"
+                                            << "&Visit Us Online" << WebLink::HomePage;
+    QTest::newRow("Help > Check for Software Update") << "mnuUpdate"
+                                                      << "Check for Software &Update" << WebLink::UpdatePage;
     QTest::newRow("banner") << "lblVeldtmoorBanner" << QString() << WebLink::HomePage;
     QTest::newRow("banner strip") << "Picture6" << QString() << WebLink::HomePage;
     QTest::newRow("branding link") << "Label7" << QString() << WebLink::FullBrandPage;
@@ -606,7 +614,9 @@ void TestFrmMdi::bottomStripStaysInsideTheWindow() {
     QWidget* strip = widget("PicCoBrand");
     const QRect inWindow(strip->mapTo(m_mdi.get(), QPoint(0, 0)), strip->size());
     QVERIFY2(m_mdi->rect().contains(inWindow), qPrintable(QStringLiteral("strip at %1..%2 in a window %3 high")
-                                                              .arg(inWindow.top()).arg(inWindow.bottom()).arg(height)));
+                                                              .arg(inWindow.top())
+                                                              .arg(inWindow.bottom())
+                                                              .arg(height)));
     // The strip is drawn above the welcome panel it overlaps: its link and its button take the clicks.
     for (QString name : {"Label7", "cmdMdiExit"}) {
         QWidget* control = widget(name);
@@ -670,13 +680,15 @@ void TestFrmMdi::aboutBoxShowsItsTextsWholeAndLinksTheBugTracker() {
             if (!box->rect().contains(label->geometry()))
                 problems << QStringLiteral("%1 reaches past the box").arg(QLatin1String(added));
             auto* text = qobject_cast<QLabel*>(label);
-            const QSize needed = text && text->wordWrap()
-                                     ? QSize(label->width(), label->heightForWidth(label->width()))
-                                     : label->sizeHint();
+            const QSize needed = text && text->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                                          : label->sizeHint();
             if (needed.width() > label->width() || needed.height() > label->height())
                 problems << QStringLiteral("%1 needs %2x%3 but has %4x%5")
-                                .arg(QLatin1String(added)).arg(needed.width()).arg(needed.height())
-                                .arg(label->width()).arg(label->height());
+                                .arg(QLatin1String(added))
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->width())
+                                .arg(label->height());
             for (QWidget* other : controls)
                 if (other != label && other->geometry().intersects(label->geometry()))
                     problems << QStringLiteral("%1 overlaps %2").arg(QLatin1String(added), other->objectName());

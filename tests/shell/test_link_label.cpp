@@ -56,10 +56,10 @@ private slots:
         const int topCentre = Qt::AlignHCenter | Qt::AlignTop;
         QTest::newRow("sized to the text") << Short << verdana(12, true) << topLeft << QSize() << false;
         QTest::newRow("sized, underlined") << Short << verdana(8.25, false, true) << topLeft << QSize() << false;
-        QTest::newRow("centred in a taller box") << Short << verdana(9.75, true, true) << int(Qt::AlignCenter)
-                                                 << QSize(400, 31) << false;
-        QTest::newRow("centred, odd space left") << Short << verdana(9.75, true, true) << int(Qt::AlignCenter)
-                                                 << QSize(401, 30) << false;
+        QTest::newRow("centred in a taller box")
+            << Short << verdana(9.75, true, true) << int(Qt::AlignCenter) << QSize(400, 31) << false;
+        QTest::newRow("centred, odd space left")
+            << Short << verdana(9.75, true, true) << int(Qt::AlignCenter) << QSize(401, 30) << false;
         QTest::newRow("wider than its box") << Long << verdana(8.25) << topLeft << QSize(200, 20) << false;
         QTest::newRow("wrapped, left") << Long << verdana(8.25, true, true) << topLeft << QSize(465, 41) << true;
         QTest::newRow("wrapped, centred") << Long << verdana(8.25, true) << topCentre << QSize(425, 55) << true;

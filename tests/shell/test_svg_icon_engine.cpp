@@ -126,9 +126,7 @@ private slots:
         QVERIFY(PrerenderedPictures(QByteArray("not drawings at all")).isEmpty());
     }
 
-    void missingFileMakesANullIcon() {
-        QVERIFY(QIcon(new SvgIconEngine(QStringLiteral(":/no/such.svg"))).isNull());
-    }
+    void missingFileMakesANullIcon() { QVERIFY(QIcon(new SvgIconEngine(QStringLiteral(":/no/such.svg"))).isNull()); }
 };
 
 QTEST_MAIN(TestSvgIconEngine)

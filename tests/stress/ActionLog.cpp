@@ -1,9 +1,9 @@
 #include "tests/stress/ActionLog.h"
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 // What a fatal signal reports: the log of the one stress run under way.
@@ -51,9 +51,9 @@ ActionLog::ActionLog(std::uint64_t seed, int plannedActions) : m_seed(seed), m_p
     m_lines.reserve(std::size_t(plannedActions) * 80);
     g_crashHeader = "\n==== GUI stress run: the program crashed\nseed " + std::to_string(seed) + ", "
                     + std::to_string(plannedActions) + " actions planned; to run the same actions again: "
-                    + "QUILLON_STRESS_SEED=" + std::to_string(seed) + " QUILLON_STRESS_ACTIONS="
-                    + std::to_string(plannedActions) + " (or scripts/stress " + std::to_string(plannedActions) + " "
-                    + std::to_string(seed) + ")\n";
+                    + "QUILLON_STRESS_SEED=" + std::to_string(seed)
+                    + " QUILLON_STRESS_ACTIONS=" + std::to_string(plannedActions) + " (or scripts/stress "
+                    + std::to_string(plannedActions) + " " + std::to_string(seed) + ")\n";
     g_crashLines = &m_lines;
     g_crashCount = &m_count;
     struct sigaction handler;

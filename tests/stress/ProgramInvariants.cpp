@@ -1,8 +1,8 @@
 #include "tests/stress/ProgramInvariants.h"
 
+#include "catalogue/SabianCatalogue.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "catalogue/SabianCatalogue.h"
 #include "shell/frmMDI.h"
 
 #include <QApplication>
@@ -49,38 +49,43 @@ T* control(const QWidget* window, const QString& name) {
 }
 
 // One symbol as a result window shows it: its number label, degree label, symbol text and interpretation.
-void checkSymbol(const QWidget* window, const QString& numberName, const QString& nameName,
-                 const QString& meaningName, const QString& interpretationName, QStringList& failures) {
+void checkSymbol(const QWidget* window, const QString& numberName, const QString& nameName, const QString& meaningName,
+                 const QString& interpretationName, QStringList& failures) {
     const QString where = nameOf(window) + QLatin1Char(' ');
     auto* number = control<QLabel>(window, numberName);
     auto* name = control<QLabel>(window, nameName);
     auto* meaning = control<QLabel>(window, meaningName);
     auto* interpretation = control<QPlainTextEdit>(window, interpretationName);
     if (!number || !name || !meaning || !interpretation) {
-        failures << where + QStringLiteral("lacks one of %1, %2, %3, %4")
-                                .arg(numberName, nameName, meaningName, interpretationName);
+        failures << where
+                        + QStringLiteral("lacks one of %1, %2, %3, %4")
+                              .arg(numberName, nameName, meaningName, interpretationName);
         return;
     }
     bool isNumber = false;
     const int n = number->text().toInt(&isNumber);
     if (!isNumber || n < FirstSymbol || n > LastSymbol || number->text() != QString::number(n)) {
-        failures << where + QStringLiteral("shows %1 \"%2\", not a symbol number 1..360")
-                                .arg(numberName, shortened(number->text()));
+        failures << where
+                        + QStringLiteral("shows %1 \"%2\", not a symbol number 1..360")
+                              .arg(numberName, shortened(number->text()));
         return;
     }
     const SabianEntry& entry = CatalogueEntry(SymbolNumber(n));
     if (name->text() != QString::fromStdString(DegreeLabel(SymbolNumber(n))))
-        failures << where + QStringLiteral("%1 \"%2\" is not the degree label of symbol %3")
-                                .arg(nameName, shortened(name->text()))
-                                .arg(n);
+        failures << where
+                        + QStringLiteral("%1 \"%2\" is not the degree label of symbol %3")
+                              .arg(nameName, shortened(name->text()))
+                              .arg(n);
     if (meaning->text() != utf8(entry.SymbolText))
-        failures << where + QStringLiteral("%1 \"%2\" is not the text of symbol %3")
-                                .arg(meaningName, shortened(meaning->text()))
-                                .arg(n);
+        failures << where
+                        + QStringLiteral("%1 \"%2\" is not the text of symbol %3")
+                              .arg(meaningName, shortened(meaning->text()))
+                              .arg(n);
     if (interpretation->toPlainText() != utf8(entry.Interpretation))
-        failures << where + QStringLiteral("%1 \"%2\" is not the interpretation of symbol %3")
-                                .arg(interpretationName, shortened(interpretation->toPlainText()))
-                                .arg(n);
+        failures << where
+                        + QStringLiteral("%1 \"%2\" is not the interpretation of symbol %3")
+                              .arg(interpretationName, shortened(interpretation->toPlainText()))
+                              .arg(n);
 }
 
 void checkResultWindow(const ReadingWindow* window, QStringList& failures) {
@@ -192,10 +197,9 @@ QStringList ProgramInvariants::check(const Program& program) {
         for (QAction* action : main->menuBar()->actions())
             if (!action->menu() || action->menu()->parentWidget() != main)
                 failures << QStringLiteral("with no reading window shown, the menu bar carries the menu %1 of %2")
-                                .arg(action->objectName(),
-                                     action->menu() && action->menu()->parentWidget()
-                                         ? nameOf(action->menu()->parentWidget())
-                                         : QStringLiteral("nobody"));
+                                .arg(action->objectName(), action->menu() && action->menu()->parentWidget()
+                                                               ? nameOf(action->menu()->parentWidget())
+                                                               : QStringLiteral("nobody"));
     }
 
     // The result windows.

@@ -22,9 +22,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
-#include <QWheelEvent>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -131,7 +131,7 @@ QChar mnemonicOf(const QString& caption) {
 int letterKey(QChar letter) {
     const QChar upper = letter.toUpper();
     return upper >= QLatin1Char('A') && upper <= QLatin1Char('Z') ? int(Qt::Key_A + (upper.unicode() - 'A'))
-                                                                 : int(upper.unicode());
+                                                                  : int(upper.unicode());
 }
 
 template <typename T>
@@ -219,9 +219,9 @@ QList<QWidget*> SimulatedUser::controls(QWidget* window) const {
     for (QWidget* widget : visibleWidgets(window)) {
         if (!widget->isEnabled())
             continue;
-        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)
-            || qobject_cast<QTabBar*>(widget) || isTextBox(widget) || qobject_cast<QMdiSubWindow*>(widget)
-            || widget->inherits("LinkLabel") || widget->inherits("PictureBox"))
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QTabBar*>(widget)
+            || isTextBox(widget) || qobject_cast<QMdiSubWindow*>(widget) || widget->inherits("LinkLabel")
+            || widget->inherits("PictureBox"))
             found << widget;
     }
     return found;
@@ -352,9 +352,8 @@ void SimulatedUser::key(int key, Qt::KeyboardModifiers modifiers, const QString&
         Qt::KeyboardModifier flag;
         Qt::Key key;
     };
-    const Modifier held[] = {{Qt::ShiftModifier, Qt::Key_Shift},
-                             {Qt::ControlModifier, Qt::Key_Control},
-                             {Qt::AltModifier, Qt::Key_Alt}};
+    const Modifier held[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
     Qt::KeyboardModifiers down;
     Input input(*this);
     for (const Modifier& m : held)
@@ -488,8 +487,7 @@ bool SimulatedUser::perform(Kind kind, QWidget* window) {
         QWidget* from = m_random.pick(widgets);
         QWidget* to = m_random.pick(widgets);
         describe(QStringLiteral("drag from %1 to %2").arg(nameOf(from), nameOf(to)));
-        drag(from, anyPointIn(from), to,
-             anyPointIn(to));
+        drag(from, anyPointIn(from), to, anyPointIn(to));
         return true;
     }
     case Kind::Hover: {
@@ -505,8 +503,7 @@ bool SimulatedUser::perform(Kind kind, QWidget* window) {
     case Kind::Wheel: {
         QWidget* over = m_random.pick(visibleWidgets(window));
         describe(QStringLiteral("turn the wheel over %1").arg(nameOf(over)));
-        wheel(over, anyPointIn(over),
-              (m_random.chance(0.5) ? 120 : -120) * m_random.between(1, 3));
+        wheel(over, anyPointIn(over), (m_random.chance(0.5) ? 120 : -120) * m_random.between(1, 3));
         return true;
     }
     case Kind::Menu:
@@ -666,17 +663,18 @@ bool SimulatedUser::perform(Kind kind, QWidget* window) {
             {"Alt", Qt::Key_Alt, Qt::NoModifier, ""},
         };
         const Special& special = specials[m_random.below(int(std::size(specials)))];
-        describe(QStringLiteral("press %1 in %2").arg(QLatin1String(special.name), nameOf(QApplication::focusWidget())));
+        describe(
+            QStringLiteral("press %1 in %2").arg(QLatin1String(special.name), nameOf(QApplication::focusWidget())));
         key(special.key, special.modifiers, QString::fromLatin1(special.text), m_window);
         return true;
     }
     case Kind::Enter: {
         const bool keypad = m_random.chance(0.3);
-        describe(QStringLiteral("press %1 in %2")
-                     .arg(keypad ? QStringLiteral("Enter") : QStringLiteral("Return"),
-                          nameOf(QApplication::focusWidget())));
-        key(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier,
-            QStringLiteral("\r"), m_window);
+        describe(
+            QStringLiteral("press %1 in %2")
+                .arg(keypad ? QStringLiteral("Enter") : QStringLiteral("Return"), nameOf(QApplication::focusWidget())));
+        key(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"),
+            m_window);
         return true;
     }
     case Kind::Escape:
@@ -717,9 +715,7 @@ bool SimulatedUser::perform(Kind kind, QWidget* window) {
         comboSelect(window);
         return true;
     }
-    case Kind::Sensible:
-        sensibleEntry(window);
-        return true;
+    case Kind::Sensible: sensibleEntry(window); return true;
     case Kind::WindowClose:
         describe(QStringLiteral("click the close box of %1").arg(nameOf(window)));
         Input input(*this);
@@ -737,8 +733,8 @@ void SimulatedUser::actInPopup(QWidget* openPopup) {
             describe(QStringLiteral("choose from the open menu %1").arg(nameOf(menu)));
             chooseFromMenu(menu);
         } else if (roll < 72) {
-            static const int keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Left,
-                                       Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+            static const int keys[] = {Qt::Key_Down, Qt::Key_Up,    Qt::Key_Return, Qt::Key_Escape,
+                                       Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,   Qt::Key_End};
             const int k = keys[m_random.below(int(std::size(keys)))];
             describe(QStringLiteral("press %1 in the open menu %2").arg(QKeySequence(k).toString(), nameOf(menu)));
             key(k, Qt::NoModifier, k == Qt::Key_Return ? QStringLiteral("\r") : QString(), menu);
@@ -770,11 +766,12 @@ void SimulatedUser::actInPopup(QWidget* openPopup) {
     // closes it.
     auto* view = popup->findChild<QAbstractItemView*>();
     if (roll < 45) {
-        static const int keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home,
-                                   Qt::Key_End};
+        static const int keys[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
+                                   Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
         const int k = keys[m_random.below(int(std::size(keys)))];
         const int times = m_random.between(1, 6);
-        describe(QStringLiteral("press %1 %2 times and Return in the drop-down").arg(QKeySequence(k).toString()).arg(times));
+        describe(
+            QStringLiteral("press %1 %2 times and Return in the drop-down").arg(QKeySequence(k).toString()).arg(times));
         for (int i = 0; i < times && popup && QApplication::activePopupWidget() == popup; ++i)
             key(k, Qt::NoModifier, QString(), popup);
         if (popup && QApplication::activePopupWidget() == popup)
@@ -1027,7 +1024,8 @@ void SimulatedUser::sensibleEntry(QWidget* window) {
             clickWidget(picture);
         return;
     }
-    for (const char* result : {"frmSabianSymbolAstrologyDisplay", "frmSabianOracleDisplay", "frmSabianNumerologyDisplay"}) {
+    for (const char* result :
+         {"frmSabianSymbolAstrologyDisplay", "frmSabianOracleDisplay", "frmSabianNumerologyDisplay"}) {
         if (QWidget* form = shownControl(m_window, result)) {
             auto* bar = qobject_cast<QTabBar*>(shownControl(form, "TabScripts"));
             const int roll = m_random.below(10);
@@ -1065,12 +1063,8 @@ void SimulatedUser::sensibleAstrology(QWidget* widget) {
         double chance;
     };
     const Choice choices[] = {
-        {"cboMonth", month, 0.8},
-        {"cboDate", day - 1, 0.8},
-        {"cboYear", m_random.below(151), 0.6},
-        {"cboHH", m_random.below(24), 0.4},
-        {"cboMM", m_random.below(60), 0.3},
-        {"cboSS", m_random.below(60), 0.2},
+        {"cboMonth", month, 0.8},           {"cboDate", day - 1, 0.8},          {"cboYear", m_random.below(151), 0.6},
+        {"cboHH", m_random.below(24), 0.4}, {"cboMM", m_random.below(60), 0.3}, {"cboSS", m_random.below(60), 0.2},
     };
     for (const Choice& choice : choices)
         if (m_random.chance(choice.chance))

@@ -97,8 +97,7 @@ QString StressRandom::typedText() {
 
 QString StressRandom::pastedText() {
     switch (below(10)) {
-    case 0:
-        return QString();
+    case 0: return QString();
     case 1: {
         // A very long text: thousands to a hundred thousand characters, now and then a million.
         const int length = chance(0.02) ? 1'000'000 : between(2'000, 100'000);
@@ -132,19 +131,17 @@ QString StressRandom::pastedText() {
         text.insert(below(int(text.size()) + 1), QChar(char16_t(chance(0.5) ? 0xD83D : 0xDE00)));
         return text;
     }
-    case 5:
-        return sensibleText();
-    default:
-        return typedText();
+    case 5: return sensibleText();
+    default: return typedText();
     }
 }
 
 QString StressRandom::sensibleText() {
     static const QStringList words{
-        QStringLiteral("Anna"),   QStringLiteral("JOHN"),     QStringLiteral("maria"),  QStringLiteral("Will"),
-        QStringLiteral("I"),      QStringLiteral("find"),     QStringLiteral("my"),     QStringLiteral("way"),
-        QStringLiteral("Smith"),  QStringLiteral("Question"), QStringLiteral("love"),   QStringLiteral("work"),
-        QStringLiteral("home"),   QStringLiteral("Zoe"),      QStringLiteral("Quincy"), QStringLiteral("xavier"),
+        QStringLiteral("Anna"),  QStringLiteral("JOHN"),     QStringLiteral("maria"),  QStringLiteral("Will"),
+        QStringLiteral("I"),     QStringLiteral("find"),     QStringLiteral("my"),     QStringLiteral("way"),
+        QStringLiteral("Smith"), QStringLiteral("Question"), QStringLiteral("love"),   QStringLiteral("work"),
+        QStringLiteral("home"),  QStringLiteral("Zoe"),      QStringLiteral("Quincy"), QStringLiteral("xavier"),
     };
     QString text = pick(words);
     const int more = below(4);

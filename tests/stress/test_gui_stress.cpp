@@ -1,29 +1,29 @@
 // The GUI stress run: the whole program, wired as the program wires it, with the platform doubles (waits
 // that pass at once while the user acts, scripted message boxes of which some are shown for real, a
-// recording browser), driven by thousands of random user actions. After every action the invariants of ProgramInvariants must hold. The seed and the number of
-// actions come from QUILLON_STRESS_SEED and QUILLON_STRESS_ACTIONS (a random seed, printed, and 2,000
-// actions without them); a failure or a crash prints the seed and the list of actions up to it.
+// recording browser), driven by thousands of random user actions. After every action the invariants of
+// ProgramInvariants must hold. The seed and the number of actions come from QUILLON_STRESS_SEED and
+// QUILLON_STRESS_ACTIONS (a random seed, printed, and 2,000 actions without them); a failure or a crash prints the seed
+// and the list of actions up to it.
 //
 // The exit path is part of the run: when the user closes the main window the farewell window follows, and
 // when the program ends the run starts the program again, as a user would, with the same machine (settings
 // store, clock, clipboard).
-#include "tests/stress/ActionLog.h"
 #include "tests/doubles/FakeInstanceLock.h"
+#include "tests/stress/ActionLog.h"
 #include "tests/stress/ProgramInvariants.h"
 #include "tests/stress/SimulatedUser.h"
 #include "tests/stress/StressRandom.h"
-#include "tests/doubles/FakeInstanceLock.h"
 
+#include "app/ReadingPrograms.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "shell/chrome/ProgramLook.h"
-#include "shell/session/ProgramSession.h"
-#include "app/ReadingPrograms.h"
 #include "shell/chrome/ReadingWindow.h"
-#include "shell/session/SettingText.h"
-#include "tests/doubles/TestServices.h"
-#include "shell/session/UpdateReminder.h"
 #include "shell/frmMDI.h"
+#include "shell/session/ProgramSession.h"
+#include "shell/session/SettingText.h"
+#include "shell/session/UpdateReminder.h"
+#include "tests/doubles/TestServices.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -184,7 +184,10 @@ struct ProgramRun {
 class StressRun {
 public:
     StressRun(std::uint64_t seed, int actions, int hangSeconds)
-        : m_actions(actions), m_random(seed), m_log(seed, actions), m_user(m_random, m_log),
+        : m_actions(actions),
+          m_random(seed),
+          m_log(seed, actions),
+          m_user(m_random, m_log),
           m_hangGuard(m_log, hangSeconds) {
         m_log.setEcho(qEnvironmentVariableIsSet("QUILLON_STRESS_VERBOSE"));
     }
@@ -213,8 +216,8 @@ private:
     ProgramInvariants m_invariants;
     TestServices m_t;
     StressMessageBoxes m_messages{m_t.messages, m_random, m_log};
-    Services m_services{m_t.browser,   m_messages,      m_t.settings, m_t.clock,
-                        m_t.clipboard, m_t.placeSearch, m_t.random,   m_t.clockHistory, m_t.files, m_t.births, m_t.printing};
+    Services m_services{m_t.browser, m_messages,       m_t.settings, m_t.clock,  m_t.clipboard, m_t.placeSearch,
+                        m_t.random,  m_t.clockHistory, m_t.files,    m_t.births, m_t.printing};
     std::unique_ptr<ProgramRun> m_run;
     QStringList m_faults;
     QString m_failure;
@@ -305,7 +308,8 @@ bool StressRun::check(const QString& when) {
         failures << when + failure;
     // Every address the program opens is a well-formed web address, whatever the user typed.
     for (const QUrl& address : std::as_const(m_t.browser.opened))
-        if (!address.isValid() || (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))
+        if (!address.isValid()
+            || (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))
             || address.host().isEmpty())
             failures << when + QStringLiteral("the browser was asked to open a malformed address: ")
                             + address.toString().left(200);
@@ -321,7 +325,8 @@ void StressRun::count() {
     QStringList shown;
     if (frmMDI* main = m_run ? m_run->mainWindow.get() : nullptr)
         for (ReadingWindow* window : main->findChildren<ReadingWindow*>())
-            if (!window->isUnloaded() && window->isShownWindow() && window->objectName().contains(QLatin1String("Display")))
+            if (!window->isUnloaded() && window->isShownWindow()
+                && window->objectName().contains(QLatin1String("Display")))
                 shown << window->objectName();
     for (const QString& name : shown)
         if (!m_shownBefore.contains(name))
@@ -419,8 +424,9 @@ QString StressRun::run() {
 
 QString StressRun::summary() const {
     QStringList lines;
-    lines << QStringLiteral("%1 actions (%2 more while readings waited, in %3 waits), %4 runs of the program, "
-                            "%5 modal boxes, %6 message boxes")
+    lines << QStringLiteral(
+                 "%1 actions (%2 more while readings waited, in %3 waits), %4 runs of the program, "
+                 "%5 modal boxes, %6 message boxes")
                  .arg(m_log.actionCount())
                  .arg(m_actionsDuringWaits)
                  .arg(m_waitsWithActions)
@@ -430,7 +436,8 @@ QString StressRun::summary() const {
     QStringList results;
     for (const auto& [name, times] : m_resultsShown)
         results << QStringLiteral("%1 %2").arg(name).arg(times);
-    lines << QStringLiteral("result windows shown: ") + (results.isEmpty() ? QStringLiteral("none") : results.join(QStringLiteral(", ")));
+    lines << QStringLiteral("result windows shown: ")
+                 + (results.isEmpty() ? QStringLiteral("none") : results.join(QStringLiteral(", ")));
     for (const auto& [message, times] : WarningCounter::counts)
         lines << QStringLiteral("Qt warning, %1 times: %2").arg(times).arg(message);
     return lines.join(QLatin1Char('\n'));
