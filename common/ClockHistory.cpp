@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-LocalClock LocalClockInPeriods(const std::vector<ClockPeriod>& periods, std::int64_t localSeconds) {
+LocalClock localClockInPeriods(const std::vector<ClockPeriod>& periods, std::int64_t localSeconds) {
     // A local time belongs to a period when, read with that period's offset, it names an instant inside the
     // period. None: the clocks jumped over it; two: they went back over it.
     auto holds = [&](std::size_t k) {
@@ -47,5 +47,5 @@ std::optional<LocalClock> ClockHistory::clockAt(std::string_view zone, const Loc
     const std::optional<std::vector<ClockPeriod>> periods = periodsAround(zone, localSeconds);
     if (!periods || periods->empty())
         return std::nullopt;
-    return LocalClockInPeriods(*periods, localSeconds);
+    return localClockInPeriods(*periods, localSeconds);
 }

@@ -38,7 +38,7 @@ struct LocalClock {
 
 // Places the local time `localSeconds` (SecondsSince1970 of the clock reading) among consecutive periods of
 // one zone, sorted by StartUtc; the first period reaches back without limit. `periods` must not be empty.
-LocalClock LocalClockInPeriods(const std::vector<ClockPeriod>& periods, std::int64_t localSeconds);
+LocalClock localClockInPeriods(const std::vector<ClockPeriod>& periods, std::int64_t localSeconds);
 
 // Any change of the clocks that can touch a local time lies within a day of it read as universal time
 // (offsets stay within +-15 hours); two days leave room.

@@ -12,6 +12,6 @@ inline constexpr PictureIndex FirstPicture = 1;
 inline constexpr PictureIndex PictureCount = 8;
 
 // Int(r * 8 + 1): 1 to 8 with equal chance. A value outside [0, 1) is clamped into the range.
-inline PictureIndex PictureIndexFrom(double r) {
+inline PictureIndex pictureIndexFrom(double r) {
     return static_cast<PictureIndex>(uniformOneTo(r, PictureCount));
 }

@@ -18,6 +18,6 @@ struct OracleDrawing {
 template <typename Generator>
 OracleDrawing DrawOracleSymbol(Generator& random) {
     const SymbolNumber symbol = OracleSymbolFrom(random.next());
-    const PictureIndex picture = PictureIndexFrom(random.next());
+    const PictureIndex picture = pictureIndexFrom(random.next());
     return {symbol, picture};
 }

@@ -299,7 +299,7 @@ std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std
         clock.ZoneMeanTimeSeconds = period.UtcOffsetSeconds;
         period.UtcOffsetSeconds = period.StandardOffsetSeconds = Mean_Time_Offset(longitude);
     }
-    clock.Clock = LocalClockInPeriods(*periods, localSeconds);
+    clock.Clock = localClockInPeriods(*periods, localSeconds);
     return clock;
 }
 

@@ -183,7 +183,7 @@ QString SabianPicturePath(PictureIndex k) {
 }
 
 PictureIndex DrawPictureIndex(UniformRandom& random) {
-    return PictureIndexFrom(random.next());
+    return pictureIndexFrom(random.next());
 }
 
 SymbolResultWindow* ShowSymbolReading(Workspace& workspace, const SymbolResultStyle& style, SymbolNumber n,

@@ -47,7 +47,7 @@ private slots:
         QFETCH(int, symbol);
         QFETCH(int, picture);
         QCOMPARE(int(OracleSymbolFrom(r)), symbol);
-        QCOMPARE(int(PictureIndexFrom(r)), picture);
+        QCOMPARE(int(pictureIndexFrom(r)), picture);
     }
 
     // Values spread evenly over [0, 1) give every symbol and every picture the same number of times.
@@ -58,7 +58,7 @@ private slots:
         for (int i = 0; i < steps; ++i) {
             const double r = (i + 0.5) / steps;
             ++symbols[OracleSymbolFrom(r)];
-            ++pictures[PictureIndexFrom(r)];
+            ++pictures[pictureIndexFrom(r)];
         }
         QCOMPARE(symbols[0], 0);
         QCOMPARE(pictures[0], 0);
