@@ -520,7 +520,7 @@ void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
     if (birth.Place) {
         const SavedPlace& p = *birth.Place;
         m_birthPlace->restore(
-            AtlasPlace{p.Name, p.Region, p.Country, p.CountryCode, p.Latitude, p.Longitude, p.Zone, 0},
+            AtlasPlace{p.Name, p.Region, p.Country, p.CountryCode, p.Latitude, p.Longitude, p.Zone, 0, {}},
             birth.ZoneFollowsPlace);
     }
     txtName->setFocus();
