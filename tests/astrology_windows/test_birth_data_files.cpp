@@ -8,6 +8,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "tests/doubles/TestServices.h"
+#include "tests/doubles/WorkspaceFixture.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
 #include <QAction>
@@ -68,11 +69,11 @@ void trigger(QWidget* main, const char* item) {
 class TestBirthDataFiles : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> doubles;
-    std::unique_ptr<BuiltInClockHistory> history;
-    std::unique_ptr<Services> services;
-    std::unique_ptr<QMdiArea> area;
-    std::unique_ptr<MdiWorkspace> workspace;
+    // The reading windows here use the built-in clock history, the other services are doubles.
+    BuiltInClockHistory history;
+    WorkspaceFixture fixture;
+    TestServices* doubles = nullptr;
+    MdiWorkspace* workspace = nullptr;
 
     frmSabianSymbolAstrologyMain* openMain() { return openAstrologyMain(*workspace); }
 
@@ -122,27 +123,15 @@ private slots:
     void initTestCase() { applyProgramLook(); }
 
     void init() {
-        doubles = std::make_unique<TestServices>();
-        history = std::make_unique<BuiltInClockHistory>();
-        services = std::make_unique<Services>(Services{doubles->browser, doubles->messages, doubles->settings,
-                                                       doubles->clock, doubles->clipboard, doubles->placeSearch,
-                                                       doubles->random, *history, doubles->files, doubles->births});
-        area = std::make_unique<QMdiArea>();
-        area->resize(1600, 900);
-        workspace = std::make_unique<MdiWorkspace>(*area, *services, nullptr, nullptr);
-        area->show();
-        area->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+        QVERIFY(fixture.start([this](TestServices& d) {
+            return Services{d.browser, d.messages, d.settings, d.clock,  d.clipboard, d.placeSearch,
+                            d.random,  history,    d.files,    d.births, d.printing};
+        }));
+        doubles = &fixture.doubles();
+        workspace = &fixture.workspace();
     }
 
-    void cleanup() {
-        reopenMain();
-        workspace.reset();
-        area.reset();
-        services.reset();
-        history.reset();
-        doubles.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     void savedAndOpenedGivesEveryBoxAndTheSameReading_data() {
         QTest::addColumn<QString>("city");

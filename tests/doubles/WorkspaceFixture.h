@@ -42,10 +42,10 @@ public:
         m_doubles.reset();
     }
 
-    TestServices& doubles() { return *m_doubles; }
-    Services& services() { return m_ownServices ? *m_ownServices : m_doubles->services; }
-    QMdiArea& area() { return *m_area; }
-    MdiWorkspace& workspace() { return *m_workspace; }
+    TestServices& doubles() const { return *m_doubles; }
+    Services& services() const { return m_ownServices ? *m_ownServices : m_doubles->services; }
+    QMdiArea& area() const { return *m_area; }
+    MdiWorkspace& workspace() const { return *m_workspace; }
 
 private:
     std::unique_ptr<TestServices> m_doubles;

@@ -60,8 +60,8 @@ class TestOracleWindows : public QObject {
 
     WorkspaceFixture m_fixture;
 
-    MdiWorkspace& workspace() { return m_fixture.workspace(); }
-    TestServices& services() { return m_fixture.doubles(); }
+    MdiWorkspace& workspace() const { return m_fixture.workspace(); }
+    TestServices& services() const { return m_fixture.doubles(); }
 
     // Opens the oracle as the main window does: the question window shown, the welcome panel hidden.
     frmSabianOracleMain* openOracle() {
