@@ -77,6 +77,16 @@ class TestBirthDataFiles : public QObject {
 
     frmSabianSymbolAstrologyMain* openMain() { return openAstrologyMain(*workspace); }
 
+    // The texts of the messages a click on Find shows.
+    QStringList messagesOfFind(QWidget* main) {
+        const qsizetype before = doubles->messages.shown.size();
+        child<QPushButton>(main, "cmdRashi")->click();
+        QStringList texts;
+        for (qsizetype i = before; i < doubles->messages.shown.size(); ++i)
+            texts.append(doubles->messages.shown[i].text);
+        return texts;
+    }
+
     void reopenMain() {
         workspace->unloadReadingWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,9 +183,8 @@ private slots:
         const QStringList entered = boxes(main);
         trigger(main, "mnuSave");
         QCOMPARE(doubles->births.births.size(), std::size_t(1));
-        child<QPushButton>(main, "cmdRashi")->click();
+        const QStringList findMessages = messagesOfFind(main);
         const QString reading = describe(main->birthData());
-        const qsizetype messages = doubles->messages.shown.size();
 
         reopenMain();
         main = openMain();
@@ -185,10 +194,9 @@ private slots:
         trigger(main, "mnuOpen");
         QCOMPARE(boxes(main), entered);
         QCOMPARE(main->birthPlace().isFollowing(), pick);
-        child<QPushButton>(main, "cmdRashi")->click();
+        // A true offset is told again when the opened birth is read, as for a fresh pick.
+        QCOMPARE(messagesOfFind(main), findMessages);
         QCOMPARE(describe(main->birthData()), reading);
-        // A true offset is told again for the opened birth, as for a fresh pick.
-        QCOMPARE(doubles->messages.shown.size(), messages * 2);
     }
 
     void saveRefusesWhatFindRefuses() {
