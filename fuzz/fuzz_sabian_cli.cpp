@@ -74,11 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (argument.startsWith(QStringLiteral("--output")) || argument.startsWith(QStringLiteral("-output")))
             return 0;
 
+    // A birthplace from the atlas may come with one line of notice on standard error (how many other places
+    // matched); every other reading leaves it empty.
+    bool placeGiven = false;
+    for (const QString& argument : std::as_const(arguments))
+        placeGiven = placeGiven || argument.startsWith(QStringLiteral("--place"))
+                     || argument.startsWith(QStringLiteral("-place"));
+
     const Run first = run(arguments, standardInput);
     switch (first.status) {
     case 0:
         FUZZ_CHECK(!first.out.empty());
-        FUZZ_CHECK(first.err.empty());
+        FUZZ_CHECK(first.err.empty() || (placeGiven && isOneLine(first.err)));
         break;
     case 2:
         FUZZ_CHECK(first.out.empty());
