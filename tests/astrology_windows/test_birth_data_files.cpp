@@ -133,10 +133,7 @@ private slots:
     void initTestCase() { applyProgramLook(); }
 
     void init() {
-        QVERIFY(fixture.start([this](TestServices& d) {
-            return Services{d.browser, d.messages, d.settings, d.clock,  d.clipboard, d.placeSearch,
-                            d.random,  history,    d.files,    d.births, d.printing};
-        }));
+        QVERIFY(fixture.start([this](TestServices& d) { return d.withClockHistory(history); }));
         doubles = &fixture.doubles();
         workspace = &fixture.workspace();
     }

@@ -96,10 +96,7 @@ private slots:
     void initTestCase() { applyProgramLook(); }
 
     void init() {
-        QVERIFY(fixture.start([this](TestServices& d) {
-            return Services{d.browser, d.messages, d.settings, d.clock,  d.clipboard, d.placeSearch,
-                            d.random,  history,    d.files,    d.births, d.printing};
-        }));
+        QVERIFY(fixture.start([this](TestServices& d) { return d.withClockHistory(history); }));
         doubles = &fixture.doubles();
         workspace = &fixture.workspace();
     }
@@ -452,11 +449,9 @@ private slots:
     // Where the clock history lacks the zone (a zone name it does not know), the place and its coordinates
     // are filled, and the user is asked to set zone and tick.
     void unknownClockLeavesZoneToTheUser() {
-        Services withoutHistory{doubles->browser,   doubles->messages,    doubles->settings, doubles->clock,
-                                doubles->clipboard, doubles->placeSearch, doubles->random,   doubles->clockHistory,
-                                doubles->files,     doubles->births,      doubles->printing};
+        // The doubles' own bundle: its scripted clock history knows no zone.
         QMdiArea otherArea;
-        MdiWorkspace otherWorkspace(otherArea, withoutHistory, nullptr, nullptr);
+        MdiWorkspace otherWorkspace(otherArea, doubles->services, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(otherWorkspace);
         setMoment(main, 1985, 7, 20, 14, 0);
         setPlace(main, "Madrid", "Madrid", "Spain");

@@ -27,4 +27,10 @@ struct TestServices {
     RecordingPrinting printing;
     Services services{browser, messages,     settings, clock,  clipboard, placeSearch,
                       random,  clockHistory, files,    births, printing};
+
+    // The same bundle with a real clock history in place of the scripted one.
+    Services withClockHistory(const ClockHistory& history) {
+        return Services{browser, messages, settings, clock,  clipboard, placeSearch,
+                        random,  history,  files,    births, printing};
+    }
 };
