@@ -23,7 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString nameOf(const QObject* object) {

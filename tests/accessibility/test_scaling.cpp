@@ -21,7 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
-#include <QtTest>
+#include <QTest>
 #include <typeinfo>
 
 namespace {

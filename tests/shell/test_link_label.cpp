@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Short = QStringLiteral("Sabian Symbols Astrology");

@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <QSvgRenderer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -29,9 +29,9 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
