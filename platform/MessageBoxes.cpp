@@ -6,6 +6,9 @@
 MessageAnswer QtMessageBoxes::show(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(parent);
     box.setWindowTitle(ApplicationTitle);
+    // Messages often repeat what came from outside (a typed place, a name from an imported file): shown as
+    // typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -370,11 +370,13 @@ void frmMDI::updateTabOrder() {
     // The program captions from the top down: oracle, astrology, numerology.
     for (int i : {5, 3, 4})
         order.append(m_captions[std::size_t(i)]);
-    // Each reading window's controls keep their own order, right after the sub-window that holds them.
+    // Each reading window's controls keep their own order, right after the sub-window that holds them. Those
+    // that take the focus by click only are kept in their places too: the unticked option of a pair becomes a
+    // Tab stop once it is ticked, and must then stand beside the other.
     for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder)) {
         order.append(sub);
         for (QWidget* w = sub->nextInFocusChain(); w && w != sub; w = w->nextInFocusChain())
-            if (sub->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            if (sub->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
                 order.append(w);
     }
     order.append(m_fullBrand);

@@ -83,12 +83,30 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
     return option;
 }
 
+// Tab and Shift+Tab stop on the ticked option of a pair only, as in any dialog; the arrow keys move between the
+// two. Qt settles this itself only once one option of the pair has had the focus, so a fresh window's
+// Shift+Tab stopped on the unticked one. With neither ticked both stay stops, so the pair can still be reached.
+void tabStopsOnTickedOption(QRadioButton* first, QRadioButton* second) {
+    const auto settle = [first, second] {
+        const bool eitherTicked = first->isChecked() || second->isChecked();
+        for (QRadioButton* option : {first, second})
+            option->setFocusPolicy(option->isChecked() || !eitherTicked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* option : {first, second})
+        QObject::connect(option, &QAbstractButton::toggled, option, settle);
+    settle();
+}
+
 QGroupBox* makeWhiteFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                           int height) {
     QGroupBox* frame = makeFrame(parent, caption, left, top, width, height, colours::White, colours::Black,
                                  verdana(8.25));
     frame->setObjectName(name);
     return frame;
+}
+
+QString utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 }  // namespace
 
@@ -263,6 +281,8 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS})
         list->setCurrentIndex(0);
     cmbTimeZone->setCurrentIndex(DefaultZoneRow);
+    tabStopsOnTickedOption(optLongEast, west);
+    tabStopsOnTickedOption(north, optLatSouth);
     optLongEast->setChecked(true);
     north->setChecked(true);
     m_birthPlace = new BirthPlace(
@@ -402,10 +422,9 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
             return;
         }
     }
-    const std::vector<AtlasPlace> places = builtInAtlas()
-                                               .search(txtMCity->text().toStdString(), txtMState->text().toStdString(),
-                                                       txtMCountry->text().toStdString())
-                                               .Places;
+    const AtlasSearch found = builtInAtlas().search(txtMCity->text().toStdString(), txtMState->text().toStdString(),
+                                                    txtMCountry->text().toStdString());
+    const std::vector<AtlasPlace>& places = found.Places;
     if (!places.empty()) {
         std::size_t chosen = 0;
         if (places.size() > 1) {
@@ -435,11 +454,17 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     }
     // No match: whatever place was picked before no longer stands for the names in the boxes.
     m_birthPlace->forget();
+    // A state or country text that names nothing the atlas knows is the likelier slip (a typo, a name the atlas
+    // spells otherwise), so the message names it.
+    const QString why = found.UnknownQualifier.empty()
+                            ? QStringLiteral(
+                                "The program's atlas has no place matching the city, state and country "
+                                "entered.")
+                            : QStringLiteral("The program's atlas knows no state, region or country called '%1'.")
+                                  .arg(utf8(found.UnknownQualifier));
     const MessageAnswer answer = workspace().services().messages.show(
-        this,
-        QStringLiteral("The program's atlas has no place matching the city, state and country entered. Search "
-                       "the web for its latitude and longitude?"),
-        MessageIcon::Information, MessageButtons::YesNo);
+        this, why + QStringLiteral(" Search the web for its latitude and longitude?"), MessageIcon::Information,
+        MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return;
     const QString searchText = txtMCity->text() + QLatin1Char(' ') + txtMState->text() + QLatin1Char(' ')
@@ -452,10 +477,6 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
 // Saved births.
 
 namespace {
-QString utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 const QString AafFilters = QStringLiteral("AAF birth data (*.aaf);;All files (*)");
 }  // namespace
 

@@ -307,6 +307,33 @@ private slots:
         QCOMPARE(tabThrough(1, false), QStringList{"optLong1"});
     }
 
+    // Tab and Shift+Tab into a pair of options stop on the ticked one, in a fresh window too (before either
+    // option has had the focus) and after the program ticked the other (an opened birth south of the equator).
+    void tabIntoAPairStopsOnTheTickedOption_data() {
+        QTest::addColumn<QString>("tick");  // the option the program ticks first; none for the window's own
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fresh, Shift+Tab into the latitude") << QString() << "txtMCity" << false << "optLat0";
+        QTest::newRow("fresh, Tab into the latitude") << QString() << "txtLatM" << true << "optLat0";
+        QTest::newRow("fresh, Shift+Tab into the longitude") << QString() << "txtLatD" << false << "optLong0";
+        QTest::newRow("South ticked, Shift+Tab") << QString("optLat1") << "txtMCity" << false << "optLat1";
+        QTest::newRow("South ticked, Tab") << QString("optLat1") << "txtLatM" << true << "optLat1";
+        QTest::newRow("West ticked, Shift+Tab") << QString("optLong1") << "txtLatD" << false << "optLong1";
+    }
+    void tabIntoAPairStopsOnTheTickedOption() {
+        QFETCH(QString, tick);
+        QFETCH(QString, from);
+        QFETCH(bool, forward);
+        QFETCH(QString, expected);
+        ProgramWindows program;
+        QWidget* birthData = program.show(ProgramWindow::AstrologyBirthData);
+        if (!tick.isEmpty())
+            control<QAbstractButton>(birthData, tick)->setChecked(true);
+        control(birthData, from)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabThrough(1, forward), QStringList{expected});
+    }
+
     // Every reading window keeps Tab and Shift+Tab to itself: a full round from its last control comes back to
     // it without passing a control of the main window (whose Exit button would end the program).
     void tabGoesRoundInsideEachReadingWindow_data() {

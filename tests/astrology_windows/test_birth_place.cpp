@@ -238,20 +238,34 @@ private slots:
         QVERIFY(main->birthPlace().isFollowing());
     }
 
-    // None: the window says so and offers the web search; only Yes opens it.
+    // None: the window says so, naming a state or country text the atlas does not know, and offers the web
+    // search; only Yes opens it.
     void noMatchOffersTheWebSearch_data() {
         QTest::addColumn<QStringList>("place");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("declined") << QStringList{"Qwxzvy", "Sunken", "Ocean"} << false;
-        QTest::newRow("accepted") << QStringList{"Qwxzvy", "Sunken", "Ocean"} << true;
-        QTest::newRow("a city of spaces") << QStringList{"   ", "X", "Y"} << true;
-        QTest::newRow("a million characters") << QStringList{QString(1000000, u'\u00e9'), "A", "B"} << true;
+        QTest::addColumn<QString>("why");
+        const QString noPlace = "The program's atlas has no place matching the city, state and country entered.";
+        const auto unknown = [](const QString& text) {
+            return "The program's atlas knows no state, region or country called '" + text + "'.";
+        };
+        QTest::newRow("declined") << QStringList{"Qwxzvy", "Illinois", "USA"} << false << noPlace;
+        QTest::newRow("accepted") << QStringList{"Qwxzvy", "Illinois", "USA"} << true << noPlace;
+        QTest::newRow("an unknown state") << QStringList{"Portland", "Oregn", "USA"} << false << unknown("Oregn");
+        QTest::newRow("an unknown country, trimmed")
+            << QStringList{"Portland", "Oregon", "  Untied States "} << true << unknown("Untied States");
+        QTest::newRow("markup in the state, shown as typed")
+            << QStringList{"Paris", "<b>Île</b>", "France"} << false << unknown("<b>Île</b>");
+        QTest::newRow("a city of spaces") << QStringList{"   ", "X", "Y"} << true << unknown("Y");
+        QTest::newRow("a million characters")
+            << QStringList{QString(1000000, u'\u00e9'), "Texas", "USA"} << true << noPlace;
         QTest::newRow("control characters and a lone surrogate")
-            << QStringList{QString("Ma\tdr\nid") + QChar(0xD800), QString(QChar(0)), QString(500, ',')} << false;
+            << QStringList{QString("Ma\tdr\nid") + QChar(0xD800), QString(QChar(0)), QString(500, ',')} << false
+            << noPlace;
     }
     void noMatchOffersTheWebSearch() {
         QFETCH(QStringList, place);
         QFETCH(bool, yes);
+        QFETCH(QString, why);
         frmSabianSymbolAstrologyMain* main = openMain();
         setPlace(main, place[0], place[1], place[2]);
         doubles->messages.setNextAnswer(yes ? MessageAnswer::Yes : MessageAnswer::No);
@@ -259,9 +273,7 @@ private slots:
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::YesNo);
         QCOMPARE(doubles->messages.shown[0].icon, MessageIcon::Information);
-        QCOMPARE(doubles->messages.lastText(),
-                 "The program's atlas has no place matching the city, state and country "
-                 "entered. Search the web for its latitude and longitude?");
+        QCOMPARE(doubles->messages.lastText(), why + " Search the web for its latitude and longitude?");
         QCOMPARE(doubles->placeSearch.searches.size(), yes ? 1 : 0);
         if (yes)
             QCOMPARE(doubles->placeSearch.searches[0].first, child<QLineEdit>(main, "txtMCity")->text() + ' ' + place[1]

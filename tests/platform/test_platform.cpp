@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
@@ -197,6 +199,24 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("Settings"), QStringLiteral("Key")),
                  std::optional(QStringLiteral("first")));
         QCOMPARE(store.value(QStringLiteral("Other"), QStringLiteral("Key")), std::optional(QString()));
+    }
+
+    // A message that repeats outside text shows it as typed: markup in it is not drawn.
+    void messageBoxShowsMarkupAsTyped() {
+        const QString text = QStringLiteral("No region or country called '<b>Oregn</b><img src=\"x.png\">'");
+        QString shownText;
+        Qt::TextFormat shownFormat = Qt::RichText;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shownText = box->text();
+            shownFormat = box->textFormat();
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(QtMessageBoxes().show(nullptr, text, MessageIcon::Information, MessageButtons::YesNo),
+                 MessageAnswer::Yes);
+        QCOMPARE(shownText, text);
+        QCOMPARE(shownFormat, Qt::PlainText);
     }
 
     void scriptedAnswersComeInOrderAndDefaultToNo() {
