@@ -159,7 +159,8 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     return ExitReading;
 }
 
-int personReading(const QString& name, bool precise, bool json, std::ostream& out, std::ostream& err) {
+int personReading(const QString& name, bool precise, const ChartRequest& chart, bool json, std::ostream& out,
+                  std::ostream& err) {
     SqlBirthStore store = programStore();
     std::vector<SavedBirth> births;
     if (!told(store.list(births), err))
@@ -178,7 +179,7 @@ int personReading(const QString& name, bool precise, bool json, std::ostream& ou
     const BuiltInClockHistory history;
     ValidationFailure failure;
     const std::optional<AstrologyReading> reading = Saved_Birth_Reading(
-        *found, history, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit, &failure);
+        *found, history, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit, chart, &failure);
     if (!reading) {
         err << failure.Message << "\n";
         return ExitRefused;

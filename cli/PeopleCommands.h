@@ -1,6 +1,8 @@
 #pragma once
 // The commands over the saved births that the program and sabian share: `sabian people`, `sabian import`,
 // `sabian export` and `sabian astrology --person`.
+#include "astrology/logic/AstrologyReading.h"
+
 #include <QString>
 
 #include <iosfwd>
@@ -16,5 +18,6 @@ int listPeople(bool json, std::ostream& out, std::ostream& err);
 int importPeople(const QString& file, std::ostream& out, std::ostream& err);
 int exportPeople(const QString& file, std::ostream& out, std::ostream& err);
 // The reading of the birth saved under `name` (spaces at either end and letter case aside; the most recently
-// saved when several are), as the birth-data window gives it.
-int personReading(const QString& name, bool precise, bool json, std::ostream& out, std::ostream& err);
+// saved when several are), as the birth-data window gives it, with the bodies and angles `chart` asks for.
+int personReading(const QString& name, bool precise, const ChartRequest& chart, bool json, std::ostream& out,
+                  std::ostream& err);

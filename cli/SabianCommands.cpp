@@ -31,8 +31,8 @@ const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
     "[--full-chart [--node true|mean]] [--json|--output FILE.pdf|FILE.txt]   (or --place QUERY [--place-index N] "
-    "instead of zone, daylight saving and coordinates; or --person NAME alone, with --precise and --json, for a "
-    "birth saved in the program)";
+    "instead of zone, daylight saving and coordinates; or --person NAME alone, with --precise, --full-chart, --node "
+    "and --json, for a birth saved in the program)";
 const char* const NumerologyUsage =
     "sabian numerology [--json|--output FILE.pdf|FILE.txt] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json|--output FILE.pdf|FILE.txt]";
@@ -67,7 +67,8 @@ const char* const AstrologyHelp =
     "                         others there are (see 'sabian places')\n"
     "  --place-index N        take the Nth match instead (from 1, in the order 'sabian places' lists them)\n"
     "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
-    "                         saved of several), as its window reads it; only --precise and --json go with it\n"
+    "                         saved of several), as its window reads it; only --precise, --full-chart, --node\n"
+    "                         and --json go with it\n"
     "  --json                 print one JSON object\n"
     "  --output FILE          write the reading to FILE as the result window saves it: a PDF (FILE.pdf) or\n"
     "                         plain text (FILE.txt); an existing file is replaced only once the new one is whole\n";
@@ -297,12 +298,20 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return ExitReading;
     if (!parser.positionalArguments().isEmpty())
         return usageError(io, "unexpected argument '" + parser.positionalArguments().first() + "'", AstrologyUsage);
-    // A saved birth brings everything but the engine.
+    if (parser.isSet("node")) {
+        if (!parser.isSet("full-chart"))
+            return usageError(io, "--node needs --full-chart", AstrologyUsage);
+        if (parser.value("node") != "true" && parser.value("node") != "mean")
+            return usageError(io, "--node takes true or mean", AstrologyUsage);
+    }
+    // A saved birth brings everything but the engine and how much of the chart to read.
     if (parser.isSet("person")) {
+        const QStringList goWithPerson = {"person", "precise", "full-chart", "node", "json"};
         for (const QString& name : parser.optionNames())
-            if (name != "person" && name != "precise" && name != "json")
+            if (!goWithPerson.contains(name))
                 return usageError(io, "--person and " + optionAsTyped(name) + " exclude each other", AstrologyUsage);
-        return personReading(parser.value("person"), parser.isSet("precise"), parser.isSet("json"), io.out, io.err);
+        return personReading(parser.value("person"), parser.isSet("precise"), chartRequest(parser),
+                             parser.isSet("json"), io.out, io.err);
     }
     if (const auto problem = outputProblem(parser))
         return usageError(io, *problem, AstrologyUsage);
@@ -330,12 +339,6 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         return usageError(io, "--east and --west exclude each other", AstrologyUsage);
     if (parser.isSet("north") && parser.isSet("south"))
         return usageError(io, "--north and --south exclude each other", AstrologyUsage);
-    if (parser.isSet("node")) {
-        if (!parser.isSet("full-chart"))
-            return usageError(io, "--node needs --full-chart", AstrologyUsage);
-        if (parser.value("node") != "true" && parser.value("node") != "mean")
-            return usageError(io, "--node takes true or mean", AstrologyUsage);
-    }
 
     // The lists of the window offer nothing outside these ranges; a date the calendar lacks (30 February)
     // is left to the window's own check.

@@ -27,14 +27,20 @@ _sabian() {
                     # The rows --zone accepts, by number.
                     COMPREPLY=($(compgen -W "$(seq 0 70)" -- "$cur"))
                     return ;;
-                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--place|--person) return ;;
+                --node) COMPREPLY=($(compgen -W "true mean" -- "$cur")); return ;;
+                --output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--place|--place-index|--person) return ;;
             esac
             options="--name --date --time --zone --dst --lon-deg --lon-min --east --west --lat-deg --lat-min
-                     --north --south --place --person --precise --json --help" ;;
-        numerology) options="--json --help -" ;;
+                     --north --south --place --place-index --person --precise --full-chart --node --json --output
+                     --help" ;;
+        numerology)
+            [ "$prev" = "--output" ] && { COMPREPLY=($(compgen -f -- "$cur")); return; }
+            options="--json --output --help -" ;;
         oracle)
             [ "$prev" = "--seed" ] && return
-            options="--seed --json --help" ;;
+            [ "$prev" = "--output" ] && { COMPREPLY=($(compgen -f -- "$cur")); return; }
+            options="--seed --json --output --help" ;;
         symbol)
             if [[ "$cur" != -* ]]; then
                 COMPREPLY=($(compgen -W "$(seq 1 360)" -- "$cur"))
@@ -59,6 +65,7 @@ _sabian() {
             --east|--west) [[ "$given" == *" --east "* || "$given" == *" --west "* ]] && continue ;;
             --north|--south) [[ "$given" == *" --north "* || "$given" == *" --south "* ]] && continue ;;
             --place) [[ "$given" == *" --zone "* || "$given" == *" --lon-deg "* ]] && continue ;;
+            --json|--output) [[ "$given" == *" --json "* || "$given" == *" --output "* ]] && continue ;;
         esac
         offered+=("$word")
     done

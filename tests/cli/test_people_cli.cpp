@@ -57,9 +57,28 @@ private slots:
         QCOMPARE(person.status, 0);
         QCOMPARE(typed.status, 0);
         QCOMPARE(person.out, typed.out);
+        // The whole chart of a saved birth: the same bodies, angles and spans as typed.
+        const QStringList fullChart = {"--full-chart", "--node", "mean", "--precise"};
+        const SabianRun personChart = sabian(QStringList{"astrology", "--person", "Jane Doe"} + fullChart);
+        const SabianRun typedChart = sabian(QStringList{"astrology", "--name", "Jane Doe", "--date", "1970-09-27",
+                                                        "--time", "11:04", "--zone", "20", "--lon-deg", "8",
+                                                        "--lon-min", "11", "--lat-deg", "49", "--lat-min", "5"}
+                                            + fullChart);
+        QCOMPARE(personChart.status, 0);
+        QCOMPARE(personChart.out, typedChart.out);
+        QVERIFY2(personChart.out.contains("Ascendant") && personChart.out.contains("mean node"),
+                 personChart.out.constData());
+        const SabianRun personJson = sabian({"astrology", "--person", "Jane Doe", "--full-chart", "--json"});
+        QCOMPARE(personJson.status, 0);
+        const QJsonObject reading = QJsonDocument::fromJson(personJson.out).object();
+        QCOMPARE(reading.value("person").toObject().value("name").toString(), "Jane Doe");
+        QVERIFY2(reading.contains("angles"), personJson.out.constData());
+
         const SabianRun nobody = sabian({"astrology", "--person", "Nobody"});
         QCOMPARE(nobody.status, 2);
-        QCOMPARE(sabian({"astrology", "--person", "Jane Doe", "--dst"}).status, 64);
+        for (const QStringList& excluded : {QStringList{"--dst"}, QStringList{"--node", "mean"},
+                                            QStringList{"--place", "Kandel"}, QStringList{"--output", "x.pdf"}})
+            QCOMPARE(sabian(QStringList{"astrology", "--person", "Jane Doe"} + excluded).status, 64);
 
         const SabianRun exported = sabian({"export"});
         QCOMPARE(exported.status, 0);
