@@ -6,6 +6,17 @@ function(quillon_add_test)
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBRARIES})
+  # A test's own code is compiled to build quickly rather than to run quickly: what it tests comes optimised
+  # from the project's libraries, and the test's code runs for moments. That halves clang's compile of a window
+  # test in the sanitizer build (-O0 there) and takes a fifth off GCC's (-O1, which keeps the warnings that
+  # need the optimiser's analysis).
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${T_NAME} PRIVATE -O1)
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${T_NAME} PRIVATE -O0)
+    endif()
+  endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
