@@ -11,9 +11,8 @@
 
 namespace {
 
-const QStringList Commands = {"astrology", "numerology", "oracle", "symbol",
-                              "zones",     "places",     "people", "import",
-                              "export"};
+const QStringList Commands = {"astrology", "numerology", "oracle", "symbol", "zones",
+                              "places",    "people",     "import", "export"};
 
 // The long options named in a text ("--full-chart", "--node"), each once.
 QSet<QString> optionsIn(const QString& text) {
