@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 const char* const ProgramName = "Quillon Sabian Symbols";
@@ -106,18 +107,35 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
     document.Facts.push_back({"Universal time", longDate(reading.UtYear, reading.UtMonth, reading.UtDay) + ", "
                                                     + twoDigits(reading.UtHour) + ":" + twoDigits(reading.UtMinute)
                                                     + (reading.UtSecond ? ":" + twoDigits(reading.UtSecond) : "")});
-    document.Facts.push_back({"Positions", reading.Engine == PositionEngine::Precise
-                                               ? "precise (apparent places of the true equinox of date)"
+    const std::string precise = "precise (apparent places of the true equinox of date)";
+    // A full chart's further bodies and angles come from the precise computations whichever engine placed the
+    // seven.
+    document.Facts.push_back({"Positions", reading.Engine == PositionEngine::Precise ? precise
+                                           : reading.Chart
+                                               ? "mean orbits for the Sun to Saturn; " + precise + " for the rest"
                                                : "mean orbits"});
 
+    // Every point the reading holds, in the result window's order: the seven, then a full chart's four bodies
+    // and its four angles (the Descendant and the Imum Coeli too, the Ascendant's and the Midheaven's opposites).
+    std::vector<const BodyReading*> points;
+    for (const BodyReading& body : reading.Bodies)
+        points.push_back(&body);
+    if (reading.Chart) {
+        for (const BodyReading& body : reading.Chart->Bodies)
+            points.push_back(&body);
+        for (const BodyReading& angle : reading.Chart->Angles)
+            points.push_back(&angle);
+    }
     static constexpr std::array<const char*, 3> Captions = {"Karmic Condition", "Focus", "Quest"};
-    for (const BodyReading& body : reading.Bodies) {
-        const std::string name(ReadingBodyNames[std::size_t(body.Body)]);
-        const std::string position = signPosition(body.Longitude);
-        const SabianEntry& focus = CatalogueEntry(body.Symbols.Focus);
-        document.Positions.push_back({name, position, body.Symbols.Focus, text(focus.SymbolText)});
+    for (const BodyReading* body : points) {
+        std::string name(pointName(body->Body));
+        if (body->Body == ReadingBody::NorthNode)
+            name += reading.Chart->Node == NodeKind::Mean ? " (mean)" : " (true)";
+        const std::string position = signPosition(body->Longitude);
+        const SabianEntry& focus = CatalogueEntry(body->Symbols.Focus);
+        document.Positions.push_back({name, position, body->Symbols.Focus, text(focus.SymbolText)});
         DocumentSection section{"Sabian Symbols for " + name + " \u00b7 " + position, {}};
-        const std::array<SymbolNumber, 3> numbers = {body.Symbols.Karmic, body.Symbols.Focus, body.Symbols.Quest};
+        const std::array<SymbolNumber, 3> numbers = {body->Symbols.Karmic, body->Symbols.Focus, body->Symbols.Quest};
         for (std::size_t p = 0; p < numbers.size(); ++p)
             section.Symbols.push_back(documentSymbol(numbers[p], Captions[p]));
         document.Sections.push_back(std::move(section));

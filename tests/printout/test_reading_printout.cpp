@@ -117,6 +117,50 @@ private slots:
             }
     }
 
+    // A full chart prints every point it holds, after the seven, each with its three symbols; the node says
+    // which node it is and the positions say which engine placed what.
+    void fullChartPrintsEveryPoint_data() {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QString>("nodeName");
+        QTest::addColumn<QString>("positions");
+        QTest::newRow("mean orbits, mean node")
+            << int(PositionEngine::MeanOrbit) << int(NodeKind::Mean) << "North Node (mean)"
+            << "mean orbits for the Sun to Saturn; precise (apparent places of the true equinox of date) for the rest";
+        QTest::newRow("precise, true node")
+            << int(PositionEngine::Precise) << int(NodeKind::True) << "North Node (true)"
+            << "precise (apparent places of the true equinox of date)";
+    }
+    void fullChartPrintsEveryPoint() {
+        QFETCH(int, engine);
+        QFETCH(int, node);
+        QFETCH(QString, nodeName);
+        QFETCH(QString, positions);
+        AstrologyRecord record = knownBirth();
+        ChartRequest chart;
+        chart.FullChart = true;
+        chart.Node = NodeKind(node);
+        record.Reading = Assemble_Reading(record.Birth, record.Zone, PositionEngine(engine), chart);
+        QVERIFY(record.Reading.Chart);
+        const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
+
+        const QStringList expected = {"Sun",     "Moon",      "Mercury",   "Venus",      "Mars",
+                                      "Jupiter", "Saturn",    "Uranus",    "Neptune",    "Pluto",
+                                      nodeName,  "Ascendant", "Midheaven", "Descendant", "Imum Coeli"};
+        QStringList bodies;
+        for (const PositionRow& row : document.Positions)
+            bodies << QString::fromStdString(row.Body);
+        QCOMPARE(bodies, expected);
+        QCOMPARE(document.Sections.size(), document.Positions.size());
+        const BodyReading& ascendant = record.Reading.Chart->Angles[0];
+        QCOMPARE(document.Positions[11].Position, signPosition(ascendant.Longitude));
+        QCOMPARE(document.Positions[11].Focus, ascendant.Symbols.Focus);
+        QCOMPARE(document.Sections[11].Symbols.size(), std::size_t(3));
+        const QString plain = QString::fromStdString(readingPlainText(document));
+        QVERIFY2(plain.contains("Positions:      " + positions), qPrintable(plain.left(600)));
+        QVERIFY2(plain.contains("Sabian Symbols for Imum Coeli"), qPrintable(plain.right(600)));
+    }
+
     // Copy Reading and Save Reading As (plain text) give the same text, which holds the reading.
     void copiedTextIsTheSavedText_data() {
         QTest::addColumn<QString>("kind");
