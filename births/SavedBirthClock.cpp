@@ -54,9 +54,9 @@ EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth) {
     return values;
 }
 
-std::optional<AstrologyReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
-                                                    PositionEngine engine, const ChartRequest& chart,
-                                                    ValidationFailure* failure) {
+std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
+                                                     PositionEngine engine, const ChartRequest& chart,
+                                                     ValidationFailure* failure) {
     const EnteredValues values = Saved_Birth_Entered_Values(birth);
     std::optional<ValidationFailure> refused = Input_Validation(values);
     // The lists of the window offer nothing outside these ranges; an entry holding more was not saved by it.
@@ -73,5 +73,5 @@ std::optional<AstrologyReading> Saved_Birth_Reading(const SavedBirth& birth, con
     const SavedBirthClock clock = Saved_Birth_Clock(birth, history);
     const BirthData data = Capture_Birth_Data(values, birth.Hour, birth.Minute, clock.Zone, birth.IsEast, birth.IsSouth,
                                               clock.IsDST);
-    return Assemble_Reading(data, clock.Zone, engine, chart);
+    return SavedBirthReading{data, clock, Assemble_Reading(data, clock.Zone, engine, chart)};
 }

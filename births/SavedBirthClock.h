@@ -30,8 +30,15 @@ CivilDateTime Saved_Birth_Universal_Time(const SavedBirth& birth, const ClockHis
 // The boxes of the birth-data window as the saved birth fills them, for Input_Validation.
 EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth);
 
+// The reading the window gives for a saved birth, with what it was made from.
+struct SavedBirthReading {
+    BirthData Birth;        // the birth as the window captures it from the restored boxes
+    SavedBirthClock Clock;  // the clock the reading used
+    AstrologyReading Reading;
+};
+
 // The reading the window gives for the saved birth (with the bodies and angles `chart` asks for); nullopt with
 // `failure` set when the birth does not pass the window's validation (a damaged or hand-edited entry).
-std::optional<AstrologyReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
-                                                    PositionEngine engine, const ChartRequest& chart = {},
-                                                    ValidationFailure* failure = nullptr);
+std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
+                                                     PositionEngine engine, const ChartRequest& chart = {},
+                                                     ValidationFailure* failure = nullptr);

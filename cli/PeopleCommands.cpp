@@ -5,6 +5,7 @@
 #include "births/SavedBirthClock.h"
 #include "births/SqlBirthStore.h"
 #include "cli/PrintableText.h"
+#include "cli/ReadingFile.h"
 #include "cli/ReadingOutput.h"
 #include "cli/SabianCommands.h"
 #include "zonehistory/BuiltInClockHistory.h"
@@ -159,13 +160,12 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     return ExitReading;
 }
 
-int personReading(const QString& name, bool precise, const ChartRequest& chart, bool json, std::ostream& out,
-                  std::ostream& err) {
+int personReading(const PersonReadingRequest& request, std::ostream& out, std::ostream& err) {
     SqlBirthStore store = programStore();
     std::vector<SavedBirth> births;
     if (!told(store.list(births), err))
         return ExitFailure;
-    const QString wanted = name.trimmed();
+    const QString wanted = request.Name.trimmed();
     const SavedBirth* found = nullptr;
     for (const SavedBirth& b : births)  // the most recently saved first
         if (QString::fromStdString(b.Name).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
@@ -178,14 +178,27 @@ int personReading(const QString& name, bool precise, const ChartRequest& chart, 
     }
     const BuiltInClockHistory history;
     ValidationFailure failure;
-    const std::optional<AstrologyReading> reading = Saved_Birth_Reading(
-        *found, history, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit, chart, &failure);
-    if (!reading) {
+    const std::optional<SavedBirthReading> read = Saved_Birth_Reading(*found, history, request.Engine, request.Chart,
+                                                                      &failure);
+    if (!read) {
         err << failure.Message << "\n";
         return ExitRefused;
     }
-    if (json) {
-        std::string text = readingJson(*reading);
+    const AstrologyReading& reading = read->Reading;
+    if (!request.OutputFile.isEmpty()) {
+        // As the result window saves it: the place as the boxes hold it, the zone as chosen or followed.
+        QStringList placeNames;
+        for (const std::string* part : {&found->City, &found->State, &found->Country})
+            if (const QString name = QString::fromStdString(*part).trimmed(); !name.isEmpty())
+                placeNames << name;
+        const std::string zoneName = read->Clock.FromPlace ? found->Place->Zone : zoneText(*found);
+        const ReadingDocument document = astrologyReadingDocument(
+            {read->Birth, placeNames.join(QStringLiteral(", ")).toStdString(), zoneName, read->Clock.Zone, reading},
+            todaysReadingDate());
+        return writeReadingFileOrSay(document, request.OutputFile, err) ? ExitReading : ExitFailure;
+    }
+    if (request.Json) {
+        std::string text = readingJson(reading);
         text.insert(1, "\"person\": " + personJson(*found) + ", ");
         out << text;
         return ExitReading;
@@ -197,6 +210,6 @@ int personReading(const QString& name, bool precise, const ChartRequest& chart, 
         out << printableText(found->Place->Name) << " (" << found->Place->Zone << ")";
     else
         out << zoneText(*found) << (found->IsDST ? ", daylight saving time" : "");
-    out << "\n" << readingText(*reading);
+    out << "\n" << readingText(reading);
     return ExitReading;
 }

@@ -17,7 +17,14 @@ inline const char* const ExportUsage = "sabian export [FILE]   (an AAF file; sta
 int listPeople(bool json, std::ostream& out, std::ostream& err);
 int importPeople(const QString& file, std::ostream& out, std::ostream& err);
 int exportPeople(const QString& file, std::ostream& out, std::ostream& err);
-// The reading of the birth saved under `name` (spaces at either end and letter case aside; the most recently
-// saved when several are), as the birth-data window gives it, with the bodies and angles `chart` asks for.
-int personReading(const QString& name, bool precise, const ChartRequest& chart, bool json, std::ostream& out,
-                  std::ostream& err);
+// What `sabian astrology --person` asks for.
+struct PersonReadingRequest {
+    QString Name;  // spaces at either end and letter case aside; the most recently saved when several have it
+    PositionEngine Engine = PositionEngine::MeanOrbit;
+    ChartRequest Chart;  // the bodies and angles to read
+    bool Json = false;
+    QString OutputFile;  // a .pdf or .txt file to write the reading to, as the result window saves it; or empty
+};
+
+// The reading of a saved birth as the birth-data window gives it, printed or written to the file.
+int personReading(const PersonReadingRequest& request, std::ostream& out, std::ostream& err);

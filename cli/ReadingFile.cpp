@@ -1,5 +1,6 @@
 #include "cli/ReadingFile.h"
 
+#include "cli/PrintableText.h"
 #include "printout/ReadingPages.h"
 
 #include <QDate>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 
 namespace {
 bool isPdf(const QString& path) {
@@ -50,6 +52,14 @@ std::optional<QString> writeReadingFile(const ReadingDocument& document, const Q
     if (failure.isEmpty())
         return std::nullopt;
     return failure;
+}
+
+bool writeReadingFileOrSay(const ReadingDocument& document, const QString& path, std::ostream& err) {
+    const std::optional<QString> failure = writeReadingFile(document, path);
+    if (failure)
+        err << "sabian: " << printableText(path.toStdString())
+            << " could not be written: " << printableText(failure->toStdString()) << "\n";
+    return !failure;
 }
 
 ReadingDate todaysReadingDate() {

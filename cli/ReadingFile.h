@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <iosfwd>
 #include <optional>
 
 // True when the path names a file type --output writes (.pdf or .txt, any letter case).
@@ -14,6 +15,9 @@ bool isReadingFileName(const QString& path);
 // denied"), the file then left as it was. A PDF needs the fonts of a GUI application: one is made on the
 // offscreen platform for it, and only for it.
 std::optional<QString> writeReadingFile(const ReadingDocument& document, const QString& path);
+
+// Writes the document to `path`; a file that cannot be written is said in one line on `err`. True when written.
+bool writeReadingFileOrSay(const ReadingDocument& document, const QString& path, std::ostream& err);
 
 // Today's date for the reading's footer.
 ReadingDate todaysReadingDate();

@@ -32,7 +32,7 @@ const char* const AstrologyUsage =
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
     "[--full-chart [--node true|mean]] [--json|--output FILE.pdf|FILE.txt]   (or --place QUERY [--place-index N] "
     "instead of zone, daylight saving and coordinates; or --person NAME alone, with --precise, --full-chart, --node "
-    "and --json, for a birth saved in the program)";
+    "and --json or --output, for a birth saved in the program)";
 const char* const NumerologyUsage =
     "sabian numerology [--json|--output FILE.pdf|FILE.txt] TEXT...   (TEXT - reads the text from standard input)";
 const char* const OracleUsage = "sabian oracle [--seed N] [--json|--output FILE.pdf|FILE.txt]";
@@ -68,7 +68,7 @@ const char* const AstrologyHelp =
     "  --place-index N        take the Nth match instead (from 1, in the order 'sabian places' lists them)\n"
     "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
     "                         saved of several), as its window reads it; only --precise, --full-chart, --node\n"
-    "                         and --json go with it\n"
+    "                         and --json or --output go with it\n"
     "  --json                 print one JSON object\n"
     "  --output FILE          write the reading to FILE as the result window saves it: a PDF (FILE.pdf) or\n"
     "                         plain text (FILE.txt); an existing file is replaced only once the new one is whole\n";
@@ -126,13 +126,7 @@ std::optional<QString> outputProblem(const QCommandLineParser& parser) {
 
 // Writes the reading to the --output file; a file that cannot be written is reported in one line.
 int writeOutput(const QCommandLineParser& parser, const ReadingDocument& document, const Streams& io) {
-    const QString path = parser.value("output");
-    if (const std::optional<QString> failure = writeReadingFile(document, path)) {
-        io.err << "sabian: " << printableText(path.toStdString())
-               << " could not be written: " << printableText(failure->toStdString()) << "\n";
-        return ExitFailure;
-    }
-    return ExitReading;
+    return writeReadingFileOrSay(document, parser.value("output"), io.err) ? ExitReading : ExitFailure;
 }
 
 // Parses `arguments` (the subcommand's own, without its name); on a problem reports the usage error.
@@ -304,17 +298,22 @@ int runAstrology(const QStringList& arguments, const Streams& io) {
         if (parser.value("node") != "true" && parser.value("node") != "mean")
             return usageError(io, "--node takes true or mean", AstrologyUsage);
     }
-    // A saved birth brings everything but the engine and how much of the chart to read.
+    if (const auto problem = outputProblem(parser))
+        return usageError(io, *problem, AstrologyUsage);
+    // A saved birth brings everything but the engine, how much of the chart to read and where it goes.
     if (parser.isSet("person")) {
-        const QStringList goWithPerson = {"person", "precise", "full-chart", "node", "json"};
+        const QStringList goWithPerson = {"person", "precise", "full-chart", "node", "json", "output"};
         for (const QString& name : parser.optionNames())
             if (!goWithPerson.contains(name))
                 return usageError(io, "--person and " + optionAsTyped(name) + " exclude each other", AstrologyUsage);
-        return personReading(parser.value("person"), parser.isSet("precise"), chartRequest(parser),
-                             parser.isSet("json"), io.out, io.err);
+        PersonReadingRequest request;
+        request.Name = parser.value("person");
+        request.Engine = parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit;
+        request.Chart = chartRequest(parser);
+        request.Json = parser.isSet("json");
+        request.OutputFile = parser.value("output");
+        return personReading(request, io.out, io.err);
     }
-    if (const auto problem = outputProblem(parser))
-        return usageError(io, *problem, AstrologyUsage);
     // A place from the atlas brings its own zone, summer time and coordinates.
     const bool byPlace = parser.isSet("place");
     if (parser.isSet("place-index")) {

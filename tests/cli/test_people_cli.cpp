@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,8 +77,29 @@ private slots:
 
         const SabianRun nobody = sabian({"astrology", "--person", "Nobody"});
         QCOMPARE(nobody.status, 2);
-        for (const QStringList& excluded : {QStringList{"--dst"}, QStringList{"--node", "mean"},
-                                            QStringList{"--place", "Kandel"}, QStringList{"--output", "x.pdf"}})
+        // Written to a file as the same values typed write it: the reading, its place and its clock.
+        const QString personFile = home.filePath("person.txt");
+        const QString typedFile = home.filePath("typed.txt");
+        QCOMPARE(sabian(QStringList{"astrology", "--person", "Jane Doe", "--output", personFile} + fullChart).status,
+                 0);
+        QCOMPARE(sabian(QStringList{"astrology", "--name", "Jane Doe", "--date", "1970-09-27", "--time", "11:04",
+                                    "--zone", "20", "--lon-deg", "8", "--lon-min", "11", "--lat-deg", "49", "--lat-min",
+                                    "5", "--output", typedFile}
+                        + fullChart)
+                     .status,
+                 0);
+        QFile personText(personFile);
+        QFile typedText(typedFile);
+        QVERIFY(personText.open(QIODevice::ReadOnly) && typedText.open(QIODevice::ReadOnly));
+        const QByteArray written = personText.readAll();
+        QVERIFY2(written.contains("Kandel") && written.contains("Ascendant"), written.constData());
+        // The saved birth names its place (Kandel, from the file); the typed one has none.
+        QCOMPARE(QString::fromUtf8(written).remove(QRegularExpression("\\nPlace: [^\\n]*")),
+                 QString::fromUtf8(typedText.readAll()).remove(QRegularExpression("\\nPlace: [^\\n]*")));
+
+        for (const QStringList& excluded :
+             {QStringList{"--dst"}, QStringList{"--node", "mean"}, QStringList{"--place", "Kandel"},
+              QStringList{"--json", "--output", personFile}})
             QCOMPARE(sabian(QStringList{"astrology", "--person", "Jane Doe"} + excluded).status, 64);
 
         const SabianRun exported = sabian({"export"});
