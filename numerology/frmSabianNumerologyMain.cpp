@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "shell/chrome/Controls.h"
 #include "shell/chrome/LinkLabel.h"
+#include "shell/chrome/PleaseWaitPanel.h"
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,23 +22,6 @@ namespace {
 const QString WindowTitle = QStringLiteral("Quillon Sabian Symbols Numerology");
 const QString EmptyTextMessage = QStringLiteral("Please Enter Your Problem or Name !");
 const QString FindCaption = QStringLiteral("Find My &Sabian Symbol Numerology Reading");
-
-// One of the four still red dots beside "Please Wait".
-class RedDot final : public QWidget {
-public:
-    RedDot(QWidget* parent, int left, int top, int diameter) : QWidget(parent) {
-        setGeometry(twipsRect(left, top, diameter, diameter));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours::Red);
-        painter.drawEllipse(rect());
-    }
-};
 }  // namespace
 
 frmSabianNumerologyMain::frmSabianNumerologyMain(Workspace& workspace)
@@ -82,14 +65,7 @@ frmSabianNumerologyMain::frmSabianNumerologyMain(Workspace& workspace)
     setColours(txtName, colours::Black, colours::LightGrey);
     txtName->installEventFilter(this);
 
-    picMessage = makePanel(frame1, 1800, 2040, 3015, 495, colours::Black);
-    picMessage->setObjectName(QStringLiteral("picMessage"));
-    makeLabel(picMessage, QStringLiteral("Please Wait"), 120, 120, 0, 0, colours::Red, verdana(12, true))
-        ->setObjectName(QStringLiteral("pi"));
-    const int dotLefts[] = {1800, 2120, 2440, 2760};
-    for (int i = 0; i < 4; ++i)
-        (new RedDot(picMessage, dotLefts[i], 240, 135))->setObjectName(QStringLiteral("shp%1").arg(i + 1));
-    picMessage->hide();
+    picMessage = makePleaseWaitPanel(frame1, 1800, 2040);
 
     cmdNext = makeButton(frame1, FindCaption, 525, 2640, 5625, 495);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));

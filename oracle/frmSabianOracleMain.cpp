@@ -5,6 +5,7 @@
 #include "oracle/OracleResult.h"
 #include "platform/Services.h"
 #include "shell/chrome/Controls.h"
+#include "shell/chrome/PleaseWaitPanel.h"
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 #include "shell/symbolresult/PictureBox.h"
@@ -12,25 +13,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 
 namespace {
-// One of the four still red dots beside "Please Wait".
-class Dot : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours::Red);
-        painter.drawEllipse(QRectF(rect()));
-    }
-};
-
 // The line under the picture has room for one line only. Where the substitute for Verdana runs wider than
 // its box, the label grows to its text around the same centre instead of wrapping out of sight.
 void keepOnOneLine(QLabel* label) {
@@ -87,17 +72,7 @@ frmSabianOracleMain::frmSabianOracleMain(Workspace& workspace)
             Qt::QueuedConnection);
     });
 
-    m_message = makePanel(frame1, 1778, 1800, 3015, 495, colours::Black);
-    m_message->setObjectName(QStringLiteral("picMessage"));
-    makeLabel(m_message, QStringLiteral("Please Wait"), 120, 120, 0, 0, colours::Red, verdana(12, true))
-        ->setObjectName(QStringLiteral("pi"));
-    const int dotLefts[] = {1800, 2120, 2440, 2760};
-    for (int i = 0; i < 4; ++i) {
-        auto* dot = new Dot(m_message);
-        dot->setObjectName(QStringLiteral("shp%1").arg(i + 1));
-        dot->setGeometry(twipsRect(dotLefts[i], 240, 135, 135));
-    }
-    m_message->hide();
+    m_message = makePleaseWaitPanel(frame1, 1778, 1800);
 
     QLabel* clickMessage = makeLabel(frame1, QStringLiteral("Think Of Your Problem And Click On The Above Image"), 480,
                                      2820, 5415, 315, colours::Red, verdana(9, true), Qt::AlignHCenter | Qt::AlignTop);
