@@ -90,9 +90,7 @@ private:
 struct Running {
     TestServices doubles;
     MeasuringClock clock;
-    Services services{doubles.browser,   doubles.messages,    doubles.settings, clock,
-                      doubles.clipboard, doubles.placeSearch, doubles.random,   doubles.clockHistory,
-                      doubles.files,     doubles.births,      doubles.printing};
+    Services services = doubles.withClock(clock);
     frmMDI window{services};
     PaintWatch paints;
 
