@@ -4,6 +4,7 @@
 // for the outside world (no browser, no message boxes) except the clock, which can be made real.
 #include "app/ReadingPrograms.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "bench/PaintWait.h"
 #include "numerology/frmSabianNumerologyMain.h"
 #include "oracle/frmSabianOracleMain.h"
 #include "platform/Clock.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -90,9 +90,7 @@ private:
 struct Running {
     TestServices doubles;
     MeasuringClock clock;
-    Services services{doubles.browser,   doubles.messages,    doubles.settings, clock,
-                      doubles.clipboard, doubles.placeSearch, doubles.random,   doubles.clockHistory,
-                      doubles.files,     doubles.births,      doubles.printing};
+    Services services = doubles.withClock(clock);
     frmMDI window{services};
     PaintWatch paints;
 
@@ -108,13 +106,7 @@ struct Running {
     ReadingWindow* loaded(ReadingSlot slot) const { return window.workspace().loaded(slot); }
 
     // Runs the event loop until the expected paint has happened (and with it the rest of that repaint).
-    bool waitForPaint() {
-        QElapsedTimer limit;
-        limit.start();
-        while (!paints.painted && limit.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return paints.painted;
-    }
+    bool waitForPaint() { return runEventsUntilPainted(paints.painted); }
 
     // Opens a program and lets its question window paint; earlier reading windows are unloaded and deleted.
     template <typename Window>

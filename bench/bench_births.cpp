@@ -5,6 +5,7 @@
 //   AafImport/1000   an AAF file of 1,000 records read and saved in its one transaction, to the end of the
 //                    commit on disk (running time).
 #include "astrology/windows/frmOpenBirthData.h"
+#include "bench/PaintWait.h"
 #include "births/AafImport.h"
 #include "births/SqlBirthStore.h"
 #include "shell/chrome/ProgramLook.h"
@@ -89,9 +90,10 @@ void PeopleOpen(benchmark::State& state) {
         PaintWatch watch;
         dialog.findChild<QTreeView*>("lstPeople")->viewport()->installEventFilter(&watch);
         dialog.show();
-        while (!watch.painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const bool painted = runEventsUntilPainted(watch.painted);
         state.SetIterationTime(threadSeconds() - start);
+        if (!painted)
+            state.SkipWithError("the dialog was not painted");
         if (dialog.shownBirths().size() != 10000)
             state.SkipWithError("the dialog does not show every person");
     }

@@ -1036,9 +1036,7 @@ private slots:
     // The window with the real web search: one address opened in the browser, carrying the typed place.
     void placeSearchOpensTheMapInTheBrowser() {
         BrowserWebSearch webSearch(doubles->browser, webSearchAddress());
-        Services services{doubles->browser,   doubles->messages, doubles->settings, doubles->clock,
-                          doubles->clipboard, webSearch,         doubles->random,   doubles->clockHistory,
-                          doubles->files,     doubles->births,   doubles->printing};
+        Services services = doubles->withPlaceSearch(webSearch);
         QMdiArea otherArea;
         MdiWorkspace searchWorkspace(otherArea, services, nullptr, nullptr);
         auto* main = new frmSabianSymbolAstrologyMain(searchWorkspace);

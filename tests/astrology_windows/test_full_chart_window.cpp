@@ -5,6 +5,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
 #include "tests/doubles/TestServices.h"
+#include "tests/doubles/WorkspaceFixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -13,15 +14,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -36,9 +34,9 @@ const char* const PanelFrames[] = {"Frame3", "Frame1", "Frame4"};
 class TestFullChartWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> doubles;
-    std::unique_ptr<QMdiArea> area;
-    std::unique_ptr<MdiWorkspace> workspace;
+    WorkspaceFixture fixture;
+    TestServices* doubles = nullptr;
+    MdiWorkspace* workspace = nullptr;
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -78,20 +76,12 @@ private slots:
     void initTestCase() { applyProgramLook(); }
 
     void init() {
-        doubles = std::make_unique<TestServices>();
-        area = std::make_unique<QMdiArea>();
-        area->resize(1600, 900);
-        workspace = std::make_unique<MdiWorkspace>(*area, doubles->services, nullptr, nullptr);
-        area->show();
+        QVERIFY(fixture.start());
+        doubles = &fixture.doubles();
+        workspace = &fixture.workspace();
     }
 
-    void cleanup() {
-        workspace->unloadReadingWindows();
-        flushDeletes();
-        workspace.reset();
-        area.reset();
-        doubles.reset();
-    }
+    void cleanup() { fixture.stop(); }
 
     // The three choices stand together in the File menu, off by default, each explained in plain words in a
     // tooltip the menu shows and in its status tip; a screen reader hears each as checkable and "not checked".

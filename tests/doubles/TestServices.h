@@ -33,4 +33,22 @@ struct TestServices {
         return Services{browser, messages, settings, clock,  clipboard, placeSearch,
                         random,  history,  files,    births, printing};
     }
+
+    // The same bundle with other message boxes, such as ones that answer at random or pass on to these.
+    Services withMessages(MessageBoxes& other) {
+        return Services{browser, other,        settings, clock,  clipboard, placeSearch,
+                        random,  clockHistory, files,    births, printing};
+    }
+
+    // The same bundle with another clock, such as the real one or one that fails.
+    Services withClock(Clock& other) {
+        return Services{browser, messages,     settings, other,  clipboard, placeSearch,
+                        random,  clockHistory, files,    births, printing};
+    }
+
+    // The same bundle with another place search, such as the real web search.
+    Services withPlaceSearch(PlaceSearch& other) {
+        return Services{browser, messages,     settings, clock,  clipboard, other,
+                        random,  clockHistory, files,    births, printing};
+    }
 };

@@ -4,11 +4,10 @@
 #include "ephemeris/precise/LunarNode.h"
 #include "ephemeris/precise/OuterPlanets.h"
 #include "ephemeris/precise/PreciseEphemeris.h"
+#include "tests/reference/ReferenceRows.h"
 
 #include <array>
-#include <cmath>
-#include <fstream>
-#include <sstream>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -25,23 +24,14 @@ struct ChartReferenceRow {
     std::array<double, ChartColumnCount> Figure{};  // degrees
 };
 
+// Columns: year, month, day, hour, minute (universal time), latitude, longitude, then the figures.
 inline std::vector<ChartReferenceRow> readChartReferenceTable(const std::string& path) {
-    std::vector<ChartReferenceRow> rows;
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        ChartReferenceRow row;
+    return readReferenceRows<ChartReferenceRow>(path, [](std::istream& fields, ChartReferenceRow& row) {
         CivilDateTime& t = row.Universal;
         fields >> t.Year >> t.Month >> t.Day >> t.Hour >> t.Minute >> row.Latitude >> row.Longitude;
         for (double& figure : row.Figure)
             fields >> figure;
-        if (fields)
-            rows.push_back(row);
-    }
-    return rows;
+    });
 }
 
 // The engine's figures for a row, in the table's column order.
@@ -55,14 +45,4 @@ inline std::array<BodyPosition, ChartColumnCount> chartInTableOrder(const ChartR
             Lunar_Node_Position(NodeKind::True, jd),
             angles.Ascendant,
             angles.Midheaven};
-}
-
-// The difference of two longitudes in arcseconds, across 0/360 the short way.
-inline double arcsecondsApart(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180.0)
-        d -= 360.0;
-    if (d < -180.0)
-        d += 360.0;
-    return std::fabs(d) * 3600.0;
 }

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         const std::array<BodyPosition, 7> engine = preciseInTableOrder(row.Universal);
         bool all = true;
         for (std::size_t b = 0; b < 7; ++b) {
-            const double error = arcsecondsBetween(engine[b].Longitude, row.Longitude[b]);
+            const double error = arcsecondsApart(engine[b].Longitude, row.Longitude[b]);
             largest[b] = std::max(largest[b], error);
             if (row.Universal.Year <= 2026)
                 largestTo2026[b] = std::max(largestTo2026[b], error);

@@ -23,7 +23,7 @@ private slots:
             const std::array<BodyPosition, 7> engine = preciseInTableOrder(row.Universal);
             const double limit = row.Universal.Year <= 2026 ? 10.0 : 20.0;
             for (std::size_t b = 0; b < engine.size(); ++b) {
-                const double error = arcsecondsBetween(engine[b].Longitude, row.Longitude[b]);
+                const double error = arcsecondsApart(engine[b].Longitude, row.Longitude[b]);
                 largest[b] = std::max(largest[b], error);
                 const QByteArray where = QByteArray::number(row.Universal.Year) + "-"
                                          + QByteArray::number(row.Universal.Month) + "-"

@@ -231,8 +231,7 @@ private slots:
     void failingStepsDoNotStopStartup() {
         TestServices t;
         BrokenClock clock;
-        Services services{t.browser, t.messages,     t.settings, clock,    t.clipboard, t.placeSearch,
-                          t.random,  t.clockHistory, t.files,    t.births, t.printing};
+        Services services = t.withClock(clock);
         FakeInstanceLock lock;
         bool mainShown = false;
         ProgramSession session(lock, services, [] {});

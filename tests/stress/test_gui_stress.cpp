@@ -216,8 +216,7 @@ private:
     ProgramInvariants m_invariants;
     TestServices m_t;
     StressMessageBoxes m_messages{m_t.messages, m_random, m_log};
-    Services m_services{m_t.browser, m_messages,       m_t.settings, m_t.clock,  m_t.clipboard, m_t.placeSearch,
-                        m_t.random,  m_t.clockHistory, m_t.files,    m_t.births, m_t.printing};
+    Services m_services = m_t.withMessages(m_messages);
     std::unique_ptr<ProgramRun> m_run;
     QStringList m_faults;
     QString m_failure;
