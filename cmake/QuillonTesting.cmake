@@ -10,12 +10,10 @@ function(quillon_add_test)
   # from the project's libraries, and the test's code runs for moments. That halves clang's compile of a window
   # test in the sanitizer build (-O0 there) and takes a fifth off GCC's (-O1, which keeps the warnings that
   # need the optimiser's analysis).
-  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${T_NAME} PRIVATE -O1)
-    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-      target_compile_options(${T_NAME} PRIVATE -O0)
-    endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${T_NAME} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${T_NAME} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   if(NOT T_TIMEOUT)
