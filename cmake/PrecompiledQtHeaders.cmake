@@ -1,6 +1,6 @@
-# GCC spends two to four seconds of every window's and window test's compile reading Qt's Widgets headers, more
-# than a third of the whole build. Here those headers are precompiled once (buildtools/QtWidgetsPrecompiled.h)
-# and every target that compiles against Qt Widgets reuses that one header. Included after every target is
+# GCC spends about four seconds of every window's and window test's compile reading Qt's Widgets headers (the
+# largest window test compiled in 16.5 s, 13.3 s with them precompiled). Here those headers are precompiled once
+# (buildtools/QtWidgetsPrecompiled.h) and every target that compiles against Qt Widgets reuses that one header. Included after every target is
 # defined; it finds those targets itself, so a new window or test needs nothing here.
 #
 # GCC takes a precompiled header only if each macro it was made with is defined alike where it is used: the
