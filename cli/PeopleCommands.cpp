@@ -203,10 +203,9 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
         out << text;
         return ExitReading;
     }
-    const SavedBirthClock clock = Saved_Birth_Clock(*found, history);
     out << "Sabian Symbols Astrology reading for " << printableText(found->Name) << "\n"
         << "Born " << dateText(*found) << " " << timeText(*found) << " local time, ";
-    if (clock.FromPlace)
+    if (read->Clock.FromPlace)
         out << printableText(found->Place->Name) << " (" << found->Place->Zone << ")";
     else
         out << zoneText(*found) << (found->IsDST ? ", daylight saving time" : "");

@@ -257,14 +257,8 @@ std::string readingText(const AstrologyReading& reading) {
     out += reading.Engine == PositionEngine::Precise
                ? "Positions: precise (apparent places of the true equinox of date)\n"
                : "Positions: mean orbits\n";
-    for (const BodyReading& body : reading.Bodies)
-        out += pointText(body, {});
-    if (reading.Chart) {
-        for (const BodyReading& body : reading.Chart->Bodies)
-            out += pointText(body, body.Body == ReadingBody::NorthNode ? " (" + nodeWord(reading.Chart->Node) + " node)"
+    for (const BodyReading* point : everyPoint(reading))
+        out += pointText(*point, point->Body == ReadingBody::NorthNode ? " (" + nodeWord(reading.Chart->Node) + " node)"
                                                                        : std::string());
-        for (const BodyReading& angle : reading.Chart->Angles)
-            out += pointText(angle, {});
-    }
     return out;
 }

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 namespace {
 const char* const ProgramName = "Quillon Sabian Symbols";
@@ -115,19 +114,8 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
                                                ? "mean orbits for the Sun to Saturn; " + precise + " for the rest"
                                                : "mean orbits"});
 
-    // Every point the reading holds, in the result window's order: the seven, then a full chart's four bodies
-    // and its four angles (the Descendant and the Imum Coeli too, the Ascendant's and the Midheaven's opposites).
-    std::vector<const BodyReading*> points;
-    for (const BodyReading& body : reading.Bodies)
-        points.push_back(&body);
-    if (reading.Chart) {
-        for (const BodyReading& body : reading.Chart->Bodies)
-            points.push_back(&body);
-        for (const BodyReading& angle : reading.Chart->Angles)
-            points.push_back(&angle);
-    }
     static constexpr std::array<const char*, 3> Captions = {"Karmic Condition", "Focus", "Quest"};
-    for (const BodyReading* body : points) {
+    for (const BodyReading* body : everyPoint(reading)) {
         std::string name(pointName(body->Body));
         if (body->Body == ReadingBody::NorthNode)
             name += reading.Chart->Node == NodeKind::Mean ? " (mean)" : " (true)";

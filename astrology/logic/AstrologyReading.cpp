@@ -260,3 +260,16 @@ std::string chartNoteText(const BodyReading& body, PositionEngine engine, NodeKi
         text += "; " + spanText(*body.Span);
     return text;
 }
+
+std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading) {
+    std::vector<const BodyReading*> points;
+    for (const BodyReading& body : reading.Bodies)
+        points.push_back(&body);
+    if (reading.Chart) {
+        for (const BodyReading& body : reading.Chart->Bodies)
+            points.push_back(&body);
+        for (const BodyReading& angle : reading.Chart->Angles)
+            points.push_back(&angle);
+    }
+    return points;
+}

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The points of a reading in the order of the result window's tabs: the seven bodies of every reading, then
 // those of a full chart (the Descendant and the Imum Coeli have no tab; the command line lists them).
@@ -88,6 +89,10 @@ struct AstrologyReading {
     PositionEngine Engine;
     std::optional<FullChart> Chart = std::nullopt;
 };
+
+// Every point the reading holds, in the result window's order: the seven, then a full chart's four bodies and
+// its four angles (the Descendant and the Imum Coeli too, the Ascendant's and the Midheaven's opposites).
+std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading);
 
 // The most degrees a day a point's longitude can change, forwards or backwards, with a margin over the largest
 // rate its computation gives from 1899 to 2051 (either engine for the seven); UnboundedSpeed for the Ascendant
