@@ -1,14 +1,13 @@
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 
+#include "astrology/logic/InputValidation.h"
+#include "astrology/windows/BirthFileActions.h"
 #include "astrology/windows/BirthPlace.h"
 #include "astrology/windows/KeyFilter.h"
-#include "astrology/windows/frmOpenBirthData.h"
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
-#include "births/AafImport.h"
-#include "births/BirthStore.h"
+#include "atlas/PlaceAtlas.h"
 #include "platform/Clock.h"
-#include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlaceSearch.h"
 #include "platform/Services.h"
@@ -20,16 +19,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
-#include <fstream>
-#include <sstream>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -209,18 +206,17 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
             &QAction::triggered, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
     file->addSeparator();
     // Saved births: the shortcuts work wherever the focus is in this window.
+    m_birthFiles = new BirthFileActions(*this, workspace.services());
     const struct {
         const char* caption;
         const char* name;
         QKeySequence shortcut;
-        void (frmSabianSymbolAstrologyMain::*action)();
+        void (BirthFileActions::*action)();
     } birthItems[] = {
-        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S),
-         &frmSabianSymbolAstrologyMain::saveBirthData},
-        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O),
-         &frmSabianSymbolAstrologyMain::openBirthData},
-        {"&Import Birth Data...", "mnuImport", QKeySequence(), &frmSabianSymbolAstrologyMain::importBirthData},
-        {"&Export Birth Data...", "mnuExport", QKeySequence(), &frmSabianSymbolAstrologyMain::exportBirthData},
+        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), &BirthFileActions::saveBirthData},
+        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &BirthFileActions::openBirthData},
+        {"&Import Birth Data...", "mnuImport", QKeySequence(), &BirthFileActions::importBirthData},
+        {"&Export Birth Data...", "mnuExport", QKeySequence(), &BirthFileActions::exportBirthData},
     };
     for (const auto& item : birthItems) {
         QAction* action = addMenuItem(file, QString::fromLatin1(item.caption), QString::fromLatin1(item.name));
@@ -229,7 +225,7 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             addAction(action);
         }
-        connect(action, &QAction::triggered, this, item.action);
+        connect(action, &QAction::triggered, m_birthFiles, item.action);
     }
     file->addSeparator();
     // The reading's choices, each off unless the user ticked it in an earlier run, each explained in plain words
@@ -474,20 +470,7 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
         workspace().services().messages.show(this, NoBrowserMessage, MessageIcon::Information);
 }
 
-// Saved births.
-
-namespace {
-const QString AafFilters = QStringLiteral("AAF birth data (*.aaf);;All files (*)");
-}  // namespace
-
-bool frmSabianSymbolAstrologyMain::told(const StoreOutcome& outcome) {
-    MessageBoxes& messages = workspace().services().messages;
-    if (!outcome.Notice.empty())
-        messages.show(this, utf8(outcome.Notice), MessageIcon::Error);
-    if (!outcome.Ok)
-        messages.show(this, utf8(outcome.Message), MessageIcon::Critical);
-    return outcome.Ok;
-}
+// Saved births: the form as a birth, and a birth into the form.
 
 SavedBirth frmSabianSymbolAstrologyMain::enteredBirth() const {
     SavedBirth birth;
@@ -545,109 +528,4 @@ void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
             birth.ZoneFollowsPlace);
     }
     txtName->setFocus();
-}
-
-void frmSabianSymbolAstrologyMain::saveBirthData() {
-    if (!Input_Validation())
-        return;
-    BirthStore& store = workspace().services().births;
-    SavedBirth birth = enteredBirth();
-    std::vector<SavedBirth> saved;
-    if (!told(store.list(saved)))
-        return;
-    // The same name, spaces at either end aside; the most recently saved of them is the one replaced.
-    const std::string name = Trim_Spaces(birth.Name);
-    std::optional<std::int64_t> replaceId;
-    for (const SavedBirth& other : saved) {
-        if (Trim_Spaces(other.Name) != name)
-            continue;
-        const MessageAnswer answer = workspace().services().messages.show(
-            this,
-            QStringLiteral("Birth data is already saved under the name %1. Replace it with the birth data entered, or "
-                           "keep both?")
-                .arg(utf8(name)),
-            MessageIcon::Information, MessageButtons::ReplaceKeepBoth);
-        if (answer == MessageAnswer::Cancel)
-            return;
-        if (answer == MessageAnswer::Replace)
-            replaceId = other.Id;
-        break;
-    }
-    told(store.save(birth, replaceId));
-}
-
-void frmSabianSymbolAstrologyMain::openBirthData() {
-    BirthStore& store = workspace().services().births;
-    std::vector<SavedBirth> births;
-    if (!told(store.list(births)))
-        return;
-    MessageBoxes& messages = workspace().services().messages;
-    if (births.empty()) {
-        messages.show(this, QStringLiteral("No birth data has been saved yet."), MessageIcon::Information);
-        return;
-    }
-    frmOpenBirthData dialog(
-        std::move(births), store, messages, [this](const std::vector<SavedBirth>& chosen) { exportBirths(chosen); },
-        this);
-    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
-        showBirth(*dialog.chosen());
-}
-
-void frmSabianSymbolAstrologyMain::importBirthData() {
-    const Services& services = workspace().services();
-    const QString path = services.files.openFileName(this, QStringLiteral("Import Birth Data"), AafFilters);
-    if (path.isEmpty())
-        return;
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!in) {
-        services.messages.show(this, QStringLiteral("The file %1 could not be opened.").arg(path),
-                               MessageIcon::Critical);
-        return;
-    }
-    const AafImportSummary summary = Import_Aaf(in, services.births, services.clockHistory,
-                                                [] { return &builtInAtlas(); });
-    if (!summary.Outcome.Notice.empty())
-        services.messages.show(this, utf8(summary.Outcome.Notice), MessageIcon::Error);
-    services.messages.show(this, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
-                           summary.Outcome.Ok ? MessageIcon::Information : MessageIcon::Critical);
-}
-
-void frmSabianSymbolAstrologyMain::exportBirthData() {
-    std::vector<SavedBirth> births;
-    if (!told(workspace().services().births.list(births)))
-        return;
-    if (births.empty()) {
-        workspace().services().messages.show(this, QStringLiteral("No birth data has been saved yet."),
-                                             MessageIcon::Information);
-        return;
-    }
-    // Oldest first, as they were saved.
-    std::reverse(births.begin(), births.end());
-    exportBirths(births);
-}
-
-void frmSabianSymbolAstrologyMain::exportBirths(const std::vector<SavedBirth>& births) {
-    const Services& services = workspace().services();
-    const QString path = services.files.saveFileName(this, QStringLiteral("Export Birth Data"),
-                                                     QStringLiteral("births.aaf"), AafFilters);
-    if (path.isEmpty())
-        return;
-    std::ostringstream text;
-    Export_Aaf(text, births, services.clockHistory);
-    // Written whole: a temporary file beside the chosen one, renamed over it at the end.
-    QSaveFile file(path);
-    const std::string bytes = text.str();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !file.commit()) {
-        services.messages.show(this,
-                               QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
-                               MessageIcon::Critical);
-        return;
-    }
-    services.messages.show(
-        this,
-        births.size() == 1
-            ? QStringLiteral("The birth data of 1 person was exported to %1.").arg(path)
-            : QStringLiteral("The birth data of %1 people was exported to %2.").arg(births.size()).arg(path),
-        MessageIcon::Information);
 }

@@ -6,10 +6,8 @@
 #include "births/SavedBirth.h"
 #include "shell/chrome/ReadingWindow.h"
 
-#include <vector>
-
+class BirthFileActions;
 class BirthPlace;
-struct StoreOutcome;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -51,18 +49,6 @@ public:
         "No web browser could be opened for the search. Please look up the latitude and longitude of the place "
         "yourself and type them in.");
 
-    // File > Save Birth Data: validates as Find does, then saves the entered birth under its name (asking
-    // whether to replace or keep both when the name is already saved).
-    void saveBirthData();
-    // File > Open Birth Data: the saved people in a dialog; the one chosen fills the window.
-    void openBirthData();
-    // File > Import Birth Data: an AAF file into the saved births, then what was imported and skipped.
-    void importBirthData();
-    // File > Export Birth Data: every saved birth to an AAF file.
-    void exportBirthData();
-    // Writes the births to an AAF file the user chooses.
-    void exportBirths(const std::vector<SavedBirth>& births);
-
     // The birth the window holds now, as it would be saved.
     SavedBirth enteredBirth() const;
     // Fills every box as the birth was saved, the picked place included, ready for Find.
@@ -76,8 +62,6 @@ private:
     QLineEdit* boxOf(InputBox box) const;
     // Reports a refused entry: its message, then the focus into `focus` (if any).
     void refuse(const QString& message, MessageIconKind icon, QWidget* focus);
-    // Tells the user what a births-database operation reported (a notice, a failure); false on failure.
-    bool told(const StoreOutcome& outcome);
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;
@@ -102,6 +86,7 @@ private:
     QAction* mnuMeanNode = nullptr;
 
     BirthPlace* m_birthPlace = nullptr;
+    BirthFileActions* m_birthFiles = nullptr;  // the File menu's saved births
     ZoneOffset m_zoneOffset;
     BirthData m_birthData;
 };

@@ -1,0 +1,142 @@
+#include "astrology/windows/BirthFileActions.h"
+
+#include "astrology/logic/InputValidation.h"
+#include "astrology/windows/frmOpenBirthData.h"
+#include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "atlas/PlaceAtlas.h"
+#include "births/AafImport.h"
+#include "births/BirthStore.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Services.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace {
+const QString AafFilters = QStringLiteral("AAF birth data (*.aaf);;All files (*)");
+
+QString utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+}  // namespace
+
+BirthFileActions::BirthFileActions(frmSabianSymbolAstrologyMain& window, const Services& services)
+    : QObject(&window), m_window(window), m_services(services) {}
+
+bool BirthFileActions::told(const StoreOutcome& outcome) {
+    MessageBoxes& messages = m_services.messages;
+    if (!outcome.Notice.empty())
+        messages.show(&m_window, utf8(outcome.Notice), MessageIcon::Error);
+    if (!outcome.Ok)
+        messages.show(&m_window, utf8(outcome.Message), MessageIcon::Critical);
+    return outcome.Ok;
+}
+
+void BirthFileActions::saveBirthData() {
+    if (!m_window.Input_Validation())
+        return;
+    BirthStore& store = m_services.births;
+    SavedBirth birth = m_window.enteredBirth();
+    std::vector<SavedBirth> saved;
+    if (!told(store.list(saved)))
+        return;
+    // The same name, spaces at either end aside; the most recently saved of them is the one replaced.
+    const std::string name = Trim_Spaces(birth.Name);
+    std::optional<std::int64_t> replaceId;
+    for (const SavedBirth& other : saved) {
+        if (Trim_Spaces(other.Name) != name)
+            continue;
+        const MessageAnswer answer = m_services.messages.show(
+            &m_window,
+            QStringLiteral("Birth data is already saved under the name %1. Replace it with the birth data entered, or "
+                           "keep both?")
+                .arg(utf8(name)),
+            MessageIcon::Information, MessageButtons::ReplaceKeepBoth);
+        if (answer == MessageAnswer::Cancel)
+            return;
+        if (answer == MessageAnswer::Replace)
+            replaceId = other.Id;
+        break;
+    }
+    told(store.save(birth, replaceId));
+}
+
+void BirthFileActions::openBirthData() {
+    BirthStore& store = m_services.births;
+    std::vector<SavedBirth> births;
+    if (!told(store.list(births)))
+        return;
+    MessageBoxes& messages = m_services.messages;
+    if (births.empty()) {
+        messages.show(&m_window, QStringLiteral("No birth data has been saved yet."), MessageIcon::Information);
+        return;
+    }
+    frmOpenBirthData dialog(
+        std::move(births), store, messages, [this](const std::vector<SavedBirth>& chosen) { exportBirths(chosen); },
+        &m_window);
+    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
+        m_window.showBirth(*dialog.chosen());
+}
+
+void BirthFileActions::importBirthData() {
+    const QString path = m_services.files.openFileName(&m_window, QStringLiteral("Import Birth Data"), AafFilters);
+    if (path.isEmpty())
+        return;
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!in) {
+        m_services.messages.show(&m_window, QStringLiteral("The file %1 could not be opened.").arg(path),
+                                 MessageIcon::Critical);
+        return;
+    }
+    const AafImportSummary summary = Import_Aaf(in, m_services.births, m_services.clockHistory,
+                                                [] { return &builtInAtlas(); });
+    if (!summary.Outcome.Notice.empty())
+        m_services.messages.show(&m_window, utf8(summary.Outcome.Notice), MessageIcon::Error);
+    m_services.messages.show(&m_window, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
+                             summary.Outcome.Ok ? MessageIcon::Information : MessageIcon::Critical);
+}
+
+void BirthFileActions::exportBirthData() {
+    std::vector<SavedBirth> births;
+    if (!told(m_services.births.list(births)))
+        return;
+    if (births.empty()) {
+        m_services.messages.show(&m_window, QStringLiteral("No birth data has been saved yet."),
+                                 MessageIcon::Information);
+        return;
+    }
+    // Oldest first, as they were saved.
+    std::reverse(births.begin(), births.end());
+    exportBirths(births);
+}
+
+void BirthFileActions::exportBirths(const std::vector<SavedBirth>& births) {
+    const QString path = m_services.files.saveFileName(&m_window, QStringLiteral("Export Birth Data"),
+                                                       QStringLiteral("births.aaf"), AafFilters);
+    if (path.isEmpty())
+        return;
+    std::ostringstream text;
+    Export_Aaf(text, births, m_services.clockHistory);
+    // Written whole: a temporary file beside the chosen one, renamed over it at the end.
+    QSaveFile file(path);
+    const std::string bytes = text.str();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.commit()) {
+        m_services.messages.show(&m_window,
+                                 QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
+                                 MessageIcon::Critical);
+        return;
+    }
+    m_services.messages.show(
+        &m_window,
+        births.size() == 1
+            ? QStringLiteral("The birth data of 1 person was exported to %1.").arg(path)
+            : QStringLiteral("The birth data of %1 people was exported to %2.").arg(births.size()).arg(path),
+        MessageIcon::Information);
+}
