@@ -4,6 +4,7 @@
 #include "births/AafImport.h"
 #include "births/SavedBirthClock.h"
 #include "births/SqlBirthStore.h"
+#include "cli/CommandOptions.h"
 #include "cli/PrintableText.h"
 #include "cli/ReadingFile.h"
 #include "cli/ReadingOutput.h"
@@ -212,3 +213,62 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
     out << "\n" << readingText(reading);
     return ExitReading;
 }
+
+namespace {
+
+// `sabian people`, `sabian import FILE` and `sabian export [FILE]`.
+int runPeopleCommand(const QString& command, const QStringList& arguments, const Streams& io) {
+    const char* usage = command == "people" ? PeopleUsage : command == "import" ? ImportUsage : ExportUsage;
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, usage, status))
+        return status;
+    if (wantsHelp(parser, io, usage,
+                  command == "people"
+                      ? "The people whose birth data is saved in the program, the most recently saved first:\n"
+                        "name, date and time, place, coordinates (tab-separated).\n"
+                  : command == "import"
+                      ? "Adds the births of an AAF file to those saved in the program, all in one go; lines\n"
+                        "that cannot be read are skipped and listed with the reason.\n"
+                      : "Writes every birth saved in the program as AAF records.\n"))
+        return ExitReading;
+    const QStringList files = parser.positionalArguments();
+    if (command == "people") {
+        if (!files.isEmpty())
+            return usageError(io, "unexpected argument '" + files.first() + "'", usage);
+        return listPeople(parser.isSet("json"), io.out, io.err);
+    }
+    if (parser.isSet("json"))
+        return usageError(io, "--json does not go with " + command, usage);
+    if (command == "import") {
+        if (files.size() != 1)
+            return usageError(io, "give exactly one file", usage);
+        return importPeople(files.first(), io.out, io.err);
+    }
+    if (files.size() > 1)
+        return usageError(io, "give at most one file", usage);
+    return exportPeople(files.value(0), io.out, io.err);
+}
+
+int runPeople(const QStringList& arguments, const Streams& io) {
+    return runPeopleCommand("people", arguments, io);
+}
+
+int runImport(const QStringList& arguments, const Streams& io) {
+    return runPeopleCommand("import", arguments, io);
+}
+
+int runExport(const QStringList& arguments, const Streams& io) {
+    return runPeopleCommand("export", arguments, io);
+}
+
+}  // namespace
+
+extern const SabianCommand PeopleCommand;
+extern const SabianCommand ImportCommand;
+extern const SabianCommand ExportCommand;
+const SabianCommand PeopleCommand = {
+    "people", "sabian people [--json]   (the people whose births are saved in the program)", runPeople};
+const SabianCommand ImportCommand = {"import", ImportUsage, runImport};
+const SabianCommand ExportCommand = {"export", ExportUsage, runExport};

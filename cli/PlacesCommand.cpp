@@ -1,6 +1,7 @@
 #include "cli/PlacesCommand.h"
 
 #include "atlas/PlaceAtlas.h"
+#include "cli/CommandOptions.h"
 #include "cli/PrintableText.h"
 #include "cli/ReadingOutput.h"
 #include "cli/SabianCommands.h"
@@ -96,3 +97,24 @@ int printPlaces(const std::string& query, bool json, std::ostream& out, std::ost
     }
     return ExitReading;
 }
+
+namespace {
+int runPlaces(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, PlacesUsage, status))
+        return status;
+    if (wantsHelp(parser, io, PlacesUsage, PlacesHelp))
+        return ExitReading;
+    // The words of an unquoted query arrive one by one: `sabian places New York, NY`.
+    const std::string query = parser.positionalArguments().join(' ').trimmed().toStdString();
+    if (query.empty())
+        return usageError(io, "the query is missing", PlacesUsage);
+    return printPlaces(query, parser.isSet("json"), io.out, io.err);
+}
+}  // namespace
+
+extern const SabianCommand PlacesCommand;
+const SabianCommand PlacesCommand = {
+    "places", "sabian places QUERY [--json]   (the birthplaces the atlas knows by that name)", runPlaces};

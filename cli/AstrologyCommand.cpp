@@ -1,0 +1,274 @@
+// `sabian astrology`: the astrology reading of a birth given by its options, by a place of the atlas, or by
+// the name of a birth saved in the program.
+#include "astrology/logic/AstrologyReading.h"
+#include "astrology/logic/PlaceCoordinates.h"
+#include "astrology/logic/PlaceZone.h"
+#include "atlas/PlaceAtlas.h"
+#include "cli/CommandOptions.h"
+#include "cli/PeopleCommands.h"
+#include "cli/PlaceOutput.h"
+#include "cli/PlacesCommand.h"
+#include "cli/PrintableText.h"
+#include "cli/ReadingFile.h"
+#include "cli/ReadingOutput.h"
+#include "cli/SabianCommands.h"
+#include "zonehistory/BuiltInClockHistory.h"
+
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const char* const AstrologyUsage =
+    "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
+    "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
+    "[--full-chart [--node true|mean]] [--json|--output FILE.pdf|FILE.txt]   (or --place QUERY [--place-index N] "
+    "instead of zone, daylight saving and coordinates; or --person NAME alone, with --precise, --full-chart, --node "
+    "and --json or --output, for a birth saved in the program)";
+const char* const AstrologyHelp =
+    "The astrology reading: the Sun, the Moon, Mercury, Venus, Mars, Jupiter and Saturn at the birth moment,\n"
+    "each with the symbols of its degree and the two that follow (Karmic Condition, Focus, Quest).\n"
+    "\n"
+    "  --name TEXT            the name, as typed in the window\n"
+    "  --date YYYY-MM-DD      date of birth, 1900-01-01 to 2050-12-31\n"
+    "  --time HH:MM           local clock time of birth, 00:00 to 23:59\n"
+    "  --zone ROW|TEXT        time zone: a row 0..70 or its list text (see 'sabian zones'); default 29, GMT\n"
+    "  --dst                  the clock showed daylight saving time\n"
+    "  --lon-deg, --lon-min   longitude of the birthplace, 0..179 degrees and 0..59 minutes\n"
+    "  --east, --west         hemisphere of the longitude; default East\n"
+    "  --lat-deg, --lat-min   latitude of the birthplace, 0..89 degrees and 0..59 minutes\n"
+    "  --north, --south       hemisphere of the latitude; default North\n"
+    "  --precise              the precise engine's positions (apparent places, as the real sky has them)\n"
+    "                         instead of the default engine's mean orbits\n"
+    "  --full-chart           adds Uranus, Neptune, Pluto and the North Node after Saturn, and the angles of the\n"
+    "                         birthplace (Ascendant, Midheaven, Descendant, Imum Coeli), always from the precise\n"
+    "                         computations; every body and angle then gives holds_from and holds_until, the local\n"
+    "                         birth times (in the birth's own offset) between which its symbols stay the same\n"
+    "                         (null beyond a year either side). The Ascendant needs the exact time and place\n"
+    "  --node true|mean       the North Node of --full-chart: the true node (the default) or the mean node\n"
+    "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
+    "                         \"City\", \"City, Country\" or \"City, Region, Country\", with its clock at the\n"
+    "                         birth date and time (summer time, war time, local mean time); of several\n"
+    "                         matches the first is taken and a notice on standard error says how many\n"
+    "                         others there are (see 'sabian places')\n"
+    "  --place-index N        take the Nth match instead (from 1, in the order 'sabian places' lists them)\n"
+    "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
+    "                         saved of several), as its window reads it; only --precise, --full-chart, --node\n"
+    "                         and --json or --output go with it\n"
+    "  --json                 print one JSON object\n"
+    "  --output FILE          write the reading to FILE as the result window saves it: a PDF (FILE.pdf) or\n"
+    "                         plain text (FILE.txt); an existing file is replaced only once the new one is whole\n";
+
+// Parsing.
+
+void addAstrologyOptions(QCommandLineParser& parser) {
+    addCommonOptions(parser);
+    addOutputOption(parser);
+    addBirthOptions(parser);
+    for (const char* name : {"place", "place-index", "node", "person"})
+        parser.addOption({QString::fromLatin1(name), QString::fromLatin1(name), "value"});
+    for (const char* flag : {"precise", "full-chart"})
+        parser.addOption({QString::fromLatin1(flag), QString::fromLatin1(flag)});
+}
+
+PositionEngine engineOf(const QCommandLineParser& parser) {
+    return parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit;
+}
+
+// What --full-chart and --node ask for (checked by optionsProblem).
+ChartRequest chartRequest(const QCommandLineParser& parser) {
+    ChartRequest request;
+    request.FullChart = parser.isSet("full-chart");
+    request.Node = parser.value("node") == "mean" ? NodeKind::Mean : NodeKind::True;
+    return request;
+}
+
+// Checking: the usage errors, in the order they are told.
+
+// Of what every kind of reading shares: no argument beside the options, --node, --output.
+std::optional<QString> optionsProblem(const QCommandLineParser& parser) {
+    if (!parser.positionalArguments().isEmpty())
+        return "unexpected argument '" + parser.positionalArguments().first() + "'";
+    if (parser.isSet("node")) {
+        if (!parser.isSet("full-chart"))
+            return QStringLiteral("--node needs --full-chart");
+        if (parser.value("node") != "true" && parser.value("node") != "mean")
+            return QStringLiteral("--node takes true or mean");
+    }
+    return outputProblem(parser);
+}
+
+// A saved birth brings everything but the engine, how much of the chart to read and where it goes.
+std::optional<QString> personProblem(const QCommandLineParser& parser) {
+    const QStringList goWithPerson = {"person", "precise", "full-chart", "node", "json", "output"};
+    for (const QString& name : parser.optionNames())
+        if (!goWithPerson.contains(name))
+            return "--person and " + optionAsTyped(name) + " exclude each other";
+    return std::nullopt;
+}
+
+// A place from the atlas brings its own zone, summer time and coordinates.
+std::optional<QString> placeProblem(const QCommandLineParser& parser) {
+    const bool byPlace = parser.isSet("place");
+    if (parser.isSet("place-index")) {
+        if (!byPlace)
+            return QStringLiteral("--place-index needs --place");
+        if (!numberIn(parser.value("place-index"), 1, 999999999))
+            return QStringLiteral("--place-index must be a whole number from 1");
+    }
+    if (byPlace) {
+        for (const QString name :
+             {"zone", "dst", "lon-deg", "lon-min", "lat-deg", "lat-min", "east", "west", "north", "south"})
+            if (parser.isSet(name))
+                return "--place and --" + name + " exclude each other";
+    }
+    return birthOptionsProblem(parser, byPlace);
+}
+
+// Output: the reading to the --output file as the result window saves it, as one JSON object (the reading's,
+// with `jsonHead` put first where it gives one) or as text (after the lines of `textHead`).
+int giveReading(const QCommandLineParser& parser, const AstrologyRecord& record,
+                const std::function<std::string()>& jsonHead, const std::function<std::string()>& textHead,
+                const Streams& io) {
+    if (parser.isSet("output"))
+        return writeOutput(parser, astrologyReadingDocument(record, todaysReadingDate()), io);
+    if (parser.isSet("json")) {
+        std::string json = readingJson(record.Reading);
+        if (const std::string head = jsonHead(); !head.empty())
+            json.insert(1, head + ", ");
+        io.out << json;
+        return ExitReading;
+    }
+    io.out << textHead() << readingText(record.Reading);
+    return ExitReading;
+}
+
+// The readings.
+
+int runPersonReading(const QCommandLineParser& parser, const Streams& io) {
+    PersonReadingRequest request;
+    request.Name = parser.value("person");
+    request.Engine = engineOf(parser);
+    request.Chart = chartRequest(parser);
+    request.Json = parser.isSet("json");
+    request.OutputFile = parser.value("output");
+    return personReading(request, io.out, io.err);
+}
+
+// The reading at a place of the atlas: the first match of the query, its coordinates to the minute, and its
+// clock at the local date and time to the minute. A time the clocks skipped or showed twice is read with the
+// clock before the change, as the birth-data window does.
+int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, const Streams& io) {
+    EnteredValues& values = given.Values;
+    const LocalDateTime& local = given.Local;
+    const std::string query = parser.value("place").toStdString();
+    const AtlasSearch search = placesMatching(query);
+    const std::vector<AtlasPlace>& places = search.Places;
+    if (places.empty())
+        return refused(io, noPlaceMessage(search, query));
+    std::size_t index = 1;
+    if (parser.isSet("place-index")) {
+        index = std::size_t(numberIn(parser.value("place-index"), 1, 999999999).value_or(1));
+        if (index > places.size())
+            return refused(io, "No place number " + std::to_string(index) + " for " + printableText(query) + ": "
+                                   + std::to_string(places.size())
+                                   + (places.size() == 1 ? " place matches" : " places match"));
+    }
+    const AtlasPlace& place = places[index - 1];
+    const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), place.Zone, place.Longitude,
+                                                                  local);
+    if (!clock)
+        return refused(io, "No clock history for the time zone " + place.Zone + " of " + place.Name);
+
+    const DegreesMinutes longitude = To_Degrees_Minutes(place.Longitude, 179);
+    const DegreesMinutes latitude = To_Degrees_Minutes(place.Latitude, 89);
+    values.LonDeg = std::to_string(longitude.Degrees);
+    values.LonMin = std::to_string(longitude.Minutes);
+    values.LatDeg = std::to_string(latitude.Degrees);
+    values.LatMin = std::to_string(latitude.Minutes);
+    if (const auto failure = Input_Validation(values))
+        return refused(io, failure->Message);
+
+    if (!parser.isSet("place-index") && places.size() > 1) {
+        // Never a silent pick among several: say which was taken and that there are others.
+        const std::size_t others = places.size() - 1;
+        io.err << "sabian: took " << printableText(placeNameAsMatched(place)) << "; " << others
+               << (others == 1 ? " other place matches" : " other places match") << " (see 'sabian places "
+               << printableText(query) << "'; --place-index N takes another)\n";
+    }
+
+    const ClockPeriod& used = Clock_Used(clock->Clock);
+    const ZoneOffset zone = Zone_Correction(used.UtcOffsetSeconds);
+    const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
+                                               latitude.Negative, false);
+    const AstrologyReading reading = Assemble_Reading(birth, zone, engineOf(parser), chartRequest(parser));
+    std::string names = place.Name;
+    for (const std::string* part : {&place.Region, &place.Country})
+        if (!part->empty())
+            names += ", " + *part;
+    return giveReading(
+        parser, {birth, names, place.Zone, zone, reading},
+        [&] { return "\"place\": " + placeJson(place, clock->Clock, places.size() - 1); },
+        [&] {
+            char born[32];
+            std::snprintf(born, sizeof born, "%04d-%02d-%02d %02d:%02d", local.Year, local.Month, local.Day, local.Hour,
+                          local.Minute);
+            std::string head = "Sabian Symbols Astrology reading for " + printableText(birth.Name) + "\nBorn " + born
+                               + " local time at " + placeText(place, used) + "\n";
+            const ClockPlace clockPlace{place.Name, place.Zone, place.Longitude};
+            if (const std::string message = Place_Clock_Message(clockPlace, local, *clock, ClockAdvice::CommandLine);
+                !message.empty())
+                head += wrapText(printableText(message), 76, "");
+            return head;
+        },
+        io);
+}
+
+// The reading with the clock of a row of the zone list and the daylight saving tick.
+int runAstrologyByZone(const QCommandLineParser& parser, const BirthOptions& given, const Streams& io) {
+    if (const auto failure = Input_Validation(given.Values))
+        return refused(io, failure->Message);
+    const ZoneOffset zone = *Zone_Calculation(given.ZoneRow);
+    const BirthData birth = Capture_Birth_Data(given.Values, given.Local.Hour, given.Local.Minute, zone,
+                                               !parser.isSet("west"), parser.isSet("south"), parser.isSet("dst"));
+    const AstrologyReading reading = Assemble_Reading(birth, zone, engineOf(parser), chartRequest(parser));
+    const std::string_view zoneText = TimeZoneTable[std::size_t(given.ZoneRow)].ListText;
+    return giveReading(
+        parser, {birth, std::string(), std::string(zoneText), zone, reading}, [] { return std::string(); },
+        [&] {
+            return "Sabian Symbols Astrology reading for " + printableText(birth.Name) + "\nBorn "
+                   + given.DateText.toStdString() + " " + given.TimeText.toStdString() + " local time, "
+                   + std::string(zoneText) + (birth.IsDST ? ", daylight saving time" : "") + "\n";
+        },
+        io);
+}
+
+int runAstrology(const QStringList& arguments, const Streams& io) {
+    QCommandLineParser parser;
+    addAstrologyOptions(parser);
+    int status = ExitUsage;
+    if (!parse(parser, arguments, io, AstrologyUsage, status))
+        return status;
+    if (wantsHelp(parser, io, AstrologyUsage, AstrologyHelp))
+        return ExitReading;
+    if (const auto problem = optionsProblem(parser))
+        return usageError(io, *problem, AstrologyUsage);
+    if (parser.isSet("person")) {
+        if (const auto problem = personProblem(parser))
+            return usageError(io, *problem, AstrologyUsage);
+        return runPersonReading(parser, io);
+    }
+    if (const auto problem = placeProblem(parser))
+        return usageError(io, *problem, AstrologyUsage);
+    BirthOptions birth;
+    if (const auto problem = readBirthOptions(parser, birth))
+        return usageError(io, *problem, AstrologyUsage);
+    return parser.isSet("place") ? runAstrologyAtPlace(parser, birth, io) : runAstrologyByZone(parser, birth, io);
+}
+
+}  // namespace
+
+extern const SabianCommand AstrologyCommand;
+const SabianCommand AstrologyCommand = {"astrology", AstrologyUsage, runAstrology};
