@@ -1,5 +1,7 @@
 #include "printout/ReadingPages.h"
 
+#include "platform/WholeFile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
@@ -7,7 +9,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -155,34 +156,6 @@ QImage pictureImage(PictureIndex k) {
     return image;
 }
 
-QString saveFailure(const QSaveFile& file) {
-    const QString reason = file.errorString();
-    return reason.isEmpty() || reason == QLatin1String("Unknown error")
-               ? QStringLiteral("the data could not be written")
-               : reason;
-}
-
-// Writes `data` to a temporary file beside `path` and renames it over `path` once complete; on any failure the
-// temporary file goes and `path` stays as it was. Unbuffered, so that every write's failure is seen: a short
-// write is tried again for the rest, which then gives the reason (a full disk, a file-size limit).
-QString saveWhole(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saveFailure(file);
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 step = file.write(data.constData() + written, data.size() - written);
-        if (step <= 0) {
-            const QString reason = saveFailure(file);
-            file.cancelWriting();
-            return reason;
-        }
-        written += step;
-    }
-    if (!file.commit())
-        return saveFailure(file);
-    return {};
-}
 }  // namespace
 
 QPageSize::PageSizeId readingPageSize(const QLocale& locale) {
@@ -252,11 +225,11 @@ QString saveReadingPdf(const ReadingDocument& document, const QString& path, QPa
         writer.setCreator(QString::fromStdString(document.Title) + QStringLiteral(" " QUILLON_VERSION));
         paintReadingPages(document, writer);
     }
-    return saveWhole(path, pdf);
+    return writeWholeFile(path, pdf);
 }
 
 QString saveReadingText(const ReadingDocument& document, const QString& path) {
-    return saveWhole(path, QByteArray::fromStdString(readingPlainText(document)));
+    return writeWholeFile(path, readingPlainText(document));
 }
 
 QString readingText(const ReadingDocument& document) {

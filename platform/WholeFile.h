@@ -1,0 +1,12 @@
+#pragma once
+// The program's one way to write a file: whole or not at all. Every file the program writes (a saved reading,
+// an exported AAF file, `sabian --output` and `sabian export FILE`) goes through here, so that what may be
+// replaced, and how, is decided in this one place. Qt Core only, so that sabian can use it without the
+// windows' libraries.
+#include <QByteArrayView>
+#include <QString>
+
+// Writes `bytes` to a temporary file beside `path` and renames it over `path` once complete; on any failure the
+// temporary file goes and `path` stays as it was. Returns an empty text when written, else the reason it could
+// not be ("Permission denied", "No space left on device").
+QString writeWholeFile(const QString& path, QByteArrayView bytes);
