@@ -1,7 +1,7 @@
 #include "cli/PeopleCommands.h"
 
 #include "atlas/PlaceAtlas.h"
-#include "births/AafImport.h"
+#include "births/BirthFiles.h"
 #include "births/SavedBirthClock.h"
 #include "births/SqlBirthStore.h"
 #include "cli/CommandOptions.h"
@@ -13,11 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -114,14 +111,14 @@ int listPeople(bool json, std::ostream& out, std::ostream& err) {
 }
 
 int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
-    std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
-    if (!in) {
+    AafInputFile in(file);
+    if (!in.isOpen()) {
         err << "sabian: the file " << printableText(file.toStdString()) << " could not be opened\n";
         return ExitFailure;
     }
     SqlBirthStore store = programStore();
     const BuiltInClockHistory history;
-    const AafImportSummary summary = Import_Aaf(in, store, history, [] { return &builtInAtlas(); });
+    const AafImportSummary summary = in.importInto(store, history);
     if (!summary.Outcome.Notice.empty())
         err << "sabian: " << printableText(summary.Outcome.Notice) << "\n";
     const std::string text = Import_Summary_Text(summary, file.toStdString(), AafProblems::MaxKeptProblems);
@@ -143,19 +140,13 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
         return ExitFailure;
     std::reverse(births.begin(), births.end());  // oldest first, as they were saved
     const BuiltInClockHistory history;
-    std::ostringstream text;
-    Export_Aaf(text, births, history);
     if (file.isEmpty()) {
-        out << text.str();
+        out << aafFileText(births, history);
         return ExitReading;
     }
-    // Written whole: a temporary file beside the chosen one, renamed over it at the end.
-    QSaveFile saved(file);
-    const std::string bytes = text.str();
-    if (!saved.open(QIODevice::WriteOnly) || saved.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !saved.commit()) {
+    if (const QString failure = exportAafFile(file, births, history); !failure.isEmpty()) {
         err << "sabian: the file " << printableText(file.toStdString())
-            << " could not be written: " << saved.errorString().toStdString() << "\n";
+            << " could not be written: " << failure.toStdString() << "\n";
         return ExitFailure;
     }
     return ExitReading;

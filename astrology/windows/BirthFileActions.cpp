@@ -3,19 +3,13 @@
 #include "astrology/logic/InputValidation.h"
 #include "astrology/windows/frmOpenBirthData.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
-#include "atlas/PlaceAtlas.h"
-#include "births/AafImport.h"
+#include "births/BirthFiles.h"
 #include "births/BirthStore.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Services.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace {
@@ -88,14 +82,13 @@ void BirthFileActions::importBirthData() {
     const QString path = m_services.files.openFileName(&m_window, QStringLiteral("Import Birth Data"), AafFilters);
     if (path.isEmpty())
         return;
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!in) {
+    AafInputFile in(path);
+    if (!in.isOpen()) {
         m_services.messages.show(&m_window, QStringLiteral("The file %1 could not be opened.").arg(path),
                                  MessageIcon::Critical);
         return;
     }
-    const AafImportSummary summary = Import_Aaf(in, m_services.births, m_services.clockHistory,
-                                                [] { return &builtInAtlas(); });
+    const AafImportSummary summary = in.importInto(m_services.births, m_services.clockHistory);
     if (!summary.Outcome.Notice.empty())
         m_services.messages.show(&m_window, utf8(summary.Outcome.Notice), MessageIcon::Error);
     m_services.messages.show(&m_window, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
@@ -121,15 +114,8 @@ void BirthFileActions::exportBirths(const std::vector<SavedBirth>& births) {
                                                        QStringLiteral("births.aaf"), AafFilters);
     if (path.isEmpty())
         return;
-    std::ostringstream text;
-    Export_Aaf(text, births, m_services.clockHistory);
-    // Written whole: a temporary file beside the chosen one, renamed over it at the end.
-    QSaveFile file(path);
-    const std::string bytes = text.str();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !file.commit()) {
-        m_services.messages.show(&m_window,
-                                 QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
+    if (const QString failure = exportAafFile(path, births, m_services.clockHistory); !failure.isEmpty()) {
+        m_services.messages.show(&m_window, QStringLiteral("The file %1 could not be written: %2").arg(path, failure),
                                  MessageIcon::Critical);
         return;
     }

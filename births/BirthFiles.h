@@ -1,0 +1,32 @@
+#pragma once
+// AAF files of saved births by their paths, for the birth-data window and sabian alike: a file read into the
+// births database in one transaction, and births written to a file whole. The format itself is AafBirths and
+// AafImport (pure C++); this adds the file system, with Qt Core for the path and the whole-file writer.
+#include "births/AafImport.h"
+
+#include <QString>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// An AAF file opened for reading, by its path as the system names it.
+class AafInputFile {
+public:
+    explicit AafInputFile(const QString& path);
+    // False when the file could not be opened for reading; nothing can then be imported.
+    bool isOpen() const;
+    // Reads the file into the store (see Import_Aaf); a place a record names is looked up in the built-in
+    // atlas, loaded only when a record needs it.
+    AafImportSummary importInto(BirthStore& store, const ClockHistory& history);
+
+private:
+    std::ifstream m_in;
+};
+
+// The AAF file of the births, in the order given (see Export_Aaf).
+std::string aafFileText(const std::vector<SavedBirth>& births, const ClockHistory& history);
+
+// Writes the AAF file of the births to `path`, whole (writeWholeFile). Returns an empty text when written, else
+// the reason it could not be, the file then left as it was.
+QString exportAafFile(const QString& path, const std::vector<SavedBirth>& births, const ClockHistory& history);
