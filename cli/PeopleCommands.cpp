@@ -2,6 +2,7 @@
 
 #include "atlas/PlaceAtlas.h"
 #include "births/BirthFiles.h"
+#include "births/BirthSearch.h"
 #include "births/SavedBirthClock.h"
 #include "births/SqlBirthStore.h"
 #include "cli/CommandOptions.h"
@@ -160,7 +161,7 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
     const QString wanted = request.Name.trimmed();
     const SavedBirth* found = nullptr;
     for (const SavedBirth& b : births)  // the most recently saved first
-        if (QString::fromStdString(b.Name).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+        if (isSameBirthName(b.Name, request.Name.toStdString())) {
             found = &b;
             break;
         }

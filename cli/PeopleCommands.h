@@ -19,7 +19,7 @@ int importPeople(const QString& file, std::ostream& out, std::ostream& err);
 int exportPeople(const QString& file, std::ostream& out, std::ostream& err);
 // What `sabian astrology --person` asks for.
 struct PersonReadingRequest {
-    QString Name;  // spaces at either end and letter case aside; the most recently saved when several have it
+    QString Name;  // as isSameBirthName matches names; the most recently saved when several have it
     PositionEngine Engine = PositionEngine::MeanOrbit;
     ChartRequest Chart;  // the bodies and angles to read
     bool Json = false;

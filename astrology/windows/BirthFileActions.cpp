@@ -4,6 +4,7 @@
 #include "astrology/windows/frmOpenBirthData.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
 #include "births/BirthFiles.h"
+#include "births/BirthSearch.h"
 #include "births/BirthStore.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -40,17 +41,16 @@ void BirthFileActions::saveBirthData() {
     std::vector<SavedBirth> saved;
     if (!told(store.list(saved)))
         return;
-    // The same name, spaces at either end aside; the most recently saved of them is the one replaced.
-    const std::string name = Trim_Spaces(birth.Name);
+    // The same name (isSameBirthName); the most recently saved of them is the one replaced.
     std::optional<std::int64_t> replaceId;
     for (const SavedBirth& other : saved) {
-        if (Trim_Spaces(other.Name) != name)
+        if (!isSameBirthName(other.Name, birth.Name))
             continue;
         const MessageAnswer answer = m_services.messages.show(
             &m_window,
             QStringLiteral("Birth data is already saved under the name %1. Replace it with the birth data entered, or "
                            "keep both?")
-                .arg(utf8(name)),
+                .arg(utf8(Trim_Spaces(other.Name))),
             MessageIcon::Information, MessageButtons::ReplaceKeepBoth);
         if (answer == MessageAnswer::Cancel)
             return;

@@ -207,17 +207,21 @@ private slots:
     }
 
     void aSavedNameAsksToReplaceOrKeepBoth_data() {
+        QTest::addColumn<QString>("savedName");  // then " SMITH" is entered and saved
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<QList<int>>("yearsSaved");  // most recent first
-        QTest::newRow("replace") << MessageAnswer::Replace << QList<int>{2000};
-        QTest::newRow("keep both") << MessageAnswer::KeepBoth << QList<int>{2000, 1950};
-        QTest::newRow("cancel") << MessageAnswer::Cancel << QList<int>{1950};
+        QTest::newRow("replace") << "SMITH" << MessageAnswer::Replace << QList<int>{2000};
+        QTest::newRow("keep both") << "SMITH" << MessageAnswer::KeepBoth << QList<int>{2000, 1950};
+        QTest::newRow("cancel") << "SMITH" << MessageAnswer::Cancel << QList<int>{1950};
+        // A name imported as written elsewhere is the same person's as the capitals the Name box types.
+        QTest::newRow("other letter case") << "Smith" << MessageAnswer::Replace << QList<int>{2000};
     }
     void aSavedNameAsksToReplaceOrKeepBoth() {
+        QFETCH(QString, savedName);
         QFETCH(MessageAnswer, answer);
         QFETCH(QList<int>, yearsSaved);
         frmSabianSymbolAstrologyMain* main = openMain();
-        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        child<QLineEdit>(main, "txtName")->setText(savedName);
         setCoordinates(main, {"1", "2", "3", "4"}, false, false);
         setMoment(main, 1950, 1, 1, 0, 0);
         trigger(main, "mnuSave");
@@ -228,7 +232,7 @@ private slots:
         trigger(main, "mnuSave");
         QCOMPARE(doubles->messages.shown.size(), 1);
         QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::ReplaceKeepBoth);
-        QVERIFY(doubles->messages.lastText().contains("SMITH"));
+        QVERIFY(doubles->messages.lastText().contains(savedName));
         std::vector<SavedBirth> births;
         QVERIFY(doubles->births.list(births).Ok);
         QList<int> years;
