@@ -6,7 +6,7 @@
 #include <string>
 
 // Every command, each defined in a file of its own (AstrologyCommand.cpp, ...), in the order 'sabian --help'
-// lists them. A new command is its file and its line in this table.
+// lists them. A new command is its file, which defines its SabianCommand, and its name here and in the table.
 extern const SabianCommand AstrologyCommand, NumerologyCommand, OracleCommand, SymbolCommand, ZonesCommand,
     PlacesCommand, PeopleCommand, ImportCommand, ExportCommand;
 
