@@ -363,6 +363,10 @@ int main(int argc, char* argv[]) {
     const double precise2000 = timeIn(logic, "PreciseReading_Birth/2000", "us", computation);
     const double precise2050 = timeIn(logic, "PreciseReading_Birth/2050", "us", computation);
     const double fullChart = timeIn(logic, "FullChartReading", "us", computation);
+    // The twelve cusps of a house system: the slowest of the seven (Placidus' or Koch's).
+    double houses = 0;
+    for (int system = 0; system <= 6; ++system)
+        houses = std::max(houses, timeIn(logic, "HouseCuspsOfSystem/" + QString::number(system), "us", computation));
     // A birthplace's clock: the slowest of its cases.
     double clockLookup = 0;
     for (const char* name : {"BirthplaceClockLookup/0", "BirthplaceClockLookup/1", "BirthplaceClockLookup/2"})
@@ -408,6 +412,7 @@ int main(int argc, char* argv[]) {
         figures.insert("precise_reading_us_2000", precise2000);
         figures.insert("precise_reading_us_2050", precise2050);
         figures.insert("full_chart_reading_us", fullChart);
+        figures.insert("houses_us", houses);
         figures.insert("numerology_us_1m", letters1m);
         figures.insert("place_search_us", placeSearch);
         figures.insert("clock_lookup_us", clockLookup);
@@ -444,6 +449,7 @@ int main(int argc, char* argv[]) {
         {"precise reading, birth in 2000", fixed(precise2000, 2) + " µs", "≤ 25 µs", goal(precise2000 <= 25)},
         {"precise reading, birth in 2050", fixed(precise2050, 2) + " µs", "≤ 25 µs", goal(precise2050 <= 25)},
         {"full chart: 11 bodies and the angles", fixed(fullChart, 2) + " µs", "≤ 30 µs", goal(fullChart <= 30)},
+        {"house cusps, slowest system", fixed(houses, 2) + " µs", "≤ 5 µs", goal(houses <= 5)},
         {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
         {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
         {"place search, slowest query", fixed(placeSearch, 1) + " µs", "≤ 1 ms", goal(placeSearch <= 1000)},
