@@ -250,6 +250,9 @@ int main(int argc, char* argv[]) {
     if (!json)
         std::fprintf(stderr, "Printout...\n");
     const auto printout = benchmarkMedians(BENCH_PRINTOUT, {}, environment);
+    if (!json)
+        std::fprintf(stderr, "Chart wheel...\n");
+    const auto wheel = benchmarkMedians(BENCH_WHEEL, {}, environment);
     long atlasResidentKiB = 0;
     if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
         memory.status != 0 || std::sscanf(memory.out.c_str(), "atlas-memory %ld", &atlasResidentKiB) != 1)
@@ -388,6 +391,8 @@ int main(int argc, char* argv[]) {
     const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
     // Writing a file: its real time, the writes included.
     const double pdfReading = timeIn(printout, "PdfReading", "ms", "real_time");
+    // Painting the wheel: processor time, as for the computations (it writes nothing).
+    const double wheelPaint = timeIn(wheel, "WheelPaint", "ms", computation);
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
     const double startProgram = median(programStart), startFloor = median(floorStart);
     const double memProgram = median(programMemory), memFloor = median(floorMemory);
@@ -430,6 +435,7 @@ int main(int argc, char* argv[]) {
         figures.insert("people_open_ms", peopleOpen);
         figures.insert("aaf_import_per_1000_ms", aafImport);
         figures.insert("pdf_reading_ms", pdfReading);
+        figures.insert("wheel_paint_ms", wheelPaint);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -481,6 +487,7 @@ int main(int argc, char* argv[]) {
         {"Open Birth Data, 10,000 people", fixed(peopleOpen, 1) + " ms", "≤ 50 ms", goal(peopleOpen <= 50)},
         {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
         {"astrology reading to a PDF file", fixed(pdfReading, 1) + " ms", "≤ 150 ms", goal(pdfReading <= 150)},
+        {"chart wheel painted at scale 2", fixed(wheelPaint, 1) + " ms", "≤ 16 ms", goal(wheelPaint <= 16)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN),
                 rounds);
