@@ -71,7 +71,7 @@ double placidusRightAscension(double armc, double offset, double fraction, doubl
     auto value = [&](double x) { return x - armc - offset - fraction * std::acos(-k * std::sin(x)); };
     auto slope = [&](double x) {
         const double s = k * std::sin(x);
-        return 1.0 - fraction * k * std::cos(x) / std::sqrt(std::max(1.0 - s * s, 1e-300));
+        return 1.0 - fraction * k * std::cos(x) / std::sqrt(1.0 - s * s);  // 1 - s * s >= 1 - k * k > 0
     };
     double x = low + fraction * Pi / 2.0;  // the equator's cusp
     for (int step = 0; step < SolverSteps; ++step) {

@@ -12,75 +12,135 @@ It scans for the crossing on the eastern side, so it serves inside the polar cir
 """
 import math
 import sys
-R=math.radians
-def norm(v):
-    l=math.sqrt(sum(x*x for x in v)); return [x/l for x in v]
-def dot(a,b): return sum(x*y for x,y in zip(a,b))
-def cross(a,b): return [a[1]*b[2]-a[2]*b[1],a[2]*b[0]-a[0]*b[2],a[0]*b[1]-a[1]*b[0]]
-def ecl(lam,eps):  # ecliptic point -> equatorial unit vector
-    l=R(lam); e=R(eps)
-    return [math.cos(l), math.sin(l)*math.cos(e), math.sin(l)*math.sin(e)]
-def frame(armc,lat):
-    # local frame in equatorial coords: zenith, north, east
-    t=R(armc); f=R(lat)
-    zen=[math.cos(f)*math.cos(t), math.cos(f)*math.sin(t), math.sin(f)]
-    pole=[0,0,1]
-    east=norm(cross(pole,zen))
-    north=cross(zen,east)
-    return zen,north,east
-def roots(fn):
-    out=[]; n=36000; prev=fn(0)
-    for i in range(1,n+1):
-        lam=i*360/n; cur=fn(lam)
-        if prev==0 or prev*cur<0:
-            a,b=(i-1)*360/n,lam; fa=fn(a)
+
+rad = math.radians
+
+
+def normalised(v):
+    length = math.sqrt(sum(x * x for x in v))
+    return [x / length for x in v]
+
+
+def dot(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+def cross(a, b):
+    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+
+
+def ecliptic_point(longitude, obliquity):
+    """The unit vector, equatorial coordinates, of a point of the ecliptic."""
+    l, e = rad(longitude), rad(obliquity)
+    return [math.cos(l), math.sin(l) * math.cos(e), math.sin(l) * math.sin(e)]
+
+
+def local_frame(armc, latitude):
+    """The zenith, the north point and the east point of the horizon, as equatorial unit vectors."""
+    t, f = rad(armc), rad(latitude)
+    zenith = [math.cos(f) * math.cos(t), math.cos(f) * math.sin(t), math.sin(f)]
+    east = normalised(cross([0, 0, 1], zenith))
+    north = cross(zenith, east)
+    return zenith, north, east
+
+
+def roots(condition):
+    """The longitudes where condition changes sign: a scan in 0.01 degree steps, then bisection."""
+    found = []
+    steps = 36000
+    before = condition(0.0)
+    for i in range(1, steps + 1):
+        longitude = i * 360 / steps
+        now = condition(longitude)
+        if before == 0 or before * now < 0:
+            a, b = (i - 1) * 360 / steps, longitude
+            fa = condition(a)
             for _ in range(80):
-                m=(a+b)/2; fm=fn(m)
-                if fa*fm<=0: b=m
-                else: a,fa=m,fm
-            out.append((a+b)/2)
-        prev=cur
-    return out
-def circle_cusp(normal, eps, pick):
-    rs=roots(lambda lam: dot(ecl(lam,eps),normal))
-    return [r for r in rs if pick(r)]
-def alt_az(v,armc,lat):
-    zen,north,east=frame(armc,lat); return dot(v,zen),dot(v,east)
-def asc(armc,lat,eps):
-    zen,north,east=frame(armc,lat)
-    return circle_cusp(zen,eps,lambda l: dot(ecl(l,eps),east)>0)[0]
-def regio(armc,lat,eps,h):
-    zen,north,east=frame(armc,lat)
-    t=R(armc); f=R(lat)
-    q=[math.cos(t),math.sin(t),0]  # equator on the meridian
-    d=[math.cos(R(h))*q[i]+math.sin(R(h))*east[i] for i in range(3)]
-    n=cross(north,d)
-    above=h<90
-    return circle_cusp(n,eps,lambda l: dot(ecl(l,eps),east)>0 and (dot(ecl(l,eps),zen)>0)==above)[0]
-def campanus(armc,lat,eps,h):
-    zen,north,east=frame(armc,lat)
-    v=[math.cos(R(h))*zen[i]+math.sin(R(h))*east[i] for i in range(3)]
-    n=cross(north,v); above=h<90
-    return circle_cusp(n,eps,lambda l: dot(ecl(l,eps),east)>0 and (dot(ecl(l,eps),zen)>0)==above)[0]
-def placidus(armc,lat,eps,frac,above):
-    def g(lam):
-        v=ecl(lam,eps); dec=math.asin(v[2]); ra=math.atan2(v[1],v[0])
-        H=math.degrees(math.remainder(R(armc)-ra,2*math.pi))  # hour angle, negative east
-        dsa=math.degrees(math.acos(-math.tan(R(lat))*math.tan(dec)))
-        if above: target=-frac*dsa
-        else: target=-(180-frac*(180-dsa))  # below horizon, east: from the lower meridian
-        return math.remainder(R(H-target),2*math.pi)
-    zen,north,east=frame(armc,lat)
-    cands=[l for l in roots(g) if dot(ecl(l,eps),east)>0 and abs(g(l))<1e-6]
-    return cands[0]
-def koch(armc,lat,eps,k):
-    mc=math.degrees(math.atan2(math.sin(R(armc)),math.cos(R(armc))*math.cos(R(eps))))%360
-    dec=math.asin(ecl(mc,eps)[2]); dsa=math.degrees(math.acos(-math.tan(R(lat))*math.tan(dec)))
-    return asc(armc+k*dsa/3,lat,eps)
-def dms(x): return "%.6f"%(x%360)
-armc,lat,eps=map(float,sys.argv[1:4])
-print("asc",dms(asc(armc,lat,eps)))
-print("placidus 11 12 2 3",[dms(placidus(armc,lat,eps,1/3,True)),dms(placidus(armc,lat,eps,2/3,True)),dms(placidus(armc,lat,eps,2/3,False)),dms(placidus(armc,lat,eps,1/3,False))])
-print("koch",[dms(koch(armc,lat,eps,k)) for k in (-2,-1,1,2)])
-print("regio",[dms(regio(armc,lat,eps,h)) for h in (30,60,120,150)])
-print("campanus",[dms(campanus(armc,lat,eps,h)) for h in (30,60,120,150)])
+                m = (a + b) / 2
+                fm = condition(m)
+                if fa * fm <= 0:
+                    b = m
+                else:
+                    a, fa = m, fm
+            found.append((a + b) / 2)
+        before = now
+    return found
+
+
+def crossing(normal, obliquity, wanted):
+    """The point of the ecliptic on the great circle of the given pole that wanted(longitude) accepts."""
+    return [l for l in roots(lambda l: dot(ecliptic_point(l, obliquity), normal)) if wanted(l)][0]
+
+
+def ascendant(armc, latitude, obliquity):
+    zenith, north, east = local_frame(armc, latitude)
+    return crossing(zenith, obliquity, lambda l: dot(ecliptic_point(l, obliquity), east) > 0)
+
+
+def house_circle_cusp(armc, latitude, obliquity, through, above):
+    """The cusp on the circle through the north point and the point `through`, on the eastern side, above or
+    below the horizon."""
+    zenith, north, east = local_frame(armc, latitude)
+
+    def wanted(l):
+        p = ecliptic_point(l, obliquity)
+        return dot(p, east) > 0 and (dot(p, zenith) > 0) == above
+
+    return crossing(cross(north, through), obliquity, wanted)
+
+
+def regiomontanus(armc, latitude, obliquity, h):
+    """Through the point of the equator h degrees east of the meridian."""
+    zenith, north, east = local_frame(armc, latitude)
+    meridian = [math.cos(rad(armc)), math.sin(rad(armc)), 0]  # the equator's point on the meridian
+    through = [math.cos(rad(h)) * meridian[i] + math.sin(rad(h)) * east[i] for i in range(3)]
+    return house_circle_cusp(armc, latitude, obliquity, through, h < 90)
+
+
+def campanus(armc, latitude, obliquity, h):
+    """Through the point of the prime vertical h degrees from the zenith towards the east."""
+    zenith, north, east = local_frame(armc, latitude)
+    through = [math.cos(rad(h)) * zenith[i] + math.sin(rad(h)) * east[i] for i in range(3)]
+    return house_circle_cusp(armc, latitude, obliquity, through, h < 90)
+
+
+def placidus(armc, latitude, obliquity, fraction, above):
+    """The eastern point whose hour angle is the fraction of its diurnal semi-arc (above the horizon), or that
+    has gone (1 - fraction) of its nocturnal semi-arc since the lower meridian (below)."""
+    def condition(l):
+        p = ecliptic_point(l, obliquity)
+        declination = math.asin(p[2])
+        right_ascension = math.atan2(p[1], p[0])
+        hour_angle = math.degrees(math.remainder(rad(armc) - right_ascension, 2 * math.pi))  # negative east
+        semi_arc = math.degrees(math.acos(-math.tan(rad(latitude)) * math.tan(declination)))
+        target = -fraction * semi_arc if above else -(180 - fraction * (180 - semi_arc))
+        return math.remainder(rad(hour_angle - target), 2 * math.pi)
+
+    zenith, north, east = local_frame(armc, latitude)
+    return [l for l in roots(condition)
+            if dot(ecliptic_point(l, obliquity), east) > 0 and abs(condition(l)) < 1e-6][0]
+
+
+def koch(armc, latitude, obliquity, thirds):
+    """The Ascendant when the sidereal time differs by `thirds` thirds of the Midheaven degree's semi-arc."""
+    midheaven = math.degrees(math.atan2(math.sin(rad(armc)), math.cos(rad(armc)) * math.cos(rad(obliquity))))
+    declination = math.asin(ecliptic_point(midheaven, obliquity)[2])
+    semi_arc = math.degrees(math.acos(-math.tan(rad(latitude)) * math.tan(declination)))
+    return ascendant(armc + thirds * semi_arc / 3, latitude, obliquity)
+
+
+def main():
+    armc, latitude, obliquity = map(float, sys.argv[1:4])
+    shown = lambda values: " ".join("%.6f" % (v % 360) for v in values)
+    print("ascendant", shown([ascendant(armc, latitude, obliquity)]))
+    print("cusps 11 12 2 3:")
+    print("placidus", shown([placidus(armc, latitude, obliquity, 1 / 3, True),
+                             placidus(armc, latitude, obliquity, 2 / 3, True),
+                             placidus(armc, latitude, obliquity, 2 / 3, False),
+                             placidus(armc, latitude, obliquity, 1 / 3, False)]))
+    print("koch", shown([koch(armc, latitude, obliquity, k) for k in (-2, -1, 1, 2)]))
+    print("regiomontanus", shown([regiomontanus(armc, latitude, obliquity, h) for h in (30, 60, 120, 150)]))
+    print("campanus", shown([campanus(armc, latitude, obliquity, h) for h in (30, 60, 120, 150)]))
+
+
+main()
