@@ -202,13 +202,18 @@ void paintSigns(QPainter& painter, const Frame& f) {
     }
 }
 
-void paintHouses(QPainter& painter, const Frame& f, const std::array<double, 12>& cusps, bool axes) {
-    // Cusps 1, 4, 7, 10 (index 0, 3, 6, 9) are the axes when the angles are known.
-    for (std::size_t k = 0; k < 12; ++k) {
-        const bool axis = axes && k % 3 == 0;
-        painter.setPen(axis ? pen(Ink, AxisLine * f.radius) : pen(CuspLine, ThinLine * 1.5 * f.radius));
+void paintHouses(QPainter& painter, const Frame& f, const WheelChart& chart) {
+    const std::array<double, 12>& cusps = *chart.Cusps;
+    painter.setPen(pen(CuspLine, ThinLine * 1.5 * f.radius));
+    for (std::size_t k = 0; k < 12; ++k)
         painter.drawLine(f.at(cusps[k], HouseInner), f.at(cusps[k], SignInner));
-    }
+    // The axes at the angles themselves: in the quadrant systems on cusps 1, 4, 7 and 10, in equal and whole-sign
+    // houses wherever the angles fall.
+    painter.setPen(pen(Ink, AxisLine * f.radius));
+    for (const std::optional<WheelPoint>& angle : {chart.Ascendant, chart.Midheaven})
+        if (angle)
+            for (double end : {angle->Longitude, angle->Longitude + 180.0})
+                painter.drawLine(f.at(end, HouseInner), f.at(end, SignInner));
     // Each number in the middle of its house, moved apart where houses are narrower than their numbers (beyond
     // the polar circles some are a degree wide).
     painter.setPen(SoftInk);
@@ -294,7 +299,7 @@ void paintWheel(QPainter& painter, const QRectF& area, const WheelChart& chart) 
     if (houses) {
         painter.setPen(pen(SoftInk, ThinLine * 1.5 * f.radius));
         painter.drawEllipse(f.centre, HouseInner * f.radius, HouseInner * f.radius);
-        paintHouses(painter, f, *chart.Cusps, chart.Midheaven.has_value());
+        paintHouses(painter, f, chart);
     }
 
     const std::vector<const WheelPoint*> points = allPoints(chart);
