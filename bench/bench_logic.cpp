@@ -7,6 +7,7 @@
 #include "astrology/logic/PlaceZone.h"
 #include "astrology/logic/TimeZoneTable.h"
 #include "ephemeris/precise/ChartAngles.h"
+#include "ephemeris/precise/HouseCusps.h"
 #include "ephemeris/precise/LunarNode.h"
 #include "ephemeris/precise/OuterPlanets.h"
 #include "ephemeris/precise/PreciseEphemeris.h"
@@ -92,6 +93,20 @@ void FullChartReading(benchmark::State& state) {
     }
 }
 BENCHMARK(FullChartReading)->Unit(benchmark::kMicrosecond);
+
+// The twelve cusps of one house system (the argument: HouseSystem's order, Placidus first) from the sidereal
+// time, latitude and obliquity, at a moment and place of mid latitude (Berlin, 1985).
+void HouseCuspsOfSystem(benchmark::State& state) {
+    const ChartSky sky = Chart_Sky(Julian_Day({1985, 6, 7, 14, 0}), 13.40);
+    const auto system = HouseSystem(state.range(0));
+    double latitude = 52.52;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(latitude);
+        const HouseCusps cusps = House_Cusps(system, sky.Armc, latitude, sky.TrueObliquity);
+        benchmark::DoNotOptimize(cusps);
+    }
+}
+BENCHMARK(HouseCuspsOfSystem)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 // A birthplace's clock as a pick or a reading asks for it: the zone found by name among some six hundred, its
 // changes around the local time, and the local time placed among them. Amsterdam 1935 (local mean time era,

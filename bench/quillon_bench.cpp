@@ -250,6 +250,9 @@ int main(int argc, char* argv[]) {
     if (!json)
         std::fprintf(stderr, "Printout...\n");
     const auto printout = benchmarkMedians(BENCH_PRINTOUT, {}, environment);
+    if (!json)
+        std::fprintf(stderr, "Chart wheel...\n");
+    const auto wheel = benchmarkMedians(BENCH_WHEEL, {}, environment);
     long atlasResidentKiB = 0;
     if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
         memory.status != 0 || std::sscanf(memory.out.c_str(), "atlas-memory %ld", &atlasResidentKiB) != 1)
@@ -363,6 +366,10 @@ int main(int argc, char* argv[]) {
     const double precise2000 = timeIn(logic, "PreciseReading_Birth/2000", "us", computation);
     const double precise2050 = timeIn(logic, "PreciseReading_Birth/2050", "us", computation);
     const double fullChart = timeIn(logic, "FullChartReading", "us", computation);
+    // The twelve cusps of a house system: the slowest of the seven (Placidus' or Koch's).
+    double houses = 0;
+    for (int system = 0; system <= 6; ++system)
+        houses = std::max(houses, timeIn(logic, "HouseCuspsOfSystem/" + QString::number(system), "us", computation));
     // A birthplace's clock: the slowest of its cases.
     double clockLookup = 0;
     for (const char* name : {"BirthplaceClockLookup/0", "BirthplaceClockLookup/1", "BirthplaceClockLookup/2"})
@@ -384,6 +391,8 @@ int main(int argc, char* argv[]) {
     const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
     // Writing a file: its real time, the writes included.
     const double pdfReading = timeIn(printout, "PdfReading", "ms", "real_time");
+    // Painting the wheel: processor time, as for the computations (it writes nothing).
+    const double wheelPaint = timeIn(wheel, "WheelPaint", "ms", computation);
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
     const double startProgram = median(programStart), startFloor = median(floorStart);
     const double memProgram = median(programMemory), memFloor = median(floorMemory);
@@ -408,6 +417,7 @@ int main(int argc, char* argv[]) {
         figures.insert("precise_reading_us_2000", precise2000);
         figures.insert("precise_reading_us_2050", precise2050);
         figures.insert("full_chart_reading_us", fullChart);
+        figures.insert("houses_us", houses);
         figures.insert("numerology_us_1m", letters1m);
         figures.insert("place_search_us", placeSearch);
         figures.insert("clock_lookup_us", clockLookup);
@@ -425,6 +435,7 @@ int main(int argc, char* argv[]) {
         figures.insert("people_open_ms", peopleOpen);
         figures.insert("aaf_import_per_1000_ms", aafImport);
         figures.insert("pdf_reading_ms", pdfReading);
+        figures.insert("wheel_paint_ms", wheelPaint);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -444,6 +455,7 @@ int main(int argc, char* argv[]) {
         {"precise reading, birth in 2000", fixed(precise2000, 2) + " µs", "≤ 25 µs", goal(precise2000 <= 25)},
         {"precise reading, birth in 2050", fixed(precise2050, 2) + " µs", "≤ 25 µs", goal(precise2050 <= 25)},
         {"full chart: 11 bodies and the angles", fixed(fullChart, 2) + " µs", "≤ 30 µs", goal(fullChart <= 30)},
+        {"house cusps, slowest system", fixed(houses, 2) + " µs", "≤ 5 µs", goal(houses <= 5)},
         {"letter sum, 10 characters", fixed(letters10 * 1000, 1) + " ns", "", -1},
         {"letter sum, 1,000,000 characters", fixed(letters1m, 0) + " µs", "", -1},
         {"place search, slowest query", fixed(placeSearch, 1) + " µs", "≤ 1 ms", goal(placeSearch <= 1000)},
@@ -475,6 +487,7 @@ int main(int argc, char* argv[]) {
         {"Open Birth Data, 10,000 people", fixed(peopleOpen, 1) + " ms", "≤ 50 ms", goal(peopleOpen <= 50)},
         {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
         {"astrology reading to a PDF file", fixed(pdfReading, 1) + " ms", "≤ 150 ms", goal(pdfReading <= 150)},
+        {"chart wheel painted at scale 2", fixed(wheelPaint, 1) + " ms", "≤ 16 ms", goal(wheelPaint <= 16)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN),
                 rounds);

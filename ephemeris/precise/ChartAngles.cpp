@@ -66,3 +66,12 @@ ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double long
     angles.Descendant = bodyPosition(ascendant + Pi);
     return angles;
 }
+
+ChartSky Chart_Sky(double julianDayUT, double longitudeDegrees) {
+    const double T = Dynamical_Centuries(julianDayUT);
+    const Nutation& n = momentFrame(T).NutationOfDate;
+    const double obliquity = meanObliquity(T) + n.Obliquity;
+    const double sidereal = greenwichApparentSiderealTime(julianDayUT, T, n.Longitude, obliquity)
+                            + longitudeDegrees * DegreesToRadians;
+    return {bodyPosition(sidereal).Longitude, obliquity / DegreesToRadians};
+}

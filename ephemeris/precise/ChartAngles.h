@@ -37,3 +37,12 @@ struct ChartAngles {
 
 // latitudeDegrees north positive (-89.99..89.99), longitudeDegrees east positive (-180..180).
 ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double longitudeDegrees);
+
+// What the angles and the houses (HouseCusps.h) of a moment and place are computed from, in degrees: the right
+// ascension of the meridian (ARMC, the local apparent sidereal time as an angle, 0 <= Armc < 360) and the true
+// obliquity of the ecliptic of date. Same model, time scales and range as Chart_Angles.
+struct ChartSky {
+    double Armc = 0.0;
+    double TrueObliquity = 0.0;
+};
+ChartSky Chart_Sky(double julianDayUT, double longitudeDegrees);
