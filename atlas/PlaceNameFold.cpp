@@ -1,5 +1,6 @@
 #include "atlas/PlaceNameFold.h"
 
+#include "common/FormatCharacters.h"
 #include "common/Utf8.h"
 
 #include <algorithm>
@@ -15,15 +16,6 @@ struct LetterFold {
 constexpr LetterFold LatinFolds[] = {
 #include "atlas/LatinLetterFolds.inc"
 };
-
-// Format characters (zero-width spaces and joiners, direction marks, the soft hyphen, the byte-order mark, tags):
-// invisible, often pasted along with a name, and never part of one.
-bool isFormatCharacter(char32_t code) {
-    return code == 0x00AD || (code >= 0x0600 && code <= 0x0605) || code == 0x061C || code == 0x06DD || code == 0x070F
-           || code == 0x180E || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E)
-           || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB)
-           || (code >= 0xE0000 && code <= 0xE007F);
-}
 
 bool isSeparator(char32_t code) {
     if (code < 0x20 || (code >= 0x7F && code <= 0x9F))

@@ -1,24 +1,11 @@
 #include "cli/PrintableText.h"
 
+#include "common/FormatCharacters.h"
 #include "common/Utf8.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 namespace {
-
-// The code points of general category Cf, as ranges (Unicode 15.0).
-struct CodePointRange {
-    char32_t first, last;
-};
-constexpr CodePointRange FormatCharacters[] = {
-    {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},     {0x70F, 0x70F},
-    {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
-};
 
 void appendEscape(std::string& out, const char* format, unsigned value) {
     char buffer[16];
@@ -29,12 +16,7 @@ void appendEscape(std::string& out, const char* format, unsigned value) {
 }  // namespace
 
 bool isInvisibleFormatCharacter(char32_t codePoint) {
-    if (codePoint == 0x2028 || codePoint == 0x2029)
-        return true;
-    const auto after = std::upper_bound(
-        std::begin(FormatCharacters), std::end(FormatCharacters), codePoint,
-        [](char32_t value, const CodePointRange& range) { return value < range.first; });
-    return after != std::begin(FormatCharacters) && codePoint <= std::prev(after)->last;
+    return codePoint == 0x2028 || codePoint == 0x2029 || isFormatCharacter(codePoint);
 }
 
 std::string printableText(std::string_view text) {
