@@ -1,6 +1,7 @@
 #include "printout/ReadingDocument.h"
 
 #include "astrology/logic/PlaceZone.h"
+#include "common/MonthNames.h"
 #include "common/Utf8.h"
 
 #include <array>
@@ -9,9 +10,6 @@
 
 namespace {
 const char* const ProgramName = "Quillon Sabian Symbols";
-constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                    "May",       "June",     "July",     "August",
-                                                    "September", "October",  "November", "December"};
 
 std::string text(std::string_view utf8) {
     return std::string(utf8);

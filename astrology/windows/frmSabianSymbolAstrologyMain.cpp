@@ -7,6 +7,7 @@
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "births/AafImport.h"
 #include "births/BirthStore.h"
+#include "common/MonthNames.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -35,9 +36,6 @@
 namespace {
 constexpr int ComboHeight = 315;
 constexpr int BoxHeight = 285;
-
-const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
 
 QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int width, const QColor& text,
                     const QColor& background) {
