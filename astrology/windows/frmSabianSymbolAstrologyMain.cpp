@@ -508,8 +508,7 @@ SavedBirth frmSabianSymbolAstrologyMain::enteredBirth() const {
     birth.State = txtMState->text().toStdString();
     birth.Country = txtMCountry->text().toStdString();
     if (const std::optional<AtlasPlace>& place = m_birthPlace->place()) {
-        birth.Place = SavedPlace{place->Name,     place->Region,    place->Country, place->CountryCode,
-                                 place->Latitude, place->Longitude, place->Zone};
+        birth.Place = savedPlaceOf(*place);
         birth.ZoneFollowsPlace = m_birthPlace->isFollowing();
     }
     return birth;
@@ -536,12 +535,8 @@ void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
     txtMCity->setText(utf8(birth.City));
     txtMState->setText(utf8(birth.State));
     txtMCountry->setText(utf8(birth.Country));
-    if (birth.Place) {
-        const SavedPlace& p = *birth.Place;
-        m_birthPlace->restore(
-            AtlasPlace{p.Name, p.Region, p.Country, p.CountryCode, p.Latitude, p.Longitude, p.Zone, 0, {}},
-            birth.ZoneFollowsPlace);
-    }
+    if (birth.Place)
+        m_birthPlace->restore(atlasPlaceOf(*birth.Place), birth.ZoneFollowsPlace);
     txtName->setFocus();
 }
 
