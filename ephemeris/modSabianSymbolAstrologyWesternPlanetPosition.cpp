@@ -1,6 +1,6 @@
 #include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 
-#include "ephemeris/CivilDays.h"
+#include "common/CivilDays.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "ephemeris/precise/PreciseEphemeris.h"
 
-#include "ephemeris/CivilDays.h"
+#include "common/CivilDays.h"
 #include "ephemeris/EphemerisConstants.h"
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/DeltaT.h"
