@@ -7,42 +7,10 @@
 #include "atlas/AtlasBuilder.h"
 #include "buildtools/GeneratedSource.h"
 
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-// A string literal in pieces of at most a few thousand characters, bytes outside printable ASCII as
-// three-digit octal escapes (which cannot swallow a following digit the way hex escapes can).
-void writeLiteral(std::ostream& out, std::string_view bytes) {
-    constexpr std::size_t LineCharacters = 2000;
-    std::string line = "\"";
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            line += '\\';
-            line += ch;
-        } else if (c == '?') {
-            line += "\\?";  // no trigraphs
-        } else if (c < 0x20 || c > 0x7E) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\%03o", c);
-            line += escape;
-        } else {
-            line += ch;
-        }
-        if (line.size() >= LineCharacters) {
-            out << line << "\"\n";
-            line.resize(1);  // the opening quote
-        }
-    }
-    out << line << "\"";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -72,7 +40,7 @@ int main(int argc, char** argv) {
            "namespace {\n";
     for (std::size_t i = 0; i < compiled.Pieces.size(); ++i) {
         out << "const char Piece" << i << "[] =\n";
-        writeLiteral(out, compiled.Pieces[i]);
+        WriteStringLiteral(out, compiled.Pieces[i]);
         out << ";\n";
     }
     out << "const char* const Pieces[] = {\n";

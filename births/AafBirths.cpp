@@ -208,8 +208,7 @@ bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& h
                                                                   Saved_Birth_Local_Time(birth));
     if (!clock)
         return false;
-    birth.Place = SavedPlace{place.Name,     place.Region,    place.Country, place.CountryCode,
-                             place.Latitude, place.Longitude, place.Zone};
+    birth.Place = savedPlaceOf(place);
     birth.ZoneFollowsPlace = true;
     birth.City = place.Name;
     birth.State = place.Region;

@@ -1,7 +1,8 @@
 #include "births/AafReader.h"
 
+#include "common/Utf8.h"
+
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 void AafProblems::add(std::size_t line, std::string reason) {
@@ -11,44 +12,6 @@ void AafProblems::add(std::size_t line, std::string reason) {
 }
 
 namespace {
-
-bool isValidUtf8(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size())
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto d = static_cast<unsigned char>(text[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        if ((extra == 2 && code < 0x800) || (extra == 3 && (code < 0x10000 || code > 0x10FFFF))
-            || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 // Control characters other than the tab mark a line as binary data, not text.
 bool hasControlCharacters(const std::string& text) {
@@ -85,15 +48,8 @@ std::string Aaf_Text_As_Utf8(const std::string& text) {
         return text;
     std::string utf8;
     utf8.reserve(text.size() * 2);
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += char(0xC0 | (u >> 6));
-            utf8 += char(0x80 | (u & 0x3F));
-        }
-    }
+    for (const char c : text)
+        appendUtf8(utf8, static_cast<unsigned char>(c));  // a Latin-1 byte is its own code point
     return utf8;
 }
 

@@ -1,6 +1,7 @@
 #include "births/BirthSearch.h"
 
 #include "atlas/PlaceNameFold.h"
+#include "common/Utf8.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,17 +49,6 @@ std::string_view trimmedName(std::string_view name) {
     return name;
 }
 
-// The number of bytes of the UTF-8 sequence that `lead` starts; 1 for a byte that starts none.
-std::size_t sequenceLength(unsigned char lead) {
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 1;
-}
-
 // The name trimmed, each letter in its simple case fold; bytes that are no letter stay as they are.
 std::string foldedName(std::string_view name) {
     name = trimmedName(name);
@@ -72,7 +62,9 @@ std::string foldedName(std::string_view name) {
             ++pos;
             continue;
         }
-        const std::string_view letter = name.substr(pos, std::min(sequenceLength(lead), name.size() - pos));
+        // A byte that starts no well-formed sequence stays as it is, alone.
+        const std::size_t length = std::max<std::size_t>(readUtf8(name, pos).Length, 1);
+        const std::string_view letter = name.substr(pos, length);
         const auto found = std::lower_bound(std::begin(NameCaseFolds), std::end(NameCaseFolds), letter,
                                             [](const CaseFold& fold, std::string_view l) { return fold.Letter < l; });
         folded += found != std::end(NameCaseFolds) && found->Letter == letter ? found->Fold : letter;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+struct AtlasPlace;
+
 // A place picked from the atlas for a birth, as the atlas gave it.
 struct SavedPlace {
     std::string Name;         // UTF-8, e.g. "Málaga"
@@ -17,6 +19,11 @@ struct SavedPlace {
 
     bool operator==(const SavedPlace&) const = default;
 };
+
+// The atlas place kept as a saved place, and the saved place as the atlas place it was (with no population
+// and no matched alternate name, which are not kept): the one conversion between the two records.
+SavedPlace savedPlaceOf(const AtlasPlace& place);
+AtlasPlace atlasPlaceOf(const SavedPlace& place);
 
 struct SavedBirth {
     std::int64_t Id = 0;  // the database's key; 0 for a birth not saved yet

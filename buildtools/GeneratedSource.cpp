@@ -17,9 +17,8 @@ std::optional<std::string> ReadWholeFile(const char* path) {
     return buffer.str();
 }
 
-void WriteStringView(std::ostream& out, std::string_view text) {
+void WriteStringLiteral(std::ostream& out, std::string_view text, std::string_view pieceIndent) {
     std::string piece = "\"";
-    out << "std::string_view(";
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '\\') {
@@ -35,11 +34,17 @@ void WriteStringView(std::ostream& out, std::string_view text) {
             piece += ch;
         }
         if (piece.size() >= PieceCharacters) {
-            out << piece << "\"\n    ";
+            out << piece << "\"\n" << pieceIndent;
             piece.resize(1);  // the opening quote
         }
     }
-    out << piece << "\", " << text.size() << ")";
+    out << piece << "\"";
+}
+
+void WriteStringView(std::ostream& out, std::string_view text) {
+    out << "std::string_view(";
+    WriteStringLiteral(out, text, "    ");
+    out << ", " << text.size() << ")";
 }
 
 bool WriteIfChanged(const char* path, const std::string& text) {

@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueShape.h"
 
+#include "common/Utf8.h"
+
 #include <algorithm>
 
 namespace catalogue_shape {
@@ -47,11 +49,6 @@ bool parseNumber(std::string_view text, int& value) {
 }
 
 }  // namespace
-
-std::size_t characterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 ParseResult parseCatalogue(std::string_view fileText) {
     ParseResult result;
@@ -107,11 +104,11 @@ ParseResult parseCatalogue(std::string_view fileText) {
         } else {
             problem(lineNumber, where + "number outside 1 to 360");
         }
-        const std::size_t symbolLength = characterCount(row.symbolText);
+        const std::size_t symbolLength = utf8CharacterCount(row.symbolText);
         if (symbolLength < SymbolTextMin || symbolLength > SymbolTextMax)
             problem(lineNumber,
                     where + "symbol text has " + std::to_string(symbolLength) + " characters, allowed 8 to 148");
-        const std::size_t interpretationLength = characterCount(row.interpretation);
+        const std::size_t interpretationLength = utf8CharacterCount(row.interpretation);
         if (interpretationLength > InterpretationMax)
             problem(lineNumber, where + "interpretation has " + std::to_string(interpretationLength)
                                     + " characters, allowed at most 711");

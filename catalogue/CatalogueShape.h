@@ -41,9 +41,6 @@ inline constexpr std::array<std::string_view, 12> SignNames = {"Aries",       "T
 inline constexpr std::array<int, 14> EmptyInterpretations = {57,  73,  116, 133, 138, 174, 229,
                                                              235, 241, 250, 306, 335, 344, 358};
 
-// Length in characters of UTF-8 text (é counts as one character).
-std::size_t characterCount(std::string_view utf8);
-
 // Reads the whole file (header line first) and checks every shape rule: 360 rows numbered 1 to 360 in order,
 // the sign of each number, field lengths, single-line ASCII text plus é, exactly the listed empty
 // interpretations. Problems name the line they were found on.

@@ -12,11 +12,6 @@
 // bytes that are not UTF-8 become \xHH. Everything else is kept.
 std::string printableText(std::string_view text);
 
-// True for a code point of Unicode's general category Cf (format characters, Unicode 15) and for U+2028 and
-// U+2029: the characters printableText() escapes although they are not controls.
+// True for an invisible format character (common/FormatCharacters.h: category Cf) and for U+2028 and U+2029:
+// the characters printableText() escapes although they are not controls.
 bool isInvisibleFormatCharacter(char32_t codePoint);
-
-// The length of the well-formed UTF-8 sequence starting at byte `at` of `text`, or 0 when none starts there (a
-// stray continuation byte, a lead byte without its continuations, an over-long form, a surrogate, or a code
-// point beyond U+10FFFF).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t at);

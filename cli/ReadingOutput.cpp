@@ -1,6 +1,7 @@
 #include "cli/ReadingOutput.h"
 
 #include "cli/PrintableText.h"
+#include "common/Utf8.h"
 
 #include <array>
 #include <charconv>
@@ -45,7 +46,7 @@ std::string jsonString(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        const std::size_t length = utf8SequenceLength(text, at);
+        const std::size_t length = readUtf8(text, at).Length;
         if (length == 0) {
             // Not UTF-8: JSON text must be, so the byte stands as the replacement character.
             appendCodePoint(0xFFFD);
@@ -112,7 +113,7 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
             std::size_t wordEnd = pos;
             std::size_t wordLength = 0;
             for (; wordEnd < paragraph.size() && paragraph[wordEnd] != ' '; ++wordEnd)
-                wordLength += (static_cast<unsigned char>(paragraph[wordEnd]) & 0xC0) != 0x80;
+                wordLength += !isUtf8Continuation(paragraph[wordEnd]);
             if (lineLength > 0 && lineLength + 1 + wordLength > width) {
                 writeRun();
                 out += '\n';

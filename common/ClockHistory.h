@@ -5,7 +5,7 @@
 //
 // Pure C++: the interface, the arithmetic every implementation shares and the test double. The program's
 // implementation is BuiltInClockHistory (zonehistory/), over the database compiled into it.
-#include "ephemeris/CivilDays.h"
+#include "common/CivilDays.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The birth moment as the engine receives it: a local clock time and the signed correction of its time zone.
 // Pure C++.
-#include "ephemeris/CivilDays.h"
+#include "common/CivilDays.h"
 
 // One birth: the local clock time, the zone correction that turns it into universal time
 // (universal = local + ZoneHours h + ZoneMinutes min + ZoneSeconds s; the zone's offset from Greenwich with

@@ -37,16 +37,16 @@ double Julian_Day_Number(int month, int day, int year) {
 }
 
 double Julian_Centuries(double N, double U) {
-    return ((N - 2451545) + U / 24 - 0.5) / DaysPerCentury;
+    return ((N - 2451545) + U / 24 - 0.5) / DaysPerJulianCentury;
 }
 
 double Moon_Longitude(double T) {
     // Mean arguments, truncated after the linear term. L' stays in degrees; none is reduced.
     const double meanLongitude = 218.3164591 + 481267.88134236 * T;
-    const double D = (297.8502042 + 445267.1115168 * T) * DegreeToRadian;
-    const double M = (357.5291092 + 35999.0502909 * T) * DegreeToRadian;
-    const double moonAnomaly = (134.9634114 + 477198.8676313 * T) * DegreeToRadian;
-    const double F = (93.2720993 + 483202.0175273 * T) * DegreeToRadian;
+    const double D = (297.8502042 + 445267.1115168 * T) * MeanOrbitDegreeToRadian;
+    const double M = (357.5291092 + 35999.0502909 * T) * MeanOrbitDegreeToRadian;
+    const double moonAnomaly = (134.9634114 + 477198.8676313 * T) * MeanOrbitDegreeToRadian;
+    const double F = (93.2720993 + 483202.0175273 * T) * MeanOrbitDegreeToRadian;
     // Eccentricity factor of the Earth's orbit.
     const double E = (1 - 0.002516 * T) - (0.0000074 * T) * T;
 

@@ -1,6 +1,6 @@
 #include "ephemeris/modSabianSymbolAstrologyWesternPlanetPosition.h"
 
-#include "ephemeris/CivilDays.h"
+#include "common/CivilDays.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,7 +28,7 @@ namespace {
 
 // An angle in degrees with a rate in arcseconds per century, at T centuries, in radians (not reduced).
 double secularAngle(double base, double ratePerCentury, double T) {
-    return (base + (ratePerCentury * T) / ArcsecondsPerDegree) * DegreeToRadian;
+    return (base + (ratePerCentury * T) / ArcsecondsPerDegree) * MeanOrbitDegreeToRadian;
 }
 
 // A body's heliocentric ecliptic X and Y in AU (J2000) from its elements and its true anomaly (radians).
@@ -63,7 +63,7 @@ CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth) {
 
 ElementSet Orbital_Elements(PlanetBody body, double d) {
     const ElementRow& row = ElementTable[std::size_t(body)];
-    const double T = d / DaysPerCentury;
+    const double T = d / DaysPerJulianCentury;
     ElementSet set;
     set.a = row.a0 + row.a1 * T;
     set.e = row.e0 + row.e1 * T;
@@ -75,11 +75,11 @@ ElementSet Orbital_Elements(PlanetBody body, double d) {
 }
 
 double Angle_Reduction(double x) {
-    const double q = x / FullTurn;
+    const double q = x / MeanOrbitFullTurn;
     const double f = q - std::trunc(q);
-    double r = f * FullTurn;
+    double r = f * MeanOrbitFullTurn;
     if (r < 0)
-        r = r + FullTurn;
+        r = r + MeanOrbitFullTurn;
     return r;
 }
 
@@ -95,7 +95,7 @@ KeplerOutcome Kepler_Iteration(double M, double e) {
     }
     double nu = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(E * 0.5));
     if (nu < 0)
-        nu = nu + FullTurn;
+        nu = nu + MeanOrbitFullTurn;
     return {E, nu, steps};
 }
 
@@ -108,14 +108,14 @@ double Direction_Angle(double y, double x) {
         return std::atan(y / x);
     if (x == 0) {
         if (y > 0)
-            return HalfTurn / 2;
+            return MeanOrbitHalfTurn / 2;
         if (y < 0)
-            return -HalfTurn / 2;
+            return -MeanOrbitHalfTurn / 2;
         return 0;
     }
     if (y >= 0)
-        return HalfTurn - std::atan(-y / x);
-    return -(HalfTurn - std::atan(y / x));
+        return MeanOrbitHalfTurn - std::atan(-y / x);
+    return -(MeanOrbitHalfTurn - std::atan(y / x));
 }
 
 EarthPosition Earth_Position(double d) {
@@ -150,11 +150,11 @@ double Geocentric_Longitude(PlanetBody body, double d) {
 }
 
 double Direction_Degrees(double direction) {
-    return reduceLongitude(direction * (180 / HalfTurn));
+    return reduceLongitude(direction * (180 / MeanOrbitHalfTurn));
 }
 
 double Precession_In_Longitude(double d) {
-    const double T = d / DaysPerCentury;
+    const double T = d / DaysPerJulianCentury;
     return (5028.796195 * T + 1.1054348 * T * T) / 3600.0;
 }
 
@@ -217,7 +217,7 @@ PlanetPositions Planet_Calculation(const BirthMoment& birth) {
         const double e = elements[b].e;
         double nu = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(eccentricAnomaly[b] * 0.5));
         if (nu < 0)
-            nu = nu + FullTurn;
+            nu = nu + MeanOrbitFullTurn;
         trueAnomaly[b] = nu;
     }
 

@@ -15,17 +15,10 @@
 // results depend on the last bit near a degree boundary, so this library is compiled without contraction of
 // multiply-add and without fast-math, and every expression is kept in its written order.
 #include "ephemeris/BirthMoment.h"
+#include "ephemeris/EphemerisConstants.h"
 
 #include <array>
 
-// Radians per degree (k).
-inline constexpr double DegreeToRadian = 0.0174532925199433;
-// One turn in radians (C).
-inline constexpr double FullTurn = 6.28318530717958;
-// Half a turn in radians (P).
-inline constexpr double HalfTurn = 3.14159265358979;
-inline constexpr double DaysPerCentury = 36525.0;
-inline constexpr double ArcsecondsPerDegree = 3600.0;
 // Newton's method on Kepler's equation stops when a step changes E by no more than this (radians).
 inline constexpr double KeplerTolerance = 1e-12;
 
@@ -51,7 +44,7 @@ struct ElementRow {
 extern const std::array<ElementRow, PlanetBodyCount> ElementTable;
 
 // The elements of one body at one moment: a in AU, e, and the angles in radians. i, Node and Perihelion are
-// not reduced to one turn; L is reduced to [0, FullTurn).
+// not reduced to one turn; L is reduced to [0, MeanOrbitFullTurn).
 struct ElementSet {
     double a;
     double e;
@@ -65,12 +58,12 @@ struct ElementSet {
 // (x0 + (x1 * T) / 3600) * k in exactly this grouping.
 ElementSet Orbital_Elements(PlanetBody body, double d);
 
-// x (radians) reduced to [0, FullTurn) through the quotient: q = x / C, r = (q - trunc(q)) * C, plus C when
+// x (radians) reduced to [0, MeanOrbitFullTurn) through the quotient: q = x / C, r = (q - trunc(q)) * C, plus C when
 // negative.
 double Angle_Reduction(double x);
 
 // The outcome of Newton's method on E - e sin E = M: the eccentric anomaly E, the true anomaly (radians,
-// [0, FullTurn)) and the number of Newton steps taken.
+// [0, MeanOrbitFullTurn)) and the number of Newton steps taken.
 struct KeplerOutcome {
     double EccentricAnomaly;
     double TrueAnomaly;
@@ -80,10 +73,10 @@ struct KeplerOutcome {
 // Solves Kepler's equation for mean anomaly M (radians, as Angle_Reduction gives it) and eccentricity e < 1.
 KeplerOutcome Kepler_Iteration(double M, double e);
 
-// The true anomaly of Kepler_Iteration (radians, [0, FullTurn)).
+// The true anomaly of Kepler_Iteration (radians, [0, MeanOrbitFullTurn)).
 double Kepler_Solution(double M, double e);
 
-// The angle of the vector (x, y) from the positive x axis in radians, in (-P, P], with P = HalfTurn; 0 for the
+// The angle of the vector (x, y) from the positive x axis in radians, in (-P, P], with P = MeanOrbitHalfTurn; 0 for the
 // zero vector. The two-argument arc tangent written with the engine's P.
 double Direction_Angle(double y, double x);
 

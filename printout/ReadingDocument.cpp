@@ -1,6 +1,8 @@
 #include "printout/ReadingDocument.h"
 
 #include "astrology/logic/PlaceZone.h"
+#include "common/MonthNames.h"
+#include "common/Utf8.h"
 
 #include <array>
 #include <cmath>
@@ -8,9 +10,6 @@
 
 namespace {
 const char* const ProgramName = "Quillon Sabian Symbols";
-constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                    "May",       "June",     "July",     "August",
-                                                    "September", "October",  "November", "December"};
 
 std::string text(std::string_view utf8) {
     return std::string(utf8);
@@ -44,16 +43,8 @@ std::string coordinates(const BirthData& birth) {
            + (birth.IsEast ? "E" : "W");
 }
 
-// Characters of UTF-8 text (continuation bytes do not count), for the columns of the plain-text table.
-std::size_t characters(const std::string& utf8) {
-    std::size_t count = 0;
-    for (const char c : utf8)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 std::string padded(const std::string& utf8, std::size_t width) {
-    const std::size_t length = characters(utf8);
+    const std::size_t length = utf8CharacterCount(utf8);
     return utf8 + std::string(length < width ? width - length : 0, ' ');
 }
 }  // namespace
@@ -136,17 +127,17 @@ std::string readingPlainText(const ReadingDocument& document) {
     std::string out = document.Title + " \u00b7 " + document.Kind + "\n\n";
     std::size_t labelWidth = 0;
     for (const DocumentFact& fact : document.Facts)
-        labelWidth = std::max(labelWidth, characters(fact.Label) + 1);
+        labelWidth = std::max(labelWidth, utf8CharacterCount(fact.Label) + 1);
     for (const DocumentFact& fact : document.Facts)
         out += padded(fact.Label + ":", labelWidth + 1) + fact.Value + "\n";
     if (!document.Facts.empty())
         out += "\n";
 
     if (!document.Positions.empty()) {
-        std::size_t bodyWidth = characters("Body"), positionWidth = characters("Position");
+        std::size_t bodyWidth = utf8CharacterCount("Body"), positionWidth = utf8CharacterCount("Position");
         for (const PositionRow& row : document.Positions) {
-            bodyWidth = std::max(bodyWidth, characters(row.Body));
-            positionWidth = std::max(positionWidth, characters(row.Position));
+            bodyWidth = std::max(bodyWidth, utf8CharacterCount(row.Body));
+            positionWidth = std::max(positionWidth, utf8CharacterCount(row.Position));
         }
         out += padded("Body", bodyWidth + 2) + padded("Position", positionWidth + 2) + "Focus symbol\n";
         for (const PositionRow& row : document.Positions)

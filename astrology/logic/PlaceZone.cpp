@@ -1,6 +1,7 @@
 #include "astrology/logic/PlaceZone.h"
 
 #include "astrology/logic/PlaceCoordinates.h"
+#include "common/MonthNames.h"
 
 #include <array>
 #include <cmath>
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace {
-constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                    "May",       "June",     "July",     "August",
-                                                    "September", "October",  "November", "December"};
-
 // A row's offset east of Greenwich in seconds: its correction with the sign reversed.
 int rowOffsetSeconds(const TimeZoneRow& row) {
     return -(row.Offset.Hours * 3600 + row.Offset.Minutes * 60);

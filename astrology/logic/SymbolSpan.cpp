@@ -1,5 +1,7 @@
 #include "astrology/logic/SymbolSpan.h"
 
+#include "common/MonthNames.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -56,9 +58,6 @@ std::optional<std::int64_t> lastMinuteOnSide(const std::function<double(std::int
     }
     return std::nullopt;
 }
-
-const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
 
 std::string clockText(const CivilDateTime& time, bool withDate) {
     char buffer[48];

@@ -3,7 +3,7 @@
 // what it is at the birth: the first and the last whole minute of the local clock that give the same degree.
 // It tells a user whose birth time is uncertain whether the symbol is safe: for the Moon and the angles the
 // span is minutes to hours, for the planets days to months. Pure C++.
-#include "ephemeris/CivilDays.h"
+#include "common/CivilDays.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "births/BirthSearch.h"
 #include "births/BirthStore.h"
+#include "common/MonthNames.h"
 #include "platform/MessageBoxes.h"
 #include "shell/chrome/ProgramLook.h"
 
@@ -19,9 +20,6 @@
 #include <algorithm>
 
 namespace {
-const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-
 QString utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }

@@ -7,6 +7,8 @@
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "atlas/PlaceAtlas.h"
+#include "births/SavedBirth.h"
+#include "common/MonthNames.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlaceSearch.h"
@@ -32,9 +34,6 @@
 namespace {
 constexpr int ComboHeight = 315;
 constexpr int BoxHeight = 285;
-
-const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
 
 QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int width, const QColor& text,
                     const QColor& background) {
@@ -493,8 +492,7 @@ SavedBirth frmSabianSymbolAstrologyMain::enteredBirth() const {
     birth.State = txtMState->text().toStdString();
     birth.Country = txtMCountry->text().toStdString();
     if (const std::optional<AtlasPlace>& place = m_birthPlace->place()) {
-        birth.Place = SavedPlace{place->Name,     place->Region,    place->Country, place->CountryCode,
-                                 place->Latitude, place->Longitude, place->Zone};
+        birth.Place = savedPlaceOf(*place);
         birth.ZoneFollowsPlace = m_birthPlace->isFollowing();
     }
     return birth;
@@ -521,11 +519,7 @@ void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
     txtMCity->setText(utf8(birth.City));
     txtMState->setText(utf8(birth.State));
     txtMCountry->setText(utf8(birth.Country));
-    if (birth.Place) {
-        const SavedPlace& p = *birth.Place;
-        m_birthPlace->restore(
-            AtlasPlace{p.Name, p.Region, p.Country, p.CountryCode, p.Latitude, p.Longitude, p.Zone, 0, {}},
-            birth.ZoneFollowsPlace);
-    }
+    if (birth.Place)
+        m_birthPlace->restore(atlasPlaceOf(*birth.Place), birth.ZoneFollowsPlace);
     txtName->setFocus();
 }

@@ -3,6 +3,7 @@
 // precession and nutation to the true equinox of date; and a longitude in radians as a BodyPosition. Shared by
 // the seven bodies (PreciseEphemeris.cpp) and the outer planets (OuterPlanets.cpp). Pure C++.
 #include "ephemeris/BirthMoment.h"
+#include "ephemeris/EphemerisConstants.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/HeliocentricState.h"
 
@@ -33,7 +34,6 @@ inline double apparentLongitude(const HeliocentricState& body, const Heliocentri
 
 // A longitude in radians (any turn) as degrees in [0, 360) with its whole degree.
 inline BodyPosition bodyPosition(double longitudeRadians) {
-    constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
     double degrees = std::fmod(longitudeRadians * DegreesPerRadian, 360.0);
     if (degrees < 0.0)
         degrees += 360.0;

@@ -1,5 +1,6 @@
 #include "ephemeris/precise/ChartAngles.h"
 
+#include "ephemeris/EphemerisConstants.h"
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/MomentFrame.h"
@@ -10,10 +11,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double TwoPi = 2.0 * Pi;
-constexpr double DegreesToRadians = Pi / 180.0;
-constexpr double ArcsecondToRadian = Pi / 648000.0;
 // The latitudes served: a pole itself has no horizon to rise on.
 constexpr double LargestLatitude = 89.99;
 

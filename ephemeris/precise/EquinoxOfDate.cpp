@@ -1,11 +1,10 @@
 #include "ephemeris/precise/EquinoxOfDate.h"
 
+#include "ephemeris/EphemerisConstants.h"
+
 #include <cmath>
 
 namespace {
-
-constexpr double ArcsecondToRadian = 3.14159265358979323846 / 648000.0;
-constexpr double DegreeToRadianExact = 3.14159265358979323846 / 180.0;
 
 // Polynomial c0 + c1 T + ... by Horner's rule.
 template <std::size_t N>
@@ -82,7 +81,7 @@ Nutation nutation(double T) {
     double obliquity = 0.0;
     for (const NutationTerm& term : NutationTerms) {
         const double argument = (term.D * D + term.M * M + term.MoonAnomaly * Mp + term.F * F + term.Node * Node)
-                                * DegreeToRadianExact;
+                                * DegreesToRadians;
         longitude += (term.Sine + term.SinePerCentury * T) * std::sin(argument);
         obliquity += (term.Cosine + term.CosinePerCentury * T) * std::cos(argument);
     }

@@ -1,5 +1,6 @@
 #include "ephemeris/precise/LunarNode.h"
 
+#include "ephemeris/EphemerisConstants.h"
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/MomentFrame.h"
@@ -9,8 +10,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 
 // The longitude of the mean ascending node on the mean equinox of date, radians (Chapront, Chapront-Touze and
 // Francou 1998, as in Meeus, Astronomical Algorithms, 2nd ed., eq. 47.7; T in Julian centuries of TT).

@@ -1,12 +1,12 @@
 #include "ephemeris/precise/MoonInertialLongitude.h"
 
+#include "ephemeris/EphemerisConstants.h"
 #include "ephemeris/precise/ElpTables.h"
 #include "ephemeris/precise/SineCosine.h"
 
 #include <cmath>
 
 double moonInertialLongitude(double t) {
-    constexpr double ArcsecondToRadian = 3.14159265358979323846 / 648000.0;
     const std::array<double, 5>& w = MoonMeanLongitude;
     const double meanLongitude = w[0] + t * (w[1] + t * (w[2] + t * (w[3] + t * w[4])));
     double periodic = 0.0;  // arcseconds
@@ -60,7 +60,6 @@ SeriesValue seriesWithRate(const std::array<MoonSeries, N>& powers, double t) {
 }  // namespace
 
 MoonDirection moonInertialDirection(double t) {
-    constexpr double ArcsecondToRadian = 3.14159265358979323846 / 648000.0;
     const std::array<double, 5>& w = MoonMeanLongitude;
     const SeriesValue longitude = seriesWithRate(MoonLongitudeSeries, t);
     const SeriesValue latitude = seriesWithRate(MoonLatitudeSeries, t);

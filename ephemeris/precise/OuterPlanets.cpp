@@ -1,5 +1,6 @@
 #include "ephemeris/precise/OuterPlanets.h"
 
+#include "ephemeris/EphemerisConstants.h"
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
 #include "ephemeris/precise/HeliocentricState.h"
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 
 // Pluto's heliocentric position and velocity on the J2000 ecliptic and equinox (Meeus ch. 37), from its
 // longitude l, latitude b and radius vector r: l = 238.958116 + 144.96 T + sum, b = -3.908239 + sum,

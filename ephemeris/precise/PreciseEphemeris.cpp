@@ -1,6 +1,7 @@
 #include "ephemeris/precise/PreciseEphemeris.h"
 
-#include "ephemeris/CivilDays.h"
+#include "common/CivilDays.h"
+#include "ephemeris/EphemerisConstants.h"
 #include "ephemeris/precise/ApparentPlace.h"
 #include "ephemeris/precise/DeltaT.h"
 #include "ephemeris/precise/EquinoxOfDate.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr double SecondsPerDay = 86400.0;
-constexpr double DaysPerJulianCentury = 36525.0;
 // The Moon's mean light time, seconds (384400 km at 299792.458 km/s); its spread over the orbit moves the
 // longitude by under 0.05".
 constexpr double MoonLightTimeSeconds = 1.2822;

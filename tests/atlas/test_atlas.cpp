@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("joiners, marks, soft hyphen, BOM") << QByteArray(
             "\xEF\xBB\xBFZ\xE2\x80\x8Dur\xC2\xADi\xE2\x80\x8F"
             "ch\xE2\x81\xA0") << QByteArray("zurich");
+        QTest::newRow("format characters beyond the common ones (U+0890, U+1D173)")
+            << QByteArray("\xE0\xA2\x90Zu\xF0\x9D\x85\xB3rich") << QByteArray("zurich");
         QTest::newRow("only punctuation") << QByteArray(" ,.-' ") << QByteArray("");
     }
     void foldsCaseAccentsAndPunctuation() {

@@ -2,6 +2,7 @@
 // content file.
 #include "catalogue/CatalogueShape.h"
 #include "catalogue/SabianCatalogue.h"
+#include "common/Utf8.h"
 
 #include <QFile>
 #include <QHash>
@@ -156,7 +157,7 @@ private slots:
         replaceLine(text, 2, "1\tAries\tA woman and a seal on the shore.\tA caf\xC3\xA9 of new beginnings.");
         const auto parsed = catalogue_shape::parseCatalogue(text);
         QVERIFY(parsed.problems.empty());
-        QCOMPARE(catalogue_shape::characterCount("caf\xC3\xA9"), std::size_t(4));
+        QCOMPARE(utf8CharacterCount("caf\xC3\xA9"), std::size_t(4));
     }
 
     void missingRowsAreCounted() {

@@ -40,14 +40,14 @@ private slots:
         const ElementSet mercury = Orbital_Elements(PlanetBody::Mercury, 0);
         QCOMPARE(mercury.a, 0.38709893);
         QCOMPARE(mercury.e, 0.20563069);
-        QCOMPARE(mercury.i, 7.00487 * DegreeToRadian);
-        QCOMPARE(mercury.Node, 48.33167 * DegreeToRadian);
-        QCOMPARE(mercury.Perihelion, 77.45645 * DegreeToRadian);
-        QCOMPARE(mercury.L, 252.25084 * DegreeToRadian);  // less than a turn: the reduction leaves it
+        QCOMPARE(mercury.i, 7.00487 * MeanOrbitDegreeToRadian);
+        QCOMPARE(mercury.Node, 48.33167 * MeanOrbitDegreeToRadian);
+        QCOMPARE(mercury.Perihelion, 77.45645 * MeanOrbitDegreeToRadian);
+        QCOMPARE(mercury.L, 252.25084 * MeanOrbitDegreeToRadian);  // less than a turn: the reduction leaves it
 
         // The barycentre's node is negative near J2000 and stays unreduced.
         const ElementSet earth = Orbital_Elements(PlanetBody::Sun, 0);
-        QCOMPARE(earth.Node, -11.26064 * DegreeToRadian);
+        QCOMPARE(earth.Node, -11.26064 * MeanOrbitDegreeToRadian);
         QVERIFY(earth.Node < 0);
     }
 
@@ -55,11 +55,11 @@ private slots:
         const ElementSet mercury = Orbital_Elements(PlanetBody::Mercury, 36525);
         QCOMPARE(mercury.a, 0.38709893 + 0.00000066);
         QCOMPARE(mercury.e, 0.20563069 + 0.00002527);
-        QCOMPARE(mercury.i, (7.00487 + -23.51 / 3600) * DegreeToRadian);
+        QCOMPARE(mercury.i, (7.00487 + -23.51 / 3600) * MeanOrbitDegreeToRadian);
         // L loses its whole turns: about 415 of them in a century.
-        const double unreduced = (252.25084 + 538101628.29 / 3600) * DegreeToRadian;
-        QVERIFY(mercury.L >= 0 && mercury.L < FullTurn);
-        const double turns = (unreduced - mercury.L) / FullTurn;
+        const double unreduced = (252.25084 + 538101628.29 / 3600) * MeanOrbitDegreeToRadian;
+        QVERIFY(mercury.L >= 0 && mercury.L < MeanOrbitFullTurn);
+        const double turns = (unreduced - mercury.L) / MeanOrbitFullTurn;
         QCOMPARE(std::round(turns), 415.0);
         QVERIFY(std::fabs(turns - std::round(turns)) < 1e-9);
     }
@@ -67,19 +67,19 @@ private slots:
     void angleReduction_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("expected");
-        QTest::newRow("negative half radian") << -0.5 << FullTurn - 0.5;
-        QTest::newRow("one turn") << FullTurn << 0.0;
-        QTest::newRow("minus one turn") << -FullTurn << 0.0;
+        QTest::newRow("negative half radian") << -0.5 << MeanOrbitFullTurn - 0.5;
+        QTest::newRow("one turn") << MeanOrbitFullTurn << 0.0;
+        QTest::newRow("minus one turn") << -MeanOrbitFullTurn << 0.0;
         QTest::newRow("zero") << 0.0 << 0.0;
         QTest::newRow("inside the turn") << 3.0 << 3.0;
-        QTest::newRow("two and a half turns") << 2.5 * FullTurn << 0.5 * FullTurn;
-        QTest::newRow("minus a quarter turn") << -0.25 * FullTurn << 0.75 * FullTurn;
+        QTest::newRow("two and a half turns") << 2.5 * MeanOrbitFullTurn << 0.5 * MeanOrbitFullTurn;
+        QTest::newRow("minus a quarter turn") << -0.25 * MeanOrbitFullTurn << 0.75 * MeanOrbitFullTurn;
     }
     void angleReduction() {
         QFETCH(double, x);
         QFETCH(double, expected);
         const double r = Angle_Reduction(x);
-        QVERIFY(r >= 0 && r < FullTurn);
+        QVERIFY(r >= 0 && r < MeanOrbitFullTurn);
         QVERIFY2(r == expected, qPrintable(QString::number(r - expected)));
     }
 
@@ -101,7 +101,7 @@ private slots:
         const double residual = std::fabs(outcome.EccentricAnomaly - e * std::sin(outcome.EccentricAnomaly) - M);
         qInfo("residual of Kepler's equation: %.3g rad", residual);
         QVERIFY(residual <= KeplerTolerance);
-        QVERIFY(outcome.TrueAnomaly >= 0 && outcome.TrueAnomaly < FullTurn);
+        QVERIFY(outcome.TrueAnomaly >= 0 && outcome.TrueAnomaly < MeanOrbitFullTurn);
         QCOMPARE(Kepler_Solution(M, e), outcome.TrueAnomaly);
         if (M == 0)
             QCOMPARE(outcome.TrueAnomaly, 0.0);
@@ -113,13 +113,13 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("expected");
-        QTest::newRow("negative x axis") << 0.0 << -1.0 << HalfTurn;
+        QTest::newRow("negative x axis") << 0.0 << -1.0 << MeanOrbitHalfTurn;
         QTest::newRow("zero vector") << 0.0 << 0.0 << 0.0;
-        QTest::newRow("positive y axis") << 1.0 << 0.0 << HalfTurn / 2;
-        QTest::newRow("negative y axis") << -1.0 << 0.0 << -HalfTurn / 2;
+        QTest::newRow("positive y axis") << 1.0 << 0.0 << MeanOrbitHalfTurn / 2;
+        QTest::newRow("negative y axis") << -1.0 << 0.0 << -MeanOrbitHalfTurn / 2;
         QTest::newRow("first quadrant") << 1.0 << 1.0 << std::atan(1.0);
-        QTest::newRow("second quadrant") << 1.0 << -1.0 << HalfTurn - std::atan(1.0);
-        QTest::newRow("third quadrant") << -1.0 << -1.0 << -(HalfTurn - std::atan(1.0));
+        QTest::newRow("second quadrant") << 1.0 << -1.0 << MeanOrbitHalfTurn - std::atan(1.0);
+        QTest::newRow("third quadrant") << -1.0 << -1.0 << -(MeanOrbitHalfTurn - std::atan(1.0));
         QTest::newRow("fourth quadrant") << -1.0 << 1.0 << -std::atan(1.0);
     }
     void directionAngle() {
@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("zero") << 0.0 << 0.0;
         QTest::newRow("a hair below zero becomes 360") << -1e-16 << 360.0;
         QTest::newRow("a little more stays below 360") << -1e-13 << -1.0;
-        QTest::newRow("minus half a turn is 180") << -HalfTurn << 180.0;
+        QTest::newRow("minus half a turn is 180") << -MeanOrbitHalfTurn << 180.0;
     }
     void directionDegrees() {
         QFETCH(double, direction);
