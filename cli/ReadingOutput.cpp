@@ -251,12 +251,15 @@ std::string readingJson(const AstrologyReading& reading) {
                                  ? ", \"node\": \"" + nodeWord(reading.Chart->Node) + "\""
                                  : std::string());
         }
-        out += "], \"angles\": [";
-        separator = {};
-        for (const BodyReading& angle : reading.Chart->Angles) {
-            out += separator;
-            out += pointJson(angle, "angle", {});
-            separator = ", ";
+        // A birth of unknown time has no angles, and no "angles" either.
+        if (reading.Chart->HasAngles) {
+            out += "], \"angles\": [";
+            separator = {};
+            for (const BodyReading& angle : reading.Chart->Angles) {
+                out += separator;
+                out += pointJson(angle, "angle", {});
+                separator = ", ";
+            }
         }
     }
     out += "]}\n";

@@ -192,6 +192,19 @@ void addSpans(AstrologyReading& reading, const BirthData& birth, const SpanBirth
 
 }  // namespace
 
+double pointLongitude(ReadingBody body, PositionEngine engine, NodeKind node, std::int64_t utcSeconds) {
+    if (int(body) < int(ReadingBodyNames.size()))
+        return sevenLongitude(body, engine, utcSeconds, 0);
+    const double julianDay = Julian_Day(DateTimeAfter1970(utcSeconds));
+    switch (body) {
+    case ReadingBody::Uranus: return Outer_Planet_Position(OuterBody::Uranus, julianDay).Longitude;
+    case ReadingBody::Neptune: return Outer_Planet_Position(OuterBody::Neptune, julianDay).Longitude;
+    case ReadingBody::Pluto: return Outer_Planet_Position(OuterBody::Pluto, julianDay).Longitude;
+    default: break;
+    }
+    return Lunar_Node_Position(node, julianDay).Longitude;
+}
+
 double mostDegreesPerDay(ReadingBody body) {
     return MostDegreesPerDay[std::size_t(body)];
 }
@@ -242,7 +255,8 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
         // The offset the birth's clock kept: the correction reversed, an hour more with daylight saving.
         const int offset = -(zone.Hours * 3600 + zone.Minutes * 60 + zone.Seconds) + (birth.IsDST ? 3600 : 0);
         const BirthClock clock = request.Clock.value_or(BirthClock(offset));
-        addSpans(reading, birth, {SecondsSince1970(ut), offset, clock}, ut);
+        if (request.Spans)
+            addSpans(reading, birth, {SecondsSince1970(ut), offset, clock}, ut);
     }
     return reading;
 }
@@ -285,8 +299,9 @@ std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading) {
     if (reading.Chart) {
         for (const BodyReading& body : reading.Chart->Bodies)
             points.push_back(&body);
-        for (const BodyReading& angle : reading.Chart->Angles)
-            points.push_back(&angle);
+        if (reading.Chart->HasAngles)
+            for (const BodyReading& angle : reading.Chart->Angles)
+                points.push_back(&angle);
     }
     return points;
 }

@@ -78,6 +78,8 @@ struct FullChart {
     NodeKind Node = NodeKind::True;
     std::array<BodyReading, 4> Bodies;  // Uranus, Neptune, Pluto, North Node
     std::array<BodyReading, 4> Angles;  // Ascendant, Midheaven, Descendant, Imum Coeli
+    // False for a birth of unknown time, whose angles are not known: Angles then hold nothing to show.
+    bool HasAngles = true;
 };
 
 // A whole reading: the universal date and time of the birth (seconds only from a place's own clock, such as
@@ -92,7 +94,8 @@ struct AstrologyReading {
 };
 
 // Every point the reading holds, in the result window's order: the seven, then a full chart's four bodies and
-// its four angles (the Descendant and the Imum Coeli too, the Ascendant's and the Midheaven's opposites).
+// its four angles (the Descendant and the Imum Coeli too, the Ascendant's and the Midheaven's opposites) where
+// it has them.
 std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading);
 
 // The most degrees a day a point's longitude can change, forwards or backwards, with a margin over the largest
@@ -107,7 +110,14 @@ struct ChartRequest {
     // The clock a full chart's spans are shown on: the birthplace's, where the reading follows a place; without
     // it, the birth's own offset throughout.
     std::optional<BirthClock> Clock = std::nullopt;
+    // Whether a full chart searches its spans (a birth of unknown time has none: its day's list says more).
+    bool Spans = true;
 };
+
+// The longitude in degrees of a body (not an angle) at a universal instant (seconds since 1970), as a reading
+// places it: the seven with `engine`, the further bodies of a full chart (the North Node of kind `node`) with the
+// precise computations.
+double pointLongitude(ReadingBody body, PositionEngine engine, NodeKind node, std::int64_t utcSeconds);
 
 // Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
 // of the degree and minute boxes must have passed Input_Validation.

@@ -56,6 +56,13 @@ LocalClock BirthClock::localClock(std::int64_t localSeconds) const {
     return localClockInPeriods(*periods, localSeconds);
 }
 
+std::vector<ClockPeriod> BirthClock::periodsNear(std::int64_t seconds) const {
+    if (m_history)
+        if (auto periods = birthplacePeriods(*m_history, m_zone, m_longitude, seconds))
+            return *periods;
+    return {fixedPeriod()};
+}
+
 std::int64_t BirthClock::birthInstant(std::int64_t localSeconds) const {
     return localSeconds - Clock_Used(localClock(localSeconds)).UtcOffsetSeconds;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BirthClock {
 public:
@@ -28,6 +29,10 @@ public:
     // What the clock made of a local date and time (SecondsSince1970 of the clock reading): a single, skipped or
     // repeated time, with the periods around it.
     LocalClock localClock(std::int64_t localSeconds) const;
+
+    // The periods in force within a day of `seconds` (a universal instant or a local time), in order; the first
+    // reaches back without limit. A fixed clock has one.
+    std::vector<ClockPeriod> periodsNear(std::int64_t seconds) const;
 
     // The universal instant a birth entered at the local time is read as: with the period in force, or, for a
     // time the clocks skipped or showed twice, the one before the change, as the birth-data window reads it.
