@@ -72,5 +72,6 @@ DayReading Assemble_Day_Reading(const BirthData& birth, const ZoneOffset& zone,
 
 // The symbols `longitudeAt` (degrees at a universal instant) passes through during `day`; `maxDegreesPerMinute`
 // bounds how fast it can change, so the walk strides over the minutes where no change is possible.
-std::vector<DaySymbol> daySymbols(const LocalDay& day, const std::function<double(std::int64_t utcSeconds)>& longitudeAt,
+std::vector<DaySymbol> daySymbols(const LocalDay& day,
+                                  const std::function<double(std::int64_t utcSeconds)>& longitudeAt,
                                   double maxDegreesPerMinute);

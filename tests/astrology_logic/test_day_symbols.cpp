@@ -69,11 +69,12 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("stretches");
         QTest::addColumn<bool>("moonChangesSign");
-        QTest::newRow("New York, spring forward") << "America/New_York" << 40.71 << -74.006 << 1990 << 4 << 1
-                                                  << PositionEngine::MeanOrbit << 1380
-                                                  << "EST 00:00 120, EDT 03:00 1260" << false;
-        QTest::newRow("New York, fall back") << "America/New_York" << 40.71 << -74.006 << 1990 << 10 << 28
-                                             << PositionEngine::Precise << 1500 << "EDT 00:00 120, EST 01:00 1380" << false;
+        QTest::newRow("New York, spring forward")
+            << "America/New_York" << 40.71 << -74.006 << 1990 << 4 << 1 << PositionEngine::MeanOrbit << 1380
+            << "EST 00:00 120, EDT 03:00 1260" << false;
+        QTest::newRow("New York, fall back")
+            << "America/New_York" << 40.71 << -74.006 << 1990 << 10 << 28 << PositionEngine::Precise << 1500
+            << "EDT 00:00 120, EST 01:00 1380" << false;
         QTest::newRow("New York, an ordinary day") << "America/New_York" << 40.71 << -74.006 << 1990 << 6 << 15
                                                    << PositionEngine::MeanOrbit << 1440 << "EDT 00:00 1440" << false;
         QTest::newRow("Paris, the end of Paris mean time")
@@ -145,8 +146,8 @@ private slots:
                     QVERIFY2(entry.Degree != body.Symbols[e - 1].Degree, name);
                 }
                 // Each edge, read again as a birth at that local time with its offset, gives the listed degree.
-                for (const auto& [local, offset] :
-                     {std::pair{entry.From, entry.FromOffsetSeconds}, std::pair{entry.Until, entry.UntilOffsetSeconds}}) {
+                for (const auto& [local, offset] : {std::pair{entry.From, entry.FromOffsetSeconds},
+                                                    std::pair{entry.Until, entry.UntilOffsetSeconds}}) {
                     BirthData again = birth;
                     again.IsDST = false;
                     again.Year = std::int16_t(local.Year);
@@ -158,13 +159,12 @@ private slots:
                     const AstrologyReading read = Assemble_Reading(again, Zone_Correction(offset), engine,
                                                                    {true, NodeKind::True, std::nullopt, false});
                     const int degree = everyPoint(read)[std::size_t(body.Body)]->Degree;
-                    QVERIFY2(degree == entry.Degree,
-                             qPrintable(QStringLiteral("%1 at %2:%3: %4, listed %5")
-                                            .arg(QString::fromLatin1(name))
-                                            .arg(local.Hour)
-                                            .arg(local.Minute)
-                                            .arg(degree)
-                                            .arg(entry.Degree)));
+                    QVERIFY2(degree == entry.Degree, qPrintable(QStringLiteral("%1 at %2:%3: %4, listed %5")
+                                                                    .arg(QString::fromLatin1(name))
+                                                                    .arg(local.Hour)
+                                                                    .arg(local.Minute)
+                                                                    .arg(degree)
+                                                                    .arg(entry.Degree)));
                 }
             }
         }
@@ -209,8 +209,8 @@ private slots:
         const BuiltInClockHistory history;
         ChartRequest request;
         request.Clock = BirthClock(history, zone.toStdString(), longitude, 0);
-        const DayReading reading =
-            Assemble_Day_Reading(birthOn(2000, month, day, 45.0, longitude), {}, PositionEngine::Precise, request);
+        const DayReading reading = Assemble_Day_Reading(birthOn(2000, month, day, 45.0, longitude), {},
+                                                        PositionEngine::Precise, request);
         const std::vector<DaySymbol>& sun = reading.Bodies[std::size_t(ReadingBody::Sun)].Symbols;
         QCOMPARE(int(sun.size()), 2);
         QCOMPARE(sun[0].Degree, degree == 0 ? 359 : degree - 1);
