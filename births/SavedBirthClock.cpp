@@ -73,5 +73,10 @@ std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, co
     const SavedBirthClock clock = Saved_Birth_Clock(birth, history);
     const BirthData data = Capture_Birth_Data(values, birth.Hour, birth.Minute, clock.Zone, birth.IsEast, birth.IsSouth,
                                               clock.IsDST);
-    return SavedBirthReading{data, clock, Assemble_Reading(data, clock.Zone, engine, chart)};
+    // A birth that follows its place shows its spans on the place's clock, as the window's reading does.
+    ChartRequest request = chart;
+    if (clock.FromPlace)
+        request.Clock = BirthClock(history, birth.Place->Zone, birth.Place->Longitude,
+                                   clock.StandardOffsetSeconds + clock.SummerSeconds);
+    return SavedBirthReading{data, clock, Assemble_Reading(data, clock.Zone, engine, request)};
 }

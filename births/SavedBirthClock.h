@@ -37,7 +37,8 @@ struct SavedBirthReading {
     AstrologyReading Reading;
 };
 
-// The reading the window gives for the saved birth (with the bodies and angles `chart` asks for); nullopt with
+// The reading the window gives for the saved birth (with the bodies and angles `chart` asks for, a full chart's
+// spans on the place's clock where the birth follows its place; `history` is only read during the call); nullopt with
 // `failure` set when the birth does not pass the window's validation (a damaged or hand-edited entry).
 std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
                                                      PositionEngine engine, const ChartRequest& chart = {},

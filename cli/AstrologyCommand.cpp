@@ -44,9 +44,10 @@ const char* const AstrologyHelp =
     "                         instead of the default engine's mean orbits\n"
     "  --full-chart           adds Uranus, Neptune, Pluto and the North Node after Saturn, and the angles of the\n"
     "                         birthplace (Ascendant, Midheaven, Descendant, Imum Coeli), always from the precise\n"
-    "                         computations; every body and angle then gives holds_from and holds_until, the local\n"
-    "                         birth times (in the birth's own offset) between which its symbols stay the same\n"
-    "                         (null beyond a year either side). The Ascendant needs the exact time and place\n"
+    "                         computations; every body and angle then gives holds_from and holds_until, the\n"
+    "                         birth times between which its symbols stay the same, on the birthplace's clock\n"
+    "                         with their offset (null beyond a year either side), and holds_again, a planet's\n"
+    "                         returns into its degree within the year. The Ascendant needs the exact time and place\n"
     "  --node true|mean       the North Node of --full-chart: the true node (the default) or the mean node\n"
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
     "                         \"City\", \"City, Country\" or \"City, Region, Country\", with its clock at the\n"
@@ -203,7 +204,10 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, co
     const ZoneOffset zone = Zone_Correction(used.UtcOffsetSeconds);
     const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
                                                latitude.Negative, false);
-    const AstrologyReading reading = Assemble_Reading(birth, zone, engineOf(parser), chartRequest(parser));
+    const BuiltInClockHistory history;
+    ChartRequest request = chartRequest(parser);
+    request.Clock = BirthClock(history, place.Zone, place.Longitude, used.UtcOffsetSeconds);
+    const AstrologyReading reading = Assemble_Reading(birth, zone, engineOf(parser), request);
     std::string names = place.Name;
     for (const std::string* part : {&place.Region, &place.Country})
         if (!part->empty())

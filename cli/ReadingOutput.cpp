@@ -188,11 +188,22 @@ std::string pointJson(const BodyReading& point, std::string_view nameKey, std::s
     }
     out += "]";
     if (point.Span) {
-        // A side the search did not close (the symbol held more than a year) is null.
-        auto clock = [](const std::optional<CivilDateTime>& time) {
-            return time ? "\"" + isoDateTime(*time) + "\"" : std::string("null");
+        // Each edge as the birthplace's clock showed it, with its offset; a side the search did not close (the
+        // symbol held more than a year) is null.
+        auto clock = [](const std::optional<SpanEdge>& edge) {
+            return edge ? "\"" + isoEdge(*edge) + "\"" : std::string("null");
         };
         out += ", \"holds_from\": " + clock(point.Span->From) + ", \"holds_until\": " + clock(point.Span->Until);
+        // The other stays within the year, earliest first (a planet turning near an edge of its degree).
+        out += ", \"holds_again\": [";
+        std::string_view separator;
+        for (const auto* stays : {&point.Span->Earlier, &point.Span->Later})
+            for (const SpanStay& stay : *stays) {
+                out += separator;
+                out += "{\"from\": " + clock(stay.From) + ", \"until\": " + clock(stay.Until) + "}";
+                separator = ", ";
+            }
+        out += "]";
     }
     return out + "}";
 }
@@ -241,12 +252,15 @@ std::string readingJson(const AstrologyReading& reading) {
                                  ? ", \"node\": \"" + nodeWord(reading.Chart->Node) + "\""
                                  : std::string());
         }
-        out += "], \"angles\": [";
-        separator = {};
-        for (const BodyReading& angle : reading.Chart->Angles) {
-            out += separator;
-            out += pointJson(angle, "angle", {});
-            separator = ", ";
+        // A birth of unknown time has no angles, and no "angles" either.
+        if (reading.Chart->HasAngles) {
+            out += "], \"angles\": [";
+            separator = {};
+            for (const BodyReading& angle : reading.Chart->Angles) {
+                out += separator;
+                out += pointJson(angle, "angle", {});
+                separator = ", ";
+            }
         }
     }
     out += "]}\n";

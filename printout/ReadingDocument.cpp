@@ -114,6 +114,10 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
         const SabianEntry& focus = CatalogueEntry(body->Symbols.Focus);
         document.Positions.push_back({name, position, body->Symbols.Focus, text(focus.SymbolText)});
         DocumentSection section{"Sabian Symbols for " + name + " \u00b7 " + position, {}};
+        if (body->Span) {
+            section.Note = spanText(*body->Span);
+            section.Note[0] = 'T';
+        }
         const std::array<SymbolNumber, 3> numbers = {body->Symbols.Karmic, body->Symbols.Focus, body->Symbols.Quest};
         for (std::size_t p = 0; p < numbers.size(); ++p)
             section.Symbols.push_back(documentSymbol(numbers[p], Captions[p]));
@@ -151,6 +155,8 @@ std::string readingPlainText(const ReadingDocument& document) {
     for (const DocumentSection& section : document.Sections) {
         if (!section.Heading.empty())
             out += section.Heading + "\n\n";
+        if (!section.Note.empty())
+            out += section.Note + ".\n\n";
         for (const DocumentSymbol& symbol : section.Symbols) {
             out += symbol.Caption + ": " + symbol.Label + ", number " + std::to_string(symbol.Number) + "\n";
             out += symbol.Text + "\n";

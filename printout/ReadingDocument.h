@@ -41,6 +41,9 @@ struct PositionRow {
 struct DocumentSection {
     std::string Heading;
     std::vector<DocumentSymbol> Symbols;
+    // Under the heading: in a full chart, the birth times over which the body's symbols hold ("This symbol
+    // holds for births from 09:52 to 09:56 local time"); empty otherwise.
+    std::string Note = {};
 };
 
 struct ReadingDocument {
@@ -74,7 +77,7 @@ ReadingDocument symbolReadingDocument(SymbolReadingKind kind, SymbolNumber n, Pi
                                       const std::string& question, const ReadingDate& date);
 
 // The astrology reading's document: the birth data, the table of every body the reading holds, then body by
-// body the three symbols.
+// body the three symbols, after the span of birth times over which they hold where the reading has it.
 ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const ReadingDate& date);
 
 // A longitude in degrees as its place in a sign: "10°22′ Capricorn" (whole degrees and minutes, rounded down).

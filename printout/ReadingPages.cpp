@@ -100,6 +100,15 @@ std::vector<KeptTogether> appendSections(QTextDocument& text, const ReadingDocum
             cursor.insertText(QStringLiteral(" ") + QString::fromStdString(section.Heading));
             groupStart = cursor.blockNumber();
         }
+        if (!section.Note.empty()) {
+            // The span of birth times, kept on the page of the heading and the first symbol.
+            QTextBlockFormat note;
+            note.setTopMargin(points(4));
+            cursor.insertBlock(note, plain);
+            if (groupStart < 0)
+                groupStart = cursor.blockNumber();
+            cursor.insertText(QString::fromStdString(section.Note) + QStringLiteral("."), plain);
+        }
         for (const DocumentSymbol& symbol : section.Symbols) {
             QTextBlockFormat caption;
             caption.setTopMargin(points(section.Heading.empty() ? 12 : 7));

@@ -78,11 +78,25 @@ BodyReading bodyReading(ReadingBody body, const BodyPosition& position) {
     return {body, position.Longitude, position.Degree, Symbol_Numbers(position.Degree)};
 }
 
+// The birth as the spans count from it: its universal instant, the offset its clock kept and the clock the
+// spans are shown on.
+struct SpanBirth {
+    std::int64_t UtcSeconds;
+    int OffsetSeconds;
+    const BirthClock& Clock;
+};
+
+// Whether a point can turn back across an edge of its degree and return within a year: the planets and the
+// node. The Sun and the Moon never turn back, and the angles come round again only with the whole sky.
+bool canReturn(ReadingBody body) {
+    return int(body) >= int(ReadingBody::Mercury) && int(body) <= int(ReadingBody::NorthNode);
+}
+
 // The span of `body` with its longitude at minute m from the birth given by `longitudeAt`.
-SymbolSpan spanOf(ReadingBody body, const std::function<double(std::int64_t)>& longitudeAt,
-                  const CivilDateTime& birthLocal) {
+SymbolSpan spanOf(ReadingBody body, const std::function<double(std::int64_t)>& longitudeAt, const SpanBirth& birth) {
     const double bound = MostDegreesPerDay[std::size_t(body)] / MinutesPerDay;
-    return spanOnClock(findMinuteSpan(longitudeAt, bound), birthLocal);
+    return spanOnClock(findMinuteSpan(longitudeAt, bound, SpanSearchMinutes, canReturn(body)), birth.UtcSeconds,
+                       birth.OffsetSeconds, birth.Clock);
 }
 
 // The engines' index of one of the seven other than the Moon.
@@ -141,14 +155,14 @@ FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, Node
 }
 
 // Every span of a full reading, each searched with the computation that placed its body.
-void addSpans(AstrologyReading& reading, const BirthData& birth, const CivilDateTime& local,
+void addSpans(AstrologyReading& reading, const BirthData& birth, const SpanBirth& born,
               const CivilDateTime& universal) {
     const std::int64_t universalSeconds = SecondsSince1970(universal);
     const PositionEngine engine = reading.Engine;
     for (BodyReading& body : reading.Bodies) {
         const ReadingBody which = body.Body;
         body.Span = spanOf(
-            which, [&](std::int64_t m) { return sevenLongitude(which, engine, universalSeconds, m); }, local);
+            which, [&](std::int64_t m) { return sevenLongitude(which, engine, universalSeconds, m); }, born);
     }
     FullChart& chart = *reading.Chart;
     const double julianDay = Julian_Day(universal);
@@ -157,26 +171,39 @@ void addSpans(AstrologyReading& reading, const BirthData& birth, const CivilDate
     for (int o = 0; o < OuterBodyCount; ++o) {
         const OuterBody which = outer[o];
         chart.Bodies[o].Span = spanOf(
-            chart.Bodies[o].Body, [&](std::int64_t m) { return Outer_Planet_Position(which, at(m)).Longitude; }, local);
+            chart.Bodies[o].Body, [&](std::int64_t m) { return Outer_Planet_Position(which, at(m)).Longitude; }, born);
     }
     const NodeKind node = chart.Node;
     chart.Bodies[3].Span = spanOf(
-        ReadingBody::NorthNode, [&](std::int64_t m) { return Lunar_Node_Position(node, at(m)).Longitude; }, local);
+        ReadingBody::NorthNode, [&](std::int64_t m) { return Lunar_Node_Position(node, at(m)).Longitude; }, born);
     // The Descendant and the Imum Coeli lie a half turn from the Ascendant and the Midheaven, so they change
     // degree at the same minutes.
     const double latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
     const double longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);
     chart.Angles[0].Span = spanOf(
         ReadingBody::Ascendant,
-        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Ascendant.Longitude; }, local);
+        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Ascendant.Longitude; }, born);
     chart.Angles[1].Span = spanOf(
         ReadingBody::Midheaven,
-        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Midheaven.Longitude; }, local);
+        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Midheaven.Longitude; }, born);
     chart.Angles[2].Span = chart.Angles[0].Span;
     chart.Angles[3].Span = chart.Angles[1].Span;
 }
 
 }  // namespace
+
+double pointLongitude(ReadingBody body, PositionEngine engine, NodeKind node, std::int64_t utcSeconds) {
+    if (int(body) < int(ReadingBodyNames.size()))
+        return sevenLongitude(body, engine, utcSeconds, 0);
+    const double julianDay = Julian_Day(DateTimeAfter1970(utcSeconds));
+    switch (body) {
+    case ReadingBody::Uranus: return Outer_Planet_Position(OuterBody::Uranus, julianDay).Longitude;
+    case ReadingBody::Neptune: return Outer_Planet_Position(OuterBody::Neptune, julianDay).Longitude;
+    case ReadingBody::Pluto: return Outer_Planet_Position(OuterBody::Pluto, julianDay).Longitude;
+    default: break;
+    }
+    return Lunar_Node_Position(node, julianDay).Longitude;
+}
 
 double mostDegreesPerDay(ReadingBody body) {
     return MostDegreesPerDay[std::size_t(body)];
@@ -225,7 +252,11 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
     }
     if (request.FullChart) {
         reading.Chart = fullChart(birth, ut, request.Node);
-        addSpans(reading, birth, moment.Local, ut);
+        // The offset the birth's clock kept: the correction reversed, an hour more with daylight saving.
+        const int offset = -(zone.Hours * 3600 + zone.Minutes * 60 + zone.Seconds) + (birth.IsDST ? 3600 : 0);
+        const BirthClock clock = request.Clock.value_or(BirthClock(offset));
+        if (request.Spans)
+            addSpans(reading, birth, {SecondsSince1970(ut), offset, clock}, ut);
     }
     return reading;
 }
@@ -268,8 +299,9 @@ std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading) {
     if (reading.Chart) {
         for (const BodyReading& body : reading.Chart->Bodies)
             points.push_back(&body);
-        for (const BodyReading& angle : reading.Chart->Angles)
-            points.push_back(&angle);
+        if (reading.Chart->HasAngles)
+            for (const BodyReading& angle : reading.Chart->Angles)
+                points.push_back(&angle);
     }
     return points;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // From validated birth data to the 21 symbol numbers of an astrology reading, and on request the full chart:
 // four more bodies and the four angles, with the span of birth times over which each symbol holds. Pure C++.
+#include "astrology/logic/BirthClock.h"
 #include "astrology/logic/BirthData.h"
 #include "astrology/logic/InputValidation.h"
 #include "astrology/logic/SymbolSpan.h"
@@ -15,7 +16,7 @@
 #include <vector>
 
 // The points of a reading in the order of the result window's tabs: the seven bodies of every reading, then
-// those of a full chart (the Descendant and the Imum Coeli have no tab; the command line lists them).
+// those of a full chart.
 enum class ReadingBody {
     Sun,
     Moon,
@@ -77,6 +78,8 @@ struct FullChart {
     NodeKind Node = NodeKind::True;
     std::array<BodyReading, 4> Bodies;  // Uranus, Neptune, Pluto, North Node
     std::array<BodyReading, 4> Angles;  // Ascendant, Midheaven, Descendant, Imum Coeli
+    // False for a birth of unknown time, whose angles are not known: Angles then hold nothing to show.
+    bool HasAngles = true;
 };
 
 // A whole reading: the universal date and time of the birth (seconds only from a place's own clock, such as
@@ -91,7 +94,8 @@ struct AstrologyReading {
 };
 
 // Every point the reading holds, in the result window's order: the seven, then a full chart's four bodies and
-// its four angles (the Descendant and the Imum Coeli too, the Ascendant's and the Midheaven's opposites).
+// its four angles (the Descendant and the Imum Coeli too, the Ascendant's and the Midheaven's opposites) where
+// it has them.
 std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading);
 
 // The most degrees a day a point's longitude can change, forwards or backwards, with a margin over the largest
@@ -103,7 +107,17 @@ double mostDegreesPerDay(ReadingBody body);
 struct ChartRequest {
     bool FullChart = false;
     NodeKind Node = NodeKind::True;  // the North Node of a full chart: true (osculating) or mean
+    // The clock a full chart's spans are shown on: the birthplace's, where the reading follows a place; without
+    // it, the birth's own offset throughout.
+    std::optional<BirthClock> Clock = std::nullopt;
+    // Whether a full chart searches its spans (a birth of unknown time has none: its day's list says more).
+    bool Spans = true;
 };
+
+// The longitude in degrees of a body (not an angle) at a universal instant (seconds since 1970), as a reading
+// places it: the seven with `engine`, the further bodies of a full chart (the North Node of kind `node`) with the
+// precise computations.
+double pointLongitude(ReadingBody body, PositionEngine engine, NodeKind node, std::int64_t utcSeconds);
 
 // Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
 // of the degree and minute boxes must have passed Input_Validation.
@@ -114,8 +128,9 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
 // saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter the seven. The
 // mean-orbit engine unless `engine` says otherwise. With a full chart requested, the chart too: the angles
 // for the place's latitude and longitude (BirthData's degrees, minutes and hemispheres), and for each of the
-// eleven bodies and four angles its span, in the birth's own local clock (its zone correction and
-// daylight-saving hour), each body's span searched with the engine that placed it.
+// eleven bodies and four angles its span, each edge on the request's clock (else on the birth's own offset:
+// its zone correction and daylight-saving hour), each body's span searched with the engine that placed it, a
+// planet's and the node's with their returns into the degree within the year.
 AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone,
                                   PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
 

@@ -158,3 +158,10 @@ std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() const {
         reading.Messages << utf8(message);
     return reading;
 }
+
+ChartRequest BirthPlace::withPlaceClock(ChartRequest request) const {
+    if (const std::optional<BirthplaceClock> clock = isFollowing() ? clockNow() : std::nullopt)
+        request.Clock = BirthClock(m_history, m_place->Zone, m_place->Longitude,
+                                   Clock_Used(clock->Clock).UtcOffsetSeconds);
+    return request;
+}

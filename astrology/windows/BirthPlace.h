@@ -6,6 +6,7 @@
 // The link to the place ends with any edit of the city, state or country and with a search that picks nothing:
 // zone, tick and offset then come from the window's own controls. While it lasts, the zone list and the tick
 // say (tooltip and description) that they follow the place.
+#include "astrology/logic/AstrologyReading.h"
 #include "astrology/logic/PlaceZone.h"
 #include "atlas/PlaceAtlas.h"
 #include "common/ClockHistory.h"
@@ -57,6 +58,9 @@ public:
         QStringList Messages;
     };
     std::optional<ReadingClock> readingClock() const;
+    // `request` with the place's clock for a full chart's spans while zone and tick follow the place; as it is
+    // otherwise (the spans then keep the birth's own offset).
+    ChartRequest withPlaceClock(ChartRequest request) const;
     // While zone and tick follow the place: the message saying that the reading will use a true offset that no
     // row and tick give, at the date and time entered now; empty when a row gives it.
     QString trueOffsetMessage() const;

@@ -154,10 +154,11 @@ void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading
     if (reading.Chart) {
         for (const BodyReading& body : reading.Chart->Bodies)
             shown.append(&body);
-        // The Descendant and the Imum Coeli have no tab: they are the Ascendant's and the Midheaven's opposites.
-        shown.append(&reading.Chart->Angles[0]);
-        shown.append(&reading.Chart->Angles[1]);
-        // Thirteen tabs of "Sabian Symbol For ..." would not fit the strip: each tab names its body alone, and
+        // Each angle has its tab, the Descendant and the Imum Coeli too: their symbols are their own (a half turn
+        // from the Ascendant's and the Midheaven's), and the copy, the files and the print list all four.
+        for (const BodyReading& angle : reading.Chart->Angles)
+            shown.append(&angle);
+        // Fifteen tabs of "Sabian Symbol For ..." would not fit the strip: each tab names its body alone, and
         // the frame's caption still says "Sabian Symbol For ...".
         for (int b = 0; b < FullChartTabs; ++b) {
             const std::string_view name = pointName(ReadingBody(b));

@@ -1,9 +1,8 @@
 #pragma once
-// The astrology result window: a tab for each of the seven bodies (and with a full chart six more: Uranus,
-// Neptune, Pluto, the North Node, the Ascendant and the Midheaven), and on each tab the body's three symbol
-// panels. The birth-data window hands it the reading and shows it; Back returns to the birth data.
-// A body's frame and panels are built and filled when its tab is first shown (the Sun's with the window):
-// most readings look at a tab or two.
+// The astrology result window: a tab for each of the seven bodies (and with a full chart eight more: Uranus,
+// Neptune, Pluto, the North Node and the four angles), and on each tab the body's three symbol panels. The birth-data
+// window hands it the reading and shows it; Back returns to the birth data. A body's frame and panels are built and
+// filled when its tab is first shown (the Sun's with the window): most readings look at a tab or two.
 #include "astrology/logic/AstrologyReading.h"
 #include "astrology/windows/SymbolPanel.h"
 #include "printout/ReadingDocument.h"
@@ -20,15 +19,15 @@ class frmSabianSymbolAstrologyDisplay final : public ReadingWindow {
 public:
     explicit frmSabianSymbolAstrologyDisplay(Workspace& workspace);
 
-    // The reading the panels show; a full chart's reading adds its six tabs after Saturn.
+    // The reading the panels show; a full chart's reading adds its eight tabs after Saturn.
     void setReading(const AstrologyReading& reading);
     // What the reading was made from and the day it was made, for Copy Reading, Save Reading As and Print.
     void setRecord(const AstrologyRecord& record, const ReadingDate& date);
     // The reading as a document to copy, save or print.
     ReadingDocument readingDocument() const { return astrologyReadingDocument(m_record, m_date); }
 
-    // The tabs of a reading with a full chart: the seven bodies and six more.
-    static constexpr int FullChartTabs = 13;
+    // The tabs of a reading with a full chart: the seven bodies and eight more.
+    static constexpr int FullChartTabs = 15;
 
     // The panel of one kind on a body's tab; the body's frame is built and filled first if it is not yet.
     SymbolPanel* panel(ReadingBody body, PanelKind kind);

@@ -374,7 +374,8 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     }
     m_birthData = Capture_Birth_Data(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
                                      optLongEast->isChecked(), optLatSouth->isChecked(), isDST);
-    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine(), chartRequest());
+    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine(),
+                                                      m_birthPlace->withPlaceClock(chartRequest()));
 
     // What the reading was made from, for its copy, its files and its print: the place as the boxes hold it
     // (typed, or filled by a pick from the atlas).

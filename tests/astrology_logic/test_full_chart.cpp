@@ -9,6 +9,7 @@
 #include "ephemeris/precise/LunarNode.h"
 #include "ephemeris/precise/OuterPlanets.h"
 #include "ephemeris/precise/PreciseEphemeris.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QTest>
 
@@ -67,7 +68,13 @@ std::int64_t minutesFrom(const BirthData& birth, const CivilDateTime& time) {
 }
 
 CivilDateTime universalOf(const AstrologyReading& r) {
-    return {r.UtYear, r.UtMonth, r.UtDay, r.UtHour, r.UtMinute};
+    return {r.UtYear, r.UtMonth, r.UtDay, r.UtHour, r.UtMinute, r.UtSecond};
+}
+
+// "1990-04-01 07:00" or "1911-03-10 22:30:39" as seconds since 1970 on the clock it is read on.
+std::int64_t secondsOf(const QString& t) {
+    return SecondsSince1970({t.mid(0, 4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt(), t.mid(11, 2).toInt(),
+                             t.mid(14, 2).toInt(), t.size() > 16 ? t.mid(17, 2).toInt() : 0});
 }
 
 }  // namespace
@@ -134,10 +141,10 @@ private slots:
             QVERIFY(c.body.Span && c.body.Span->From && c.body.Span->Until);
             const MinuteSpan expected = bruteForceSpan(c.longitudeAt, 5 * 1440);
             QVERIFY(expected.First && expected.Last);
-            qInfo("%s: from %s to %s", c.name, isoDateTime(*c.body.Span->From).c_str(),
-                  isoDateTime(*c.body.Span->Until).c_str());
-            QCOMPARE(minutesFrom(birth, *c.body.Span->From), *expected.First);
-            QCOMPARE(minutesFrom(birth, *c.body.Span->Until), *expected.Last);
+            qInfo("%s: from %s to %s", c.name, isoEdge(*c.body.Span->From).c_str(),
+                  isoEdge(*c.body.Span->Until).c_str());
+            QCOMPARE(minutesFrom(birth, c.body.Span->From->Local), *expected.First);
+            QCOMPARE(minutesFrom(birth, c.body.Span->Until->Local), *expected.Last);
         }
     }
 
@@ -226,6 +233,7 @@ private slots:
         }
     }
 
+    // Without a place the spans keep the birth's one offset and say "local time".
     void spanTexts_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("until");
@@ -253,13 +261,244 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, until);
         QFETCH(QString, text);
-        auto parse = [](const QString& t) -> std::optional<CivilDateTime> {
+        auto parse = [](const QString& t) -> std::optional<SpanEdge> {
             if (t.isEmpty())
                 return std::nullopt;
-            return CivilDateTime{t.mid(0, 4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt(), t.mid(11, 2).toInt(),
-                                 t.mid(14, 2).toInt()};
+            SpanEdge edge;
+            edge.Local = {t.mid(0, 4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt(), t.mid(11, 2).toInt(),
+                          t.mid(14, 2).toInt()};
+            edge.UtcOffsetSeconds = 3600;
+            edge.Utc = SecondsSince1970(edge.Local) - 3600;
+            return edge;
         };
-        QCOMPARE(QString::fromStdString(spanText({parse(from), parse(until)})), text);
+        SymbolSpan span;
+        span.From = parse(from);
+        span.Until = parse(until);
+        span.BirthOffsetSeconds = 3600;
+        QCOMPARE(QString::fromStdString(spanText(span)), text);
+    }
+
+    // Each edge is a universal instant shown as the birthplace's clock showed it then, with its clock's name
+    // where the offset differs from the birth's. The instants are given; what the clocks showed is worked out
+    // by hand from the zone rules of the IANA database:
+    // - New York, 1990 (US rules 1987-2006): summer time began on the first Sunday of April, 1 April, at 02:00
+    //   EST = 07:00 UT, the clocks going on to 03:00 EDT (UTC-4); it ended on the last Sunday of October, 28
+    //   October, at 02:00 EDT = 06:00 UT, the clocks going back to 01:00 EST (UTC-5), so 01:00-01:59 was shown
+    //   twice. A birth entered at 02:30 on 1 April (never shown) is read with the clock before the change, EST:
+    //   07:30 UT. The "from 02:00 to 03:41" was 07:00 and 08:41 UT read on EST; New York's clocks showed
+    //   03:00 and 04:41 EDT. A birth at 01:10 on 28 October is read with the first showing, EDT: 05:10 UT;
+    //   06:40 UT is then 01:40 EST, the second showing.
+    // - Paris kept Paris mean time (PMT, UTC+0:09:21) until 11 March 1911 00:00 PMT = 10 March 23:50:39 UT,
+    //   then WET (UTC+0). A birth at 23:30 PMT on 10 March is 23:20:39 UT; 22:30:39 UT is 22:40 PMT; 00:20:39 UT
+    //   on 11 March is 00:20:39 WET, and the last whole minute in the span is 00:20 WET (on the birth's own
+    //   offset it would have read 00:30, 9 min 21 s late). A birth at 00:30 on 11 March is WET only (read as
+    //   PMT it would be 00:20:39 UT, after PMT ended): 00:30 UT. 23:40 UT on 10 March was still PMT, 23:49:21:
+    //   as a first minute it rounds up to 23:50 PMT.
+    // - Tokyo, any date since 1952: JST (UTC+9) throughout, no change: "local time", no names.
+    void spansOnThePlaceClock_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QString>("birthLocal");  // as entered on the place's clock
+        QTest::addColumn<QString>("fromUt");      // the instants of the first and the last minute
+        QTest::addColumn<QString>("untilUt");
+        QTest::addColumn<QString>("fromIso");
+        QTest::addColumn<QString>("untilIso");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("New York, spring forward") << "America/New_York" << -74.006 << "1990-04-01 02:30"
+                                                  << "1990-04-01 07:00"
+                                                  << "1990-04-01 08:41"
+                                                  << "1990-04-01T03:00-04:00"
+                                                  << "1990-04-01T04:41-04:00"
+                                                  << "this symbol holds for births from 03:00 EDT to 04:41 EDT";
+        QTest::newRow("New York, spring forward, from before the change")
+            << "America/New_York" << -74.006 << "1990-04-01 01:30"
+            << "1990-04-01 05:10"
+            << "1990-04-01 08:41"
+            << "1990-04-01T00:10-05:00"
+            << "1990-04-01T04:41-04:00"
+            << "this symbol holds for births from 00:10 EST to 04:41 EDT";
+        QTest::newRow("New York, fall back, repeated hour")
+            << "America/New_York" << -74.006 << "1990-10-28 01:10"
+            << "1990-10-28 04:20"
+            << "1990-10-28 06:40"
+            << "1990-10-28T00:20-04:00"
+            << "1990-10-28T01:40-05:00"
+            << "this symbol holds for births from 00:20 EDT to 01:40 EST";
+        QTest::newRow("New York, an ordinary summer day")
+            << "America/New_York" << -74.006 << "1990-06-15 10:00"
+            << "1990-06-15 13:05"
+            << "1990-06-15 15:59"
+            << "1990-06-15T09:05-04:00"
+            << "1990-06-15T11:59-04:00"
+            << "this symbol holds for births from 09:05 to 11:59 local time";
+        QTest::newRow("Paris 1911, Paris mean time to WET")
+            << "Europe/Paris" << 2.3488 << "1911-03-10 23:30"
+            << "1911-03-10 22:30:39"
+            << "1911-03-11 00:20:39"
+            << "1911-03-10T22:40+00:09:21"
+            << "1911-03-11T00:20+00:00"
+            << "this symbol holds for births from 10 March 1911 22:40 PMT to 11 March 1911 00:20 WET";
+        QTest::newRow("Paris 1911, a first minute rounded up")
+            << "Europe/Paris" << 2.3488 << "1911-03-11 00:30"
+            << "1911-03-10 23:40"
+            << "1911-03-11 01:00"
+            << "1911-03-10T23:50+00:09:21"
+            << "1911-03-11T01:00+00:00"
+            << "this symbol holds for births from 10 March 1911 23:50 PMT to 11 March 1911 01:00 WET";
+        QTest::newRow("Tokyo, no change") << "Asia/Tokyo" << 139.6917 << "2001-01-01 00:30"
+                                          << "2000-12-31 14:58"
+                                          << "2000-12-31 16:02"
+                                          << "2000-12-31T23:58+09:00"
+                                          << "2001-01-01T01:02+09:00"
+                                          << "this symbol holds for births from 31 December 2000 23:58 to 1 "
+                                             "January 2001 01:02 local time";
+    }
+    void spansOnThePlaceClock() {
+        QFETCH(QString, zone);
+        QFETCH(double, longitude);
+        QFETCH(QString, birthLocal);
+        QFETCH(QString, fromUt);
+        QFETCH(QString, untilUt);
+        QFETCH(QString, fromIso);
+        QFETCH(QString, untilIso);
+        QFETCH(QString, text);
+        const BuiltInClockHistory history;
+        const BirthClock clock(history, zone.toStdString(), longitude, 0);
+        const std::int64_t birthUtc = clock.birthInstant(secondsOf(birthLocal));
+        const int birthOffset = int(secondsOf(birthLocal) - birthUtc);
+        MinuteSpan minutes;
+        minutes.First = (secondsOf(fromUt) - birthUtc) / 60;
+        minutes.Last = (secondsOf(untilUt) - birthUtc) / 60;
+        QCOMPARE(birthUtc + *minutes.First * 60, secondsOf(fromUt));  // whole minutes from the birth
+        const SymbolSpan span = spanOnClock(minutes, birthUtc, birthOffset, clock);
+        QVERIFY(span.From && span.Until);
+        QCOMPARE(QString::fromStdString(isoEdge(*span.From)), fromIso);
+        QCOMPARE(QString::fromStdString(isoEdge(*span.Until)), untilIso);
+        QCOMPARE(QString::fromStdString(spanText(span)), text);
+    }
+
+    // A real reading at New York on the night the clocks went forward: the Moon's edges are the instants the
+    // minute-by-minute walk finds, shown with the offset the rule gives (UTC-4 from 07:00 UT on, else UTC-5),
+    // and named where that is not the birth's EST.
+    void readingAtPlaceCrossesTheChange() {
+        const BuiltInClockHistory history;
+        BirthData birth = birthAt(1990, 4, 1, 2, 30, 40, 43, false, 74, 0, false);
+        const ZoneOffset est{5, 0};
+        ChartRequest request{true, NodeKind::True};
+        request.Clock = BirthClock(history, "America/New_York", -74.006, -5 * 3600);
+        const AstrologyReading reading = Assemble_Reading(birth, est, PositionEngine::Precise, request);
+        const std::int64_t universal = SecondsSince1970(universalOf(reading));
+        QCOMPARE(universal, SecondsSince1970({1990, 4, 1, 7, 30}));
+        const MinuteSpan expected = bruteForceSpan(
+            [&](std::int64_t m) { return Precise_Positions(DateTimeAfter1970(universal + m * 60)).Moon.Longitude; },
+            3 * 1440);
+        const SymbolSpan& span = *reading.Bodies[std::size_t(ReadingBody::Moon)].Span;
+        const auto check = [&](const SpanEdge& edge, std::int64_t minutes) {
+            QCOMPARE(edge.Utc, universal + minutes * 60);
+            const int offset = edge.Utc >= SecondsSince1970({1990, 4, 1, 7, 0}) ? -4 * 3600 : -5 * 3600;
+            QCOMPARE(edge.UtcOffsetSeconds, offset);
+            QCOMPARE(SecondsSince1970(edge.Local), edge.Utc + offset);
+            QCOMPARE(QString::fromStdString(edge.Label), QString::fromLatin1(offset == -4 * 3600 ? "EDT" : "EST"));
+        };
+        check(*span.From, *expected.First);
+        check(*span.Until, *expected.Last);
+        const QString text = QString::fromStdString(spanText(span));
+        qInfo("%s", qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(" EDT")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("local time")));
+    }
+
+    // A planet in its retrograde loop passes a degree three times within a year: the span says when it comes
+    // back. The stays are the ones a walk over the same computations finds, hour by hour and minute by minute
+    // within each hour where the degree changes (none of these planets can leave a degree and come back within
+    // an hour away from a station, and none goes round the whole circle within a year, so every other stay in
+    // the year is a return).
+    void spanSaysWhenAPlanetReturns_data() {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<BirthData>("birth");
+        QTest::addColumn<PositionEngine>("engine");
+        QTest::addColumn<QString>("again");
+        // Saturn, mean orbits: direct through its degree at the New Year, back through it in its retrograde
+        // loop in May, forward again in the autumn.
+        QTest::newRow("Saturn, mean orbits, 1985")
+            << int(ReadingBody::Saturn) << birthAt(1985, 1, 1, 12, 0, 40, 43, false, 74, 0, false)
+            << PositionEngine::MeanOrbit
+            << ", and again from 12 May to 26 May 1985 and from 21 September to 2 "
+               "October 1985";
+        // Jupiter, precise: the birth in its retrograde pass, the first stay months before.
+        QTest::newRow("Jupiter, precise, 2002")
+            << int(ReadingBody::Jupiter) << birthAt(2002, 1, 20, 12, 0, 51, 30, false, 0, 10, false)
+            << PositionEngine::Precise
+            << ", and before that from 20 August to 26 August 2001, and again "
+               "from 9 April to 17 April 2002";
+    }
+    void spanSaysWhenAPlanetReturns() {
+        QFETCH(int, body);
+        QFETCH(BirthData, birth);
+        QFETCH(PositionEngine, engine);
+        QFETCH(QString, again);
+        const AstrologyReading reading = Assemble_Reading(birth, ZoneOffset{5, 0}, engine, {true, NodeKind::True});
+        const BodyReading& point = reading.Bodies[std::size_t(body)];
+        const std::int64_t universal = SecondsSince1970(universalOf(reading));
+        const auto degreeAt = [&](std::int64_t m) {
+            const CivilDateTime at = DateTimeAfter1970(universal + m * 60);
+            if (engine == PositionEngine::Precise) {
+                const PrecisePositions p = Precise_Positions(at);
+                return wholeDegree(
+                    p.Planets[std::size_t(body == int(ReadingBody::Saturn) ? PlanetBody::Saturn : PlanetBody::Jupiter)]
+                        .Longitude);
+            }
+            BirthMoment moment;
+            moment.Local = at;
+            return wholeDegree(Planet_Calculation(moment)[std::size_t(PlanetBody::Saturn)].Longitude);
+        };
+        // Every stay in the degree within the year either side, as minutes from the birth.
+        std::vector<std::pair<std::int64_t, std::int64_t>> stays;
+        std::optional<std::int64_t> open;
+        const std::int64_t limit = SpanSearchMinutes;
+        bool wasIn = degreeAt(-limit) == point.Degree;
+        if (wasIn)
+            open = -limit;
+        for (std::int64_t hour = -limit + 60; hour <= limit; hour += 60) {
+            const bool in = degreeAt(hour) == point.Degree;
+            if (in == wasIn)
+                continue;
+            for (std::int64_t m = hour - 59; m <= hour; ++m) {
+                const bool now = degreeAt(m) == point.Degree;
+                if (now == wasIn)
+                    continue;
+                if (now)
+                    open = m;
+                else
+                    stays.push_back({*open, m - 1});
+                wasIn = now;
+            }
+        }
+        if (wasIn)
+            stays.push_back({*open, limit});
+        const SymbolSpan& span = *point.Span;
+        const std::int64_t birthUtc = universal;
+        const auto minutesOf = [&](const std::optional<SpanEdge>& edge) { return (edge->Utc - birthUtc) / 60; };
+        QCOMPARE(span.Earlier.size() + 1 + span.Later.size(), stays.size());
+        std::size_t s = 0;
+        for (const SpanStay& stay : span.Earlier) {
+            QCOMPARE(minutesOf(stay.From), stays[s].first);
+            QCOMPARE(minutesOf(stay.Until), stays[s].second);
+            ++s;
+        }
+        QCOMPARE(minutesOf(span.From), stays[s].first);
+        QCOMPARE(minutesOf(span.Until), stays[s].second);
+        ++s;
+        for (const SpanStay& stay : span.Later) {
+            QCOMPARE(minutesOf(stay.From), stays[s].first);
+            QCOMPARE(minutesOf(stay.Until), stays[s].second);
+            ++s;
+        }
+        QVERIFY(stays.size() >= 2);
+        const QString text = QString::fromStdString(spanText(span));
+        qInfo("%s", qPrintable(text));
+        if (!again.isEmpty())
+            QVERIFY2(text.endsWith(again), qPrintable(text));
     }
 
     // At the equator and at the window's last minute of latitude either side, the chart's points are
@@ -288,7 +527,8 @@ private slots:
                 QCOMPARE(angle.Degree, int(std::floor(angle.Longitude)));
                 QVERIFY(angle.Symbols.Karmic >= 1 && angle.Symbols.Karmic <= 360);
                 QVERIFY(angle.Span && angle.Span->From && angle.Span->Until);
-                QVERIFY(minutesFrom(birth, *angle.Span->From) <= 0 && minutesFrom(birth, *angle.Span->Until) >= 0);
+                QVERIFY(minutesFrom(birth, angle.Span->From->Local) <= 0
+                        && minutesFrom(birth, angle.Span->Until->Local) >= 0);
                 QVERIFY(QString::fromStdString(chartNoteText(angle, reading.Engine, NodeKind::Mean))
                             .contains(" local time"));
             }

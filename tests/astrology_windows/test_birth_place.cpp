@@ -14,6 +14,7 @@
 #include "tests/doubles/WorkspaceFixture.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -526,6 +527,33 @@ private slots:
         QVERIFY2(doubles->messages.lastText().contains(words), qPrintable(doubles->messages.lastText()));
         QCOMPARE(main->birthData().IsDST, tick);
         QVERIFY(loadedDisplay());
+    }
+
+    // A full chart's spans are shown on the picked place's clock. Madrid, 29 September 1985, 02:30: the EU rule
+    // of 1981-1995 ended summer time on the last Sunday of September at 01:00 UT, the clocks going from 03:00
+    // CEST back to 02:00 CET, so 02:30 was shown twice and is read as CEST, 00:30 UT. The Sun keeps its degree
+    // for about a day, so its span runs from the evening before (CEST) to past the change (CET): both edges
+    // name their clock. Back at a date far from any change, the span says "local time".
+    void fullChartSpansFollowThePlaceClock() {
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        child<QAction>(main, "mnuFullChart")->setChecked(true);
+        setMoment(main, 1985, 9, 29, 2, 30);
+        setPlace(main, "Madrid", "Madrid", "Spain");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        child<QPushButton>(main, "cmdRashi")->click();
+        frmSabianSymbolAstrologyDisplay* display = loadedDisplay();
+        QVERIFY(display);
+        const QString sun = display->panel(ReadingBody::Sun, PanelKind::Karmic)->toolTip();
+        qInfo("%s", qPrintable(sun));
+        QVERIFY2(sun.contains(QStringLiteral(" CEST to ")) && sun.endsWith(QStringLiteral(" CET")), qPrintable(sun));
+
+        child<QPushButton>(display, "cmdOK")->click();
+        flushDeletes();
+        setMoment(main, 1985, 7, 20, 14, 0);
+        child<QPushButton>(main, "cmdRashi")->click();
+        const QString july = loadedDisplay()->panel(ReadingBody::Sun, PanelKind::Karmic)->toolTip();
+        QVERIFY2(july.endsWith(QStringLiteral(" local time")), qPrintable(july));
     }
 };
 

@@ -175,18 +175,18 @@ private slots:
         QCOMPARE(child<QAction>(openAstrologyMain(*workspace), item)->isChecked(), !ticked);
     }
 
-    // Full Chart adds six tabs after Saturn with their three panels, whose symbols are the reading's; each
-    // panel's tooltip and description say the exact place and the span. Unticked, the next reading has the
-    // seven tabs again and the tooltips as without the option.
+    // Full Chart adds eight tabs after Saturn (the four angles among them) with their three panels, whose symbols are
+    // the reading's; each panel's tooltip and description say the exact place and the span. Unticked, the next reading
+    // has the seven tabs again and the tooltips as without the option.
     void fullChartAddsAndDropsTabs() {
         frmSabianSymbolAstrologyMain* main = openAstrologyMain(*workspace);
         enterBirth(main);
         child<QAction>(main, "mnuFullChart")->setChecked(true);
         frmSabianSymbolAstrologyDisplay* display = find(main);
         auto* tabs = child<QTabBar>(display, "TabScripts");
-        QCOMPARE(tabs->count(), 13);
+        QCOMPARE(tabs->count(), 15);
         // Each tab named by its body alone, whole within the strip; the frames keep their captions.
-        for (int t = 0; t < 13; ++t) {
+        for (int t = 0; t < 15; ++t) {
             const QString name = utf8(ReadingPointNames[std::size_t(t)]);
             QCOMPARE(tabs->tabText(t), name);
             QVERIFY2(tabs->tabRect(t).width() > tabs->fontMetrics().horizontalAdvance(name.split(' ').last()),
@@ -201,14 +201,9 @@ private slots:
         const AstrologyReading reading = Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit,
                                                           main->chartRequest());
         QVERIFY(reading.Chart);
-        const BodyReading* points[13];
-        for (int b = 0; b < 7; ++b)
-            points[b] = &reading.Bodies[std::size_t(b)];
-        for (int b = 0; b < 4; ++b)
-            points[7 + b] = &reading.Chart->Bodies[std::size_t(b)];
-        points[11] = &reading.Chart->Angles[0];
-        points[12] = &reading.Chart->Angles[1];
-        for (int t = 0; t < 13; ++t) {
+        const std::vector<const BodyReading*> points = everyPoint(reading);
+        QCOMPARE(points.size(), std::size_t(15));
+        for (int t = 0; t < 15; ++t) {
             const SymbolTriple& s = points[t]->Symbols;
             const SymbolNumber numbers[3] = {s.Karmic, s.Focus, s.Quest};
             const QString note = QString::fromStdString(chartNoteText(*points[t], reading.Engine, NodeKind::True));
@@ -233,6 +228,8 @@ private slots:
         qInfo("%s", qPrintable(panelOf(display, 11, 0)->toolTip()));
         qInfo("%s", qPrintable(panelOf(display, 1, 0)->toolTip()));
         QVERIFY(panelOf(display, 11, 0)->toolTip().startsWith(QStringLiteral("Ascendant at ")));
+        QVERIFY(panelOf(display, 13, 0)->toolTip().startsWith(QStringLiteral("Descendant at ")));
+        QVERIFY(panelOf(display, 14, 0)->toolTip().startsWith(QStringLiteral("Imum Coeli at ")));
 
         child<QPushButton>(display, "cmdOK")->click();
         flushDeletes();
@@ -247,7 +244,7 @@ private slots:
     }
 
     // At the equator and on the last minute of latitude the window accepts, north and south, every panel of
-    // the thirteen tabs shows a real symbol and a tooltip without "nan".
+    // the fifteen tabs shows a real symbol and a tooltip without "nan".
     void equatorAndPolesShowRealSymbols_data() {
         QTest::addColumn<QString>("latDeg");
         QTest::addColumn<QString>("latMin");
@@ -268,8 +265,8 @@ private slots:
         child<QAction>(main, "mnuFullChart")->setChecked(true);
         child<QAction>(main, "mnuPrecise")->setChecked(true);
         frmSabianSymbolAstrologyDisplay* display = find(main);
-        QCOMPARE(child<QTabBar>(display, "TabScripts")->count(), 13);
-        for (int t = 0; t < 13; ++t)
+        QCOMPARE(child<QTabBar>(display, "TabScripts")->count(), 15);
+        for (int t = 0; t < 15; ++t)
             for (int k = 0; k < 3; ++k) {
                 QGroupBox* panel = panelOf(display, t, k);
                 const QString tip = panel->toolTip();

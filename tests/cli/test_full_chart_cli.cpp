@@ -2,6 +2,7 @@
 // of local birth times over which each symbol holds; the flags' refusals.
 #include "tests/cli/SabianRun.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,7 +57,9 @@ private slots:
         const QStringList angleNames = {"Ascendant", "Midheaven", "Descendant", "Imum Coeli"};
         QCOMPARE(bodies.size(), bodyNames.size());
         QCOMPARE(angles.size(), angleNames.size());
-        const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d$"));
+        // Local times with the offset of the clock at each edge: British Summer Time here, or Greenwich time for a
+        // slow planet's edge in winter (the birth's clock is a zone row with the tick, one offset throughout).
+        const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d\\+01:00$"));
         const QString born = QStringLiteral("2000-06-01T09:54");
         auto check = [&](const QJsonObject& entry, const QString& key, const QString& name) {
             QCOMPARE(entry[key].toString(), name);
@@ -75,9 +78,10 @@ private slots:
                     QVERIFY2(value.isString(), qPrintable(name));
             }
             if (entry["holds_from"].isString())
-                QVERIFY2(entry["holds_from"].toString() <= born, qPrintable(name));
+                QVERIFY2(entry["holds_from"].toString().left(16) <= born, qPrintable(name));
             if (entry["holds_until"].isString())
-                QVERIFY2(entry["holds_until"].toString() >= born, qPrintable(name));
+                QVERIFY2(entry["holds_until"].toString().left(16) >= born, qPrintable(name));
+            QVERIFY2(entry["holds_again"].isArray(), qPrintable(name));
         };
         for (qsizetype b = 0; b < bodies.size(); ++b)
             check(bodies[b].toObject(), "body", bodyNames[b]);
@@ -115,6 +119,55 @@ private slots:
         QVERIFY(text.contains(
             QRegularExpression("\nAscendant at [^\n]*\n  This symbol holds for births from \\d\\d:\\d\\d to "
                                "\\d\\d:\\d\\d local time\n")));
+    }
+
+    // At a place, each edge is shown on the place's clock with its own offset: New York on 28 October 1990 at
+    // 01:10, the first showing of the hour the clocks repeated. The US rules of 1987-2006: EDT (UTC-4) from the
+    // first Sunday of April 02:00 EST to the last Sunday of October 02:00 EDT, EST (UTC-5) otherwise; in UT,
+    // summer time ended 29 October 1989 06:00, began 1 April 1990 07:00, ended 28 October 1990 06:00, began
+    // 7 April 1991 07:00 and ended 27 October 1991 06:00.
+    // Every edge of every point, read with its offset, is an instant whose offset is the one the rule gives, and
+    // the Moon's span, which runs past the change, says EST in the text.
+    void edgesCarryThePlaceOffset() {
+        const QStringList args = {"astrology", "--name",  "Test Person",       "--date",       "1990-10-28", "--time",
+                                  "01:10",     "--place", "New York, NY, USA", "--full-chart", "--precise"};
+        const SabianRun run = runSabian(args + QStringList{"--json"});
+        QCOMPARE(run.status, 0);
+        const QJsonObject reading = jsonOf(run);
+        const QRegularExpression iso(
+            QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)T(\\d\\d):(\\d\\d)([+-])(\\d\\d):(\\d\\d)$"));
+        // Minutes since 1970 of a universal date and time.
+        const auto minutesAt = [](int year, int month, int day, int hour, int minute) {
+            return (QDate(year, month, day).toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 1440 + hour * 60
+                   + minute;
+        };
+        const qint64 dstEnd1989 = minutesAt(1989, 10, 29, 6, 0), dstStart = minutesAt(1990, 4, 1, 7, 0),
+                     dstEnd = minutesAt(1990, 10, 28, 6, 0), dstStart1991 = minutesAt(1991, 4, 7, 7, 0),
+                     dstEnd1991 = minutesAt(1991, 10, 27, 6, 0);
+        int checked = 0;
+        for (const char* group : {"bodies", "angles"})
+            for (const QJsonValue point : reading[group].toArray())
+                for (const char* side : {"holds_from", "holds_until"}) {
+                    if (point[side].isNull())
+                        continue;
+                    const QRegularExpressionMatch m = iso.match(point[side].toString());
+                    QVERIFY2(m.hasMatch(), qPrintable(point[side].toString()));
+                    const int offset = (m.captured(6) == "-" ? -1 : 1)
+                                       * (m.captured(7).toInt() * 60 + m.captured(8).toInt());
+                    const qint64 universal = minutesAt(m.captured(1).toInt(), m.captured(2).toInt(),
+                                                       m.captured(3).toInt(), m.captured(4).toInt(),
+                                                       m.captured(5).toInt())
+                                             - offset;
+                    const bool summer = universal < dstEnd1989 || (universal >= dstStart && universal < dstEnd)
+                                        || (universal >= dstStart1991 && universal < dstEnd1991);
+                    QVERIFY2(offset == (summer ? -240 : -300), qPrintable(point[side].toString()));
+                    ++checked;
+                }
+        QVERIFY(checked >= 20);
+        const QString moonUntil = reading["bodies"].toArray()[1].toObject()["holds_until"].toString();
+        QVERIFY2(moonUntil.endsWith("-05:00"), qPrintable(moonUntil));
+        const SabianRun text = runSabian(args);
+        QVERIFY(text.out.contains(" EST\n") || text.out.contains(" EST,") || text.out.contains(" EST "));
     }
 
     // Without --full-chart nothing of the chart appears.

@@ -10,6 +10,7 @@
 #include "shell/chrome/MdiWorkspace.h"
 #include "tests/doubles/TestServices.h"
 #include "tests/printout/PdfText.h"
+#include "zonehistory/BuiltInClockHistory.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -159,6 +160,43 @@ private slots:
         const QString plain = QString::fromStdString(readingPlainText(document));
         QVERIFY2(plain.contains("Positions:      " + positions), qPrintable(plain.left(600)));
         QVERIFY2(plain.contains("Sabian Symbols for Imum Coeli"), qPrintable(plain.right(600)));
+    }
+
+    // A full chart's spans go into the copy, the text file and the PDF, each under its body's heading, as the
+    // tooltips say them: a birth at New York at 01:10 on 28 October 1990 (EDT, the first showing of the hour
+    // the clocks repeated), whose Moon's span runs past 06:00 UT, when the clocks went back to EST.
+    void spansArePrinted() {
+        const BuiltInClockHistory history;
+        const EnteredValues values{"Ada Quill", "74", "0", "40", "43", 9, 28, 1990};
+        const ZoneOffset zone = Zone_Correction(-4 * 3600);
+        const BirthData birth = Capture_Birth_Data(values, 1, 10, zone, false, false, false);
+        ChartRequest chart;
+        chart.FullChart = true;
+        chart.Clock = BirthClock(history, "America/New_York", -74.006, -4 * 3600);
+        const AstrologyRecord record{birth, "New York, New York, United States", "America/New_York", zone,
+                                     Assemble_Reading(birth, zone, PositionEngine::Precise, chart)};
+        const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
+        const QString plain = QString::fromStdString(readingPlainText(document));
+        QCOMPARE(plain.count(QStringLiteral("This symbol holds for births from ")), 15);
+        const std::vector<const BodyReading*> points = everyPoint(record.Reading);
+        QCOMPARE(points.size(), document.Sections.size());
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            std::string note = spanText(*points[p]->Span);
+            note[0] = 'T';
+            QCOMPARE(document.Sections[p].Note, note);
+            QVERIFY(plain.contains(QString::fromStdString(document.Sections[p].Heading + "\n\n" + note + ".\n")));
+        }
+        const std::string moon = document.Sections[std::size_t(ReadingBody::Moon)].Note;
+        qInfo("%s", moon.c_str());
+        QVERIFY2(QString::fromStdString(moon).contains(QStringLiteral(" EST")), moon.c_str());
+
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString path = folder->filePath(QStringLiteral("spans.pdf"));
+        QCOMPARE(saveReadingPdf(document, path, QPageSize::A4), QString());
+        const QString text = pdfText(path);
+        for (const DocumentSection& section : document.Sections)
+            QVERIFY2(text.contains(utf8(section.Note + ".")), section.Note.c_str());
     }
 
     // Copy Reading and Save Reading As (plain text) give the same text, which holds the reading.
