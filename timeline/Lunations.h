@@ -1,0 +1,49 @@
+#pragma once
+// New and Full Moons and the eclipses among them. Pure C++, double precision.
+//
+// Time scales: Julian Days of universal time (UT1) in and out; the series run on TT (ephemeris/precise/).
+// Frame: geocentric, ecliptic of date, true equinox of date, apparent places.
+// Valid range: the engine's, TimelineFirstJulianDay .. TimelineLastJulianDay (Timeline.h).
+#include "timeline/Timeline.h"
+
+#include <optional>
+#include <vector>
+
+// A New Moon (the Moon's apparent longitude minus the Sun's is 0) or a Full Moon (180).
+struct Lunation {
+    double JulianDayUT;
+    bool Full;
+    double SunLongitude;   // degrees at that moment
+    double MoonLongitude;  // degrees
+};
+
+// The Moon's elongation, its apparent longitude minus the Sun's, degrees in (-180, 180].
+double Moon_Elongation(double julianDayUT);
+
+// Every New Moon (when `newMoons`) and Full Moon (when `fullMoons`) at moments from `from` to `to` (excluded), in
+// time order. Method: the mean phases of Meeus (Astronomical Algorithms, 2nd ed., eq. 49.1) give each moment to
+// within about 14 hours; the elongation always grows (the Moon moves at least 11.8 degrees a day, the Sun at most
+// 1.02), so it crosses each target once in the bracket of LunationBracketDays either side, where Brent's method
+// finds it to RootToleranceDays. Accuracy: that of the engine's Moon (3" is about 6 s of its motion against
+// the Sun).
+std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool fullMoons,
+                                const std::function<bool()>& stop = {});
+
+// An eclipse: its type and its moment of greatest eclipse (universal time).
+struct Eclipse {
+    EclipseType Type;
+    double GreatestJulianDayUT;
+    double Gamma;       // the least distance of the shadow's axis from the Earth's centre (solar), or of the
+                        // Moon's centre from the shadow's axis (lunar), in Earth radii; signed as Meeus's
+    double Magnitude;   // solar: not given (0); lunar: the umbral magnitude (negative for a penumbral eclipse)
+};
+
+// Whether a New or Full Moon is an eclipse, its type and greatest eclipse. Method: the eclipse's existence and
+// type from gamma and u (the shadow cone's radius at the Earth's distance) of Meeus's chapter 54, from the mean
+// lunation's elements; the moment of greatest eclipse from the engine itself: the least angular distance between
+// the Moon's centre and the Sun's (solar) or the Earth's shadow's centre, the point opposite the Sun (lunar),
+// with the Moon's latitude from the ELP/MPP02 series, by Newton's method on the distance's rate.
+// Accuracy, against a JPL-based ephemeris for every eclipse of 1900-2100 (tests/timeline): see the test's
+// figures; the type follows Meeus's thresholds, so eclipses within a hair of a class boundary may take the
+// neighbouring class.
+std::optional<Eclipse> Eclipse_Of(const Lunation& lunation);
