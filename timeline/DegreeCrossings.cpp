@@ -9,6 +9,9 @@ constexpr double FullCircle = 360.0;
 // The largest number of interpolation steps Brent's method takes; with a bracket of days and a tolerance of
 // 1e-6 day bisection alone would need about 30.
 constexpr int MostRootIterations = 100;
+// A station is placed to 1e-5 day (under a second): near it the point barely moves, so a boundary that close to
+// where it turns would be a touch, not a crossing.
+constexpr double StationToleranceDays = 1e-5;
 // The golden section's ratio, (sqrt 5 - 1) / 2.
 constexpr double GoldenRatio = 0.6180339887498949;
 
@@ -115,6 +118,31 @@ double Brent_Root(const std::function<double(double)>& f, double a, double b, do
     return b;
 }
 
+double Increasing_Root(const std::function<double(double)>& f, double low, double high, double guess, double slope,
+                       double tolerance) {
+    double x = guess;
+    double fx = f(x);
+    for (int i = 0; i < MostRootIterations; ++i) {
+        if (fx == 0.0)
+            return x;
+        if (fx < 0.0)
+            low = x;
+        else
+            high = x;
+        double next = slope > 0.0 ? x - fx / slope : 0.5 * (low + high);
+        if (!(next > low && next < high))
+            next = 0.5 * (low + high);
+        if (std::fabs(next - x) < tolerance || high - low < tolerance)
+            return next;
+        const double fNext = f(next);
+        if (fNext != fx)
+            slope = (fNext - fx) / (next - x);
+        x = next;
+        fx = fNext;
+    }
+    return x;
+}
+
 double Golden_Maximum(const std::function<double(double)>& f, double a, double b, double tolerance) {
     double x1 = b - GoldenRatio * (b - a);
     double x2 = a + GoldenRatio * (b - a);
@@ -166,7 +194,7 @@ std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, d
                 return current.Value + std::remainder(longitude(t) - current.Value, FullCircle);
             };
             const double turn = Golden_Maximum([&](double t) { return sign * unwrapped(t); }, previous.Time,
-                                               next.Time, RootToleranceDays);
+                                               next.Time, StationToleranceDays);
             const Node station{turn, unwrapped(turn)};
             if (station.Time < current.Time) {
                 crossingsBetween(longitude, previous, station, from, to, out);

@@ -46,6 +46,13 @@ std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, d
 // does not shrink it fast enough.
 double Brent_Root(const std::function<double(double)>& f, double a, double b, double fa, double fb, double tolerance);
 
+// A root of an increasing f known to lie in (low, high), from a first guess and an estimate of f's slope there:
+// Newton's method with the slope updated by the secant of the last two points, safeguarded by bisection of the
+// bracket (kept from the signs of f) whenever a step would leave it. Ends when a step is shorter than
+// `tolerance`. The bracket's ends are not evaluated.
+double Increasing_Root(const std::function<double(double)>& f, double low, double high, double guess, double slope,
+                       double tolerance);
+
 // The argument of the largest value of f in [a, b] by golden-section search, to `tolerance`; f is taken to rise
 // and then fall once there.
 double Golden_Maximum(const std::function<double(double)>& f, double a, double b, double tolerance);

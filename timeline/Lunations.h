@@ -23,8 +23,9 @@ double Moon_Elongation(double julianDayUT);
 // Every New Moon (when `newMoons`) and Full Moon (when `fullMoons`) at moments from `from` to `to` (excluded), in
 // time order. Method: the mean phases of Meeus (Astronomical Algorithms, 2nd ed., eq. 49.1) give each moment to
 // within about 14 hours; the elongation always grows (the Moon moves at least 11.8 degrees a day, the Sun at most
-// 1.02), so it crosses each target once in the bracket of LunationBracketDays either side, where Brent's method
-// finds it to RootToleranceDays. Accuracy: that of the engine's Moon (3" is about 6 s of its motion against
+// 1.02), so it crosses each target once within a day either side, where a safeguarded Newton's method
+// (Increasing_Root, DegreeCrossings.h), from the mean phase with the mean rate, finds it to RootToleranceDays in
+// four or five evaluations. Accuracy: that of the engine's Moon (3" is about 6 s of its motion against
 // the Sun).
 std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool fullMoons,
                                 const std::function<bool()>& stop = {});

@@ -22,11 +22,13 @@ constexpr double UnixEpochJulianDay = 2440587.5;
 constexpr int SkyBodyCount = 11;
 
 // Days between samples of each body's longitude for its degree crossings (DegreeCrossings.h): shorter than half
-// the shortest time between two of its stations, so that no brief reversal hides inside a step. The Sun and the
-// Moon never turn back (the step only has to keep each under half a turn); Mercury's retrograde arcs last at
-// least 19 days and Venus's, Mars's and the outer planets' far longer; the mean node always goes backwards. The
-// true node turns round twice or more a month, the shortest of its forward or backward runs lasting about
-// 1.5 days over 1900-2100 (found by sampling it every 0.01 day): it is sampled every half day.
+// the shortest time between two of its stations, so that no reversal hides inside a step. The Sun and the Moon
+// never turn back (the step only has to keep each under half a turn); Mercury's retrograde arcs last at least
+// 19 days and Venus's, Mars's and the outer planets' far longer; the mean node always goes backwards. The true
+// node turns round several times a month: sampled every 0.01 day over 1900-2100 it makes 10,714 turns, and 688
+// of its runs between two turns last under a day (the shortest 0.09 day) but none of those spans more than
+// 0.0018 degree. A half-day step finds every longer run; a whole-degree boundary inside one of the brief ones,
+// whose pair of crossings it can miss, is a chance of under 1 in 500 for each.
 constexpr std::array<double, SkyBodyCount> SkyStepDays = {
     5.0,  // Sun
     2.0,  // Moon

@@ -32,7 +32,7 @@
 
 // The first and last universal moments served: 1900-01-01 00:00 and 2101-01-01 00:00 UT.
 inline constexpr double TimelineFirstJulianDay = 2415020.5;
-inline constexpr double TimelineLastJulianDay = 2488069.5;
+inline constexpr double TimelineLastJulianDay = 2488434.5;
 
 // The kinds of event, in the order of their JSON names (EventKindNames).
 enum class EventKind { NewMoon, FullMoon, SolarEclipse, LunarEclipse, Ingress, Transit, Progression };

@@ -77,10 +77,13 @@ BodyPosition Precise_Planet_Position(PlanetBody body, double julianDayUT) {
 
 BodyPosition Precise_Moon_Position(double julianDayUT) {
     const double T = Dynamical_Centuries(julianDayUT);
-    const MomentFrame& frame = momentFrame(T);
     const double moonT = T - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
-    return bodyPosition(moonInertialLongitude(moonT) + frame.Precession.GeneralPrecession
-                        + frame.NutationOfDate.Longitude);
+    // The Moon needs no Earth: a search that asks for the Moon alone skips the frame's VSOP87 series.
+    if (const MomentFrame* frame = keptMomentFrame(T))
+        return bodyPosition(moonInertialLongitude(moonT) + frame->Precession.GeneralPrecession
+                            + frame->NutationOfDate.Longitude);
+    return bodyPosition(moonInertialLongitude(moonT) + eclipticPrecession(T).GeneralPrecession
+                        + nutationInLongitude(T));
 }
 
 PrecisePositions Precise_Calculation(const BirthMoment& birth) {
