@@ -36,7 +36,7 @@ std::string Calendar_Folded(std::string_view line);
 std::string Event_Uid(const TimelineEvent& event);
 
 // The summary of an event, naming it and its symbol (the reading's Focus), for example
-// "New Moon: 9° Aquarius, symbol 309", "Ingress: Mars enters 15° Leo, retrograde, symbol 135",
+// "New Moon: 9° Aquarius, symbol 309", "Ingress: Mars enters 15° Leo, symbol 135, retrograde",
 // "Transit: Saturn to natal Sun, 9° Aquarius, symbol 309", "Total Solar Eclipse: 29° Aries, symbol 29",
 // "Progressed Moon: 5° Cancer, symbol 95".
 std::string Event_Summary(const TimelineEvent& event);
