@@ -13,8 +13,7 @@ constexpr std::string_view ProductId = "-//Quillon//Sabian Symbols Timeline//EN"
 
 std::string stampText(const CivilDateTime& t) {
     char text[20];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", t.Year, t.Month, t.Day, t.Hour, t.Minute,
-                  t.Second);
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second);
     return text;
 }
 
@@ -33,8 +32,8 @@ std::string lowerWord(std::string_view name) {
 // "9° Aquarius, symbol 309" for the reading's Focus of a degree.
 std::string symbolWords(const TimelineEvent& event) {
     const SymbolNumber focus = event.Symbols.Focus;
-    return std::to_string(DegreeInSign(focus)) + "\u00b0 " + std::string(CatalogueEntry(focus).SignName)
-           + ", symbol " + std::to_string(focus);
+    return std::to_string(DegreeInSign(focus)) + "\u00b0 " + std::string(CatalogueEntry(focus).SignName) + ", symbol "
+           + std::to_string(focus);
 }
 
 }  // namespace

@@ -193,8 +193,8 @@ std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, d
             auto unwrapped = [&](double t) {
                 return current.Value + std::remainder(longitude(t) - current.Value, FullCircle);
             };
-            const double turn = Golden_Maximum([&](double t) { return sign * unwrapped(t); }, previous.Time,
-                                               next.Time, StationToleranceDays);
+            const double turn = Golden_Maximum([&](double t) { return sign * unwrapped(t); }, previous.Time, next.Time,
+                                               StationToleranceDays);
             const Node station{turn, unwrapped(turn)};
             if (station.Time < current.Time) {
                 crossingsBetween(longitude, previous, station, from, to, out);

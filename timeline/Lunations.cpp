@@ -35,8 +35,7 @@ constexpr int GreatestEclipseSteps = 4;
 
 double meanPhaseJde(double k) {
     const double T = k / LunationsPerCentury;
-    return MeanLunationEpoch + MeanSynodicMonth * k
-           + T * T * (0.00015437 + T * (-0.000000150 + T * 0.00000000073));
+    return MeanLunationEpoch + MeanSynodicMonth * k + T * T * (0.00015437 + T * (-0.000000150 + T * 0.00000000073));
 }
 
 double sunLongitude(double jd) {
@@ -180,8 +179,7 @@ double leastDistance(double jd, bool full) {
     const double target = full ? 180.0 : 0.0;
     auto offsets = [&](double t, double& x, double& y) {
         y = moonLatitude(t);
-        x = std::remainder(moonLongitude(t) - sunLongitude(t) - target, FullCircle) * DegreesToRadians
-            * std::cos(y);
+        x = std::remainder(moonLongitude(t) - sunLongitude(t) - target, FullCircle) * DegreesToRadians * std::cos(y);
     };
     for (int i = 0; i < GreatestEclipseSteps; ++i) {
         double x0, y0, x1, y1;

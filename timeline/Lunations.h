@@ -34,9 +34,9 @@ std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool full
 struct Eclipse {
     EclipseType Type;
     double GreatestJulianDayUT;
-    double Gamma;       // the least distance of the shadow's axis from the Earth's centre (solar), or of the
-                        // Moon's centre from the shadow's axis (lunar), in Earth radii; signed as Meeus's
-    double Magnitude;   // solar: not given (0); lunar: the umbral magnitude (negative for a penumbral eclipse)
+    double Gamma;      // the least distance of the shadow's axis from the Earth's centre (solar), or of the
+                       // Moon's centre from the shadow's axis (lunar), in Earth radii; signed as Meeus's
+    double Magnitude;  // solar: not given (0); lunar: the umbral magnitude (negative for a penumbral eclipse)
 };
 
 // Whether a New or Full Moon is an eclipse, its type and greatest eclipse. Method: the eclipse's existence and

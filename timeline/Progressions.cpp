@@ -48,8 +48,8 @@ ProgressedAngles Progressed_Angles(const TimelineBirth& birth, double targetJuli
     return {angles.Ascendant, angles.Midheaven};
 }
 
-double Progressed_Longitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT,
-                            AngleMethod method, NodeKind node) {
+double Progressed_Longitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
+                            NodeKind node) {
     if (point == ReadingBody::Ascendant || point == ReadingBody::Midheaven) {
         const ProgressedAngles angles = Progressed_Angles(birth, targetJulianDayUT, method);
         return point == ReadingBody::Ascendant ? angles.Ascendant.Longitude : angles.Midheaven.Longitude;

@@ -38,5 +38,5 @@ ProgressedAngles Progressed_Angles(const TimelineBirth& birth, double targetJuli
 
 // A progressed point (Sun to Pluto, the North Node of `node`'s kind, the Ascendant or the Midheaven) at a
 // target moment; longitude in degrees, 0..360.
-double Progressed_Longitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT,
-                            AngleMethod method, NodeKind node);
+double Progressed_Longitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
+                            NodeKind node);

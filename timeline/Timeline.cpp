@@ -175,8 +175,8 @@ std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const
     const bool crossings = wants(EventKind::Ingress) || wants(EventKind::Transit);
     const bool progressions = wants(EventKind::Progression) && request.Birth;
     const std::vector<ReadingBody> skyBodies = crossings ? wantedBodies(request, false) : std::vector<ReadingBody>{};
-    const std::vector<ReadingBody> progressedPoints =
-        progressions ? wantedBodies(request, true) : std::vector<ReadingBody>{};
+    const std::vector<ReadingBody> progressedPoints = progressions ? wantedBodies(request, true)
+                                                                   : std::vector<ReadingBody>{};
 
     // The share of the work: a part for the lunations, one for each body, one for each progressed point.
     const double parts = (lunations ? 1.0 : 0.0) + double(skyBodies.size()) + double(progressedPoints.size());

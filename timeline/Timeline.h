@@ -46,7 +46,7 @@ inline constexpr std::array<std::string_view, EventKindCount> EventKindTitles = 
 // The kind of an eclipse: of the Sun total, annular, hybrid (annular-total) or partial; of the Moon total,
 // partial or penumbral.
 enum class EclipseType { None, Total, Annular, Hybrid, Partial, Penumbral };
-inline constexpr std::array<std::string_view, 6> EclipseTypeNames = {"",        "total",   "annular",
+inline constexpr std::array<std::string_view, 6> EclipseTypeNames = {"",       "total",   "annular",
                                                                      "hybrid", "partial", "penumbral"};
 
 // Which way a point crosses into its new degree: forwards (increasing longitude) or backwards.
@@ -80,8 +80,8 @@ TimelineBirth Birth_Points(double julianDayUT, double latitudeDegrees, double lo
 
 // What to look for.
 struct TimelineRequest {
-    double FromJulianDayUT = 0.0;  // events at or after this moment
-    double ToJulianDayUT = 0.0;    // and before this one
+    double FromJulianDayUT = 0.0;              // events at or after this moment
+    double ToJulianDayUT = 0.0;                // and before this one
     std::array<bool, EventKindCount> Kinds{};  // indexed by EventKind; all false: nothing
     // The bodies (for progressions the points) whose ingresses, transits and progressions are wanted; empty:
     // every one (Sun to Pluto and the North Node; for progressions also the Ascendant and the Midheaven).
@@ -97,13 +97,13 @@ struct TimelineRequest {
 // Moon the Moon.
 struct TimelineEvent {
     EventKind Kind;
-    double JulianDayUT;  // the moment, universal time
-    double JulianDayTT;  // the same moment in dynamical time
-    std::optional<ReadingBody> Body;        // the point whose place is read
-    double Longitude;                       // degrees, 0 <= Longitude < 360, just after the moment
-    int Degree;                             // the whole degree the point is in just after the moment, 0..359
-    SymbolTriple Symbols;                   // as the reading's: Symbol_Numbers(Degree)
-    std::optional<Direction> Motion;        // ingresses, transits, progressions
+    double JulianDayUT;               // the moment, universal time
+    double JulianDayTT;               // the same moment in dynamical time
+    std::optional<ReadingBody> Body;  // the point whose place is read
+    double Longitude;                 // degrees, 0..360: the point's at the moment; a crossing's boundary
+    int Degree;                       // the whole degree the point is in just after the moment, 0..359
+    SymbolTriple Symbols;             // as the reading's: Symbol_Numbers(Degree)
+    std::optional<Direction> Motion;  // ingresses, transits, progressions
     EclipseType Eclipse = EclipseType::None;
     double SyzygyJulianDayUT = 0.0;         // eclipses: the New or Full Moon
     std::optional<ReadingBody> NatalPoint;  // transits: the birth's point whose degree is reached

@@ -38,9 +38,9 @@ int main(int argc, char** argv) {
     request.FromJulianDayUT = Julian_Day_UT({2020, 1, 1, 0, 0, 0});
     request.ToJulianDayUT = Julian_Day_UT({2021, 1, 1, 0, 0, 0});
     request.Kinds.fill(true);
-    request.Bodies = {ReadingBody::Sun,    ReadingBody::Mars,      ReadingBody::Jupiter,  ReadingBody::Saturn,
-                      ReadingBody::Pluto,  ReadingBody::NorthNode, ReadingBody::Moon,     ReadingBody::Ascendant,
-                      ReadingBody::Midheaven};
+    request.Bodies = {ReadingBody::Sun,    ReadingBody::Mars,      ReadingBody::Jupiter,
+                      ReadingBody::Saturn, ReadingBody::Pluto,     ReadingBody::NorthNode,
+                      ReadingBody::Moon,   ReadingBody::Ascendant, ReadingBody::Midheaven};
     request.Birth = Birth_Points(Julian_Day_UT({1990, 1, 1, 12, 0, 0}), 51.5, 0.0, NodeKind::True);
     std::vector<TimelineEvent> events = Timeline_Events(request);
     // The Moon for its progressions only.

@@ -49,8 +49,8 @@ void TestCalendarFile::escaping_data() {
     QTest::newRow("line feed") << QByteArray("one\ntwo") << QByteArray("one\\ntwo");
     QTest::newRow("CRLF is one break") << QByteArray("one\r\ntwo") << QByteArray("one\\ntwo");
     QTest::newRow("lone CR") << QByteArray("one\rtwo") << QByteArray("one\\ntwo");
-    QTest::newRow("colon and UTF-8 kept") << QByteArray("9\xc2\xb0 Aquarius: caf\xc3\xa9")
-                                          << QByteArray("9\xc2\xb0 Aquarius: caf\xc3\xa9");
+    QTest::newRow("colon and UTF-8 kept")
+        << QByteArray("9\xc2\xb0 Aquarius: caf\xc3\xa9") << QByteArray("9\xc2\xb0 Aquarius: caf\xc3\xa9");
 }
 
 void TestCalendarFile::escaping() {
@@ -63,21 +63,19 @@ void TestCalendarFile::folding_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QList<int>>("octets");  // of each physical line, without CRLF and with the leading space
     const QByteArray a74(74, 'a'), a75(75, 'a');
-    const QByteArray degree("\xc2\xb0");           // U+00B0, two octets
-    const QByteArray prime("\xe2\x80\xb2");        // U+2032, three octets
-    const QByteArray star("\xf0\x9f\x8c\x9f");     // U+1F31F, four octets
+    const QByteArray degree("\xc2\xb0");        // U+00B0, two octets
+    const QByteArray prime("\xe2\x80\xb2");     // U+2032, three octets
+    const QByteArray star("\xf0\x9f\x8c\x9f");  // U+1F31F, four octets
     QTest::newRow("75 octets: one line") << a75 << QList<int>{75};
     QTest::newRow("76 octets: 75 and 1") << (a75 + "b") << QList<int>{75, 2};
     QTest::newRow("75 + 74 + 1 octets") << QByteArray(150, 'a') << QList<int>{75, 75, 2};
     // A two-octet character on octets 75-76 moves whole to the next line.
     QTest::newRow("two-octet character across the fold") << (a74 + degree + "x") << QList<int>{74, 4};
     // A two-octet character ending on octet 75 stays.
-    QTest::newRow("two-octet character ending at the fold") << (QByteArray(73, 'a') + degree + "x")
-                                                            << QList<int>{75, 2};
-    QTest::newRow("three-octet character across the fold") << (QByteArray(73, 'a') + prime + "x")
-                                                            << QList<int>{73, 5};
-    QTest::newRow("four-octet character across the fold") << (QByteArray(72, 'a') + star + "x")
-                                                          << QList<int>{72, 6};
+    QTest::newRow("two-octet character ending at the fold")
+        << (QByteArray(73, 'a') + degree + "x") << QList<int>{75, 2};
+    QTest::newRow("three-octet character across the fold") << (QByteArray(73, 'a') + prime + "x") << QList<int>{73, 5};
+    QTest::newRow("four-octet character across the fold") << (QByteArray(72, 'a') + star + "x") << QList<int>{72, 6};
     // The second line holds 74 octets after its space: a character across that fold moves too.
     QTest::newRow("across the second fold") << (a75 + QByteArray(73, 'b') + degree) << QList<int>{75, 74, 3};
     QTest::newRow("all two-octet characters") << degree.repeated(40) << QList<int>{74, 7};

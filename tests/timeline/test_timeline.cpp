@@ -42,9 +42,8 @@ std::string referencePath(const char* name) {
 
 // The arc (arcseconds) a point travels in `seconds` at its rate around `jd`.
 double arcOfTime(ReadingBody body, NodeKind node, double jd, double seconds) {
-    const double rate = std::fabs(std::remainder(Sky_Longitude(body, jd + 0.01, node)
-                                                     - Sky_Longitude(body, jd - 0.01, node),
-                                                 360.0))
+    const double rate = std::fabs(std::remainder(
+                            Sky_Longitude(body, jd + 0.01, node) - Sky_Longitude(body, jd - 0.01, node), 360.0))
                         / 0.02;
     return rate * seconds / SecondsPerDay * 3600.0;
 }
@@ -81,7 +80,8 @@ void TestTimeline::publishedLunations_data() {
     QTest::addColumn<int>("focus");         // the symbol read: the reading's Focus of the point's degree
 
     // Meeus, Astronomical Algorithms, example 49.a: the New Moon of 1977 February 18 at 3h37m42s TD (his method
-    // gives 3h37m40s); Delta T was 47.6 s, so 3h36m54s UT. The Sun at 329.37 degrees (swetest; 29 Aquarius 22'): symbol 330.
+    // gives 3h37m40s); Delta T was 47.6 s, so 3h36m54s UT. The Sun at 329.37 degrees (swetest; 29 Aquarius 22'): symbol
+    // 330.
     QTest::newRow("Meeus 49.a, New Moon 1977-02-18") << jdOf(1977, 2, 18, 3, 36, 54) << false << 60.0 << 330;
     // U.S. Naval Observatory, phases of the Moon 2000 (to the minute, so 30 s more): New Moon January 6 18:14 UT,
     // the Sun at 15 Capricorn 44' (swetest: 285.73), symbol 286; Full Moon January 21 04:40 UT, the Moon at
@@ -101,7 +101,8 @@ void TestTimeline::publishedLunations() {
     const std::vector<TimelineEvent> events = Timeline_Events(request);
     QCOMPARE(events.size(), std::size_t(1));
     const TimelineEvent& event = events.front();
-    QVERIFY2(std::fabs(event.JulianDayUT - published) * SecondsPerDay <= tolerance, Utc_Text(event.JulianDayUT).c_str());
+    QVERIFY2(std::fabs(event.JulianDayUT - published) * SecondsPerDay <= tolerance,
+             Utc_Text(event.JulianDayUT).c_str());
     QCOMPARE(event.Body, full ? ReadingBody::Moon : ReadingBody::Sun);
     QCOMPARE(int(event.Symbols.Focus), focus);
 }
@@ -159,8 +160,8 @@ void TestTimeline::publishedEclipses() {
     QFETCH(int, type);
     QFETCH(double, greatest);
     const EventKind kind = lunar ? EventKind::LunarEclipse : EventKind::SolarEclipse;
-    const std::vector<TimelineEvent> events =
-        Timeline_Events(requestOf(greatest - 10.0, greatest + 10.0, {kind, EventKind::NewMoon, EventKind::FullMoon}));
+    const std::vector<TimelineEvent> events = Timeline_Events(
+        requestOf(greatest - 10.0, greatest + 10.0, {kind, EventKind::NewMoon, EventKind::FullMoon}));
     auto eclipse = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) { return e.Kind == kind; });
     QVERIFY(eclipse != events.end());
     QCOMPARE(int(eclipse->Eclipse), type);
@@ -168,7 +169,8 @@ void TestTimeline::publishedEclipses() {
              Utc_Text(eclipse->JulianDayUT).c_str());
     // Its place is its syzygy's: the New or Full Moon of the same request.
     auto syzygy = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) {
-        return e.Kind == (lunar ? EventKind::FullMoon : EventKind::NewMoon) && std::fabs(e.JulianDayUT - greatest) < 0.5;
+        return e.Kind == (lunar ? EventKind::FullMoon : EventKind::NewMoon)
+               && std::fabs(e.JulianDayUT - greatest) < 0.5;
     });
     QVERIFY(syzygy != events.end());
     QCOMPARE(eclipse->SyzygyJulianDayUT, syzygy->JulianDayUT);
@@ -191,9 +193,8 @@ void TestTimeline::eclipsesPerYear() {
     QFETCH(int, year);
     QFETCH(int, solar);
     QFETCH(int, lunar);
-    const std::vector<TimelineEvent> events =
-        Timeline_Events(requestOf(jdOf(year, 1, 1, 0, 0, 0), jdOf(year + 1, 1, 1, 0, 0, 0),
-                                  {EventKind::SolarEclipse, EventKind::LunarEclipse}));
+    const std::vector<TimelineEvent> events = Timeline_Events(requestOf(
+        jdOf(year, 1, 1, 0, 0, 0), jdOf(year + 1, 1, 1, 0, 0, 0), {EventKind::SolarEclipse, EventKind::LunarEclipse}));
     QCOMPARE(int(std::count_if(events.begin(), events.end(),
                                [](const TimelineEvent& e) { return e.Kind == EventKind::SolarEclipse; })),
              solar);
@@ -212,8 +213,8 @@ void TestTimeline::eclipseReference() {
             expected.push_back(row);
     }
     QVERIFY(expected.size() > 400);
-    const std::vector<TimelineEvent> events =
-        Timeline_Events(requestOf(Jd1950, Jd2050, {EventKind::SolarEclipse, EventKind::LunarEclipse}));
+    const std::vector<TimelineEvent> events = Timeline_Events(
+        requestOf(Jd1950, Jd2050, {EventKind::SolarEclipse, EventKind::LunarEclipse}));
     QCOMPARE(events.size(), expected.size());
     int typeRight = 0, within2 = 0;
     double largest = 0.0;
@@ -248,18 +249,16 @@ void TestTimeline::stationGivesThreeCrossings() {
         Direction Motion;
         double JulianDay;
     };
-    const Expected expected[] = {{299, Direction::Direct, 2459987.202446},
-                                 {300, Direction::Direct, 2460027.016230},
-                                 {300, Direction::Retrograde, 2460106.899415},
-                                 {299, Direction::Retrograde, 2460152.960930},
-                                 {299, Direction::Direct, 2460298.560633},
-                                 {300, Direction::Direct, 2460330.539004}};
+    const Expected expected[] = {
+        {299, Direction::Direct, 2459987.202446},     {300, Direction::Direct, 2460027.016230},
+        {300, Direction::Retrograde, 2460106.899415}, {299, Direction::Retrograde, 2460152.960930},
+        {299, Direction::Direct, 2460298.560633},     {300, Direction::Direct, 2460330.539004}};
     QCOMPARE(events.size(), std::size(expected));
     for (std::size_t i = 0; i < events.size(); ++i) {
         QCOMPARE(int(events[i].Longitude), expected[i].Boundary);
         QCOMPARE(events[i].Motion, expected[i].Motion);
-        QCOMPARE(events[i].Degree, expected[i].Motion == Direction::Direct ? expected[i].Boundary
-                                                                           : expected[i].Boundary - 1);
+        QCOMPARE(events[i].Degree,
+                 expected[i].Motion == Direction::Direct ? expected[i].Boundary : expected[i].Boundary - 1);
         // Within 5" of Pluto's travel (it creeps near its stations, so that is hours).
         const double seconds = std::fabs(events[i].JulianDayUT - expected[i].JulianDay) * SecondsPerDay;
         QVERIFY2(arcOfTime(ReadingBody::Pluto, NodeKind::True, expected[i].JulianDay, seconds) <= 5.0,
@@ -294,9 +293,9 @@ void TestTimeline::transitsReachNatalDegree() {
 // different forecasts of Delta T (printed, not held to the limit).
 void TestTimeline::ingressReference() {
     const std::map<std::string, ReadingBody> bodies = {
-        {"Sun", ReadingBody::Sun},       {"Moon", ReadingBody::Moon},       {"Mercury", ReadingBody::Mercury},
-        {"Venus", ReadingBody::Venus},   {"Mars", ReadingBody::Mars},       {"Jupiter", ReadingBody::Jupiter},
-        {"Saturn", ReadingBody::Saturn}, {"Uranus", ReadingBody::Uranus},   {"Neptune", ReadingBody::Neptune},
+        {"Sun", ReadingBody::Sun},       {"Moon", ReadingBody::Moon},          {"Mercury", ReadingBody::Mercury},
+        {"Venus", ReadingBody::Venus},   {"Mars", ReadingBody::Mars},          {"Jupiter", ReadingBody::Jupiter},
+        {"Saturn", ReadingBody::Saturn}, {"Uranus", ReadingBody::Uranus},      {"Neptune", ReadingBody::Neptune},
         {"Pluto", ReadingBody::Pluto},   {"MeanNode", ReadingBody::NorthNode}, {"TrueNode", ReadingBody::NorthNode}};
     const auto rows = readReferenceRows(referencePath("ingress_reference.tsv"));
     QVERIFY(rows.size() >= 300);
@@ -345,10 +344,8 @@ void TestTimeline::handWorkedProgression_data() {
     //   cos MC) = 312.9895289; Ascendant from it 75.9243623.
     QTest::newRow("progressed Sun") << int(ReadingBody::Sun) << int(AngleMethod::Naibod) << 311.3519843 << 5.0;
     QTest::newRow("progressed Moon") << int(ReadingBody::Moon) << int(AngleMethod::Naibod) << 11.3945405 << 5.0;
-    QTest::newRow("Naibod Midheaven") << int(ReadingBody::Midheaven) << int(AngleMethod::Naibod) << 308.0294433
-                                      << 10.0;
-    QTest::newRow("Naibod Ascendant") << int(ReadingBody::Ascendant) << int(AngleMethod::Naibod) << 73.0228831
-                                      << 10.0;
+    QTest::newRow("Naibod Midheaven") << int(ReadingBody::Midheaven) << int(AngleMethod::Naibod) << 308.0294433 << 10.0;
+    QTest::newRow("Naibod Ascendant") << int(ReadingBody::Ascendant) << int(AngleMethod::Naibod) << 73.0228831 << 10.0;
     QTest::newRow("solar-arc Midheaven") << int(ReadingBody::Midheaven) << int(AngleMethod::SolarArc) << 310.5381220
                                          << 10.0;
     QTest::newRow("solar-arc Ascendant") << int(ReadingBody::Ascendant) << int(AngleMethod::SolarArc) << 75.9243623
@@ -364,8 +361,8 @@ void TestTimeline::handWorkedProgression() {
     const double targetJd = jdOf(2020, 1, 1, 0, 0, 0);
     QVERIFY(std::fabs(Progressed_Julian_Day(birthJd, targetJd) - 2447922.9979036) < 1e-6);
     const TimelineBirth birth = Birth_Points(birthJd, 51.5, 0.0, NodeKind::True);
-    const double longitude =
-        Progressed_Longitude(birth, ReadingBody(point), targetJd, AngleMethod(method), NodeKind::True);
+    const double longitude = Progressed_Longitude(birth, ReadingBody(point), targetJd, AngleMethod(method),
+                                                  NodeKind::True);
     const double error = std::fabs(std::remainder(longitude - expected, 360.0)) * 3600.0;
     QVERIFY2(error <= tolerance, QByteArray::number(error).constData());
 }
@@ -375,8 +372,7 @@ void TestTimeline::handWorkedProgression() {
 // 2447923.0407138, so at the target 2447893.0 + 30.0407138 x 365.24219 = JD 2458865.136088 (2020-01-16 15:16 UT);
 // 5" of its progressed travel (13 degrees a progressed day) is 0.04 day of target time.
 void TestTimeline::progressedMoonMonthly() {
-    TimelineRequest request =
-        requestOf(jdOf(2020, 1, 1, 0, 0, 0), jdOf(2021, 1, 1, 0, 0, 0), {EventKind::Progression});
+    TimelineRequest request = requestOf(jdOf(2020, 1, 1, 0, 0, 0), jdOf(2021, 1, 1, 0, 0, 0), {EventKind::Progression});
     request.Bodies = {ReadingBody::Moon};
     request.Birth = Birth_Points(jdOf(1990, 1, 1, 12, 0, 0), 51.5, 0.0, NodeKind::True);
     const std::vector<TimelineEvent> events = Timeline_Events(request);
@@ -385,7 +381,8 @@ void TestTimeline::progressedMoonMonthly() {
         QCOMPARE(events[i].Degree, 12 + int(i));
         QCOMPARE(events[i].Motion, Direction::Direct);
     }
-    QVERIFY2(std::fabs(events.front().JulianDayUT - 2458865.136088) < 0.04, Utc_Text(events.front().JulianDayUT).c_str());
+    QVERIFY2(std::fabs(events.front().JulianDayUT - 2458865.136088) < 0.04,
+             Utc_Text(events.front().JulianDayUT).c_str());
 }
 
 void TestTimeline::requestErrors_data() {

@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
             const double point = full ? found[0].MoonLongitude : found[0].SunLongitude;
             degreeRight += int(std::floor(point)) == int(std::floor(std::stod(row[2])));
         }
-        std::printf("lunations: %d, largest error %.1f s, within 60 s %d, degree right %d\n", count, largest,
-                    within60, degreeRight);
+        std::printf("lunations: %d, largest error %.1f s, within 60 s %d, degree right %d\n", count, largest, within60,
+                    degreeRight);
     }
     // Eclipses.
     {
@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
                             const bool right = EclipseTypeNames[std::size_t(events[i].Eclipse)] == type;
                             typeRight += right;
                             if (!right)
-                                std::printf("  %s %s: %s, found %s\n", kind.c_str(), Utc_Text(jd).c_str(),
-                                            type.c_str(),
+                                std::printf("  %s %s: %s, found %s\n", kind.c_str(), Utc_Text(jd).c_str(), type.c_str(),
                                             std::string(EclipseTypeNames[std::size_t(events[i].Eclipse)]).c_str());
                             if (error > 120.0)
                                 std::printf("  %s %s: greatest %.0f s off\n", kind.c_str(), Utc_Text(jd).c_str(),
@@ -83,21 +82,28 @@ int main(int argc, char** argv) {
                         std::printf("  extra %s %s %s\n", kind.c_str(),
                                     std::string(EclipseTypeNames[std::size_t(events[i].Eclipse)]).c_str(),
                                     Utc_Text(events[i].JulianDayUT).c_str());
-                std::printf("%s %s..%s: expected %d, found %zu, matched %d, type right %d, within 2 min %d, "
-                            "largest %.0f s\n",
-                            kind.c_str(), Utc_Text(first).c_str(), Utc_Text(last).c_str(), expected, events.size(),
-                            matched, typeRight, within2, largest);
+                std::printf(
+                    "%s %s..%s: expected %d, found %zu, matched %d, type right %d, within 2 min %d, "
+                    "largest %.0f s\n",
+                    kind.c_str(), Utc_Text(first).c_str(), Utc_Text(last).c_str(), expected, events.size(), matched,
+                    typeRight, within2, largest);
             }
         }
     }
     // Ingresses.
     {
-        std::map<std::string, ReadingBody> bodies = {
-            {"Sun", ReadingBody::Sun},         {"Moon", ReadingBody::Moon},       {"Mercury", ReadingBody::Mercury},
-            {"Venus", ReadingBody::Venus},     {"Mars", ReadingBody::Mars},       {"Jupiter", ReadingBody::Jupiter},
-            {"Saturn", ReadingBody::Saturn},   {"Uranus", ReadingBody::Uranus},   {"Neptune", ReadingBody::Neptune},
-            {"Pluto", ReadingBody::Pluto},     {"MeanNode", ReadingBody::NorthNode},
-            {"TrueNode", ReadingBody::NorthNode}};
+        std::map<std::string, ReadingBody> bodies = {{"Sun", ReadingBody::Sun},
+                                                     {"Moon", ReadingBody::Moon},
+                                                     {"Mercury", ReadingBody::Mercury},
+                                                     {"Venus", ReadingBody::Venus},
+                                                     {"Mars", ReadingBody::Mars},
+                                                     {"Jupiter", ReadingBody::Jupiter},
+                                                     {"Saturn", ReadingBody::Saturn},
+                                                     {"Uranus", ReadingBody::Uranus},
+                                                     {"Neptune", ReadingBody::Neptune},
+                                                     {"Pluto", ReadingBody::Pluto},
+                                                     {"MeanNode", ReadingBody::NorthNode},
+                                                     {"TrueNode", ReadingBody::NorthNode}};
         int count = 0, right = 0, within5 = 0;
         double largestArc = 0.0;
         for (const auto& row : readReferenceRows(folder + "/ingress_reference.tsv")) {
@@ -116,14 +122,13 @@ int main(int argc, char** argv) {
                 continue;
             }
             const TimelineEvent& e = events.front();
-            const double speed = std::fabs(std::remainder(
-                                     Sky_Longitude(e.Body.value(), moment + 0.01, request.Node)
-                                         - Sky_Longitude(e.Body.value(), moment - 0.01, request.Node),
-                                     360.0))
+            const double speed = std::fabs(
+                                     std::remainder(Sky_Longitude(e.Body.value(), moment + 0.01, request.Node)
+                                                        - Sky_Longitude(e.Body.value(), moment - 0.01, request.Node),
+                                                    360.0))
                                  / 0.02;  // degrees a day
             const double arc = std::fabs(e.JulianDayUT - moment) * speed * 3600.0;
-            const bool same = int(e.Longitude) == std::stoi(row[3])
-                              && DirectionNames[std::size_t(*e.Motion)] == row[4];
+            const bool same = int(e.Longitude) == std::stoi(row[3]) && DirectionNames[std::size_t(*e.Motion)] == row[4];
             right += same;
             within5 += same && arc <= 5.0;
             largestArc = std::max(largestArc, same ? arc : 0.0);
