@@ -44,7 +44,11 @@ struct Eclipse {
 // lunation's elements; the moment of greatest eclipse from the engine itself: the least angular distance between
 // the Moon's centre and the Sun's (solar) or the Earth's shadow's centre, the point opposite the Sun (lunar),
 // with the Moon's latitude from the ELP/MPP02 series, by Newton's method on the distance's rate.
-// Accuracy, against a JPL-based ephemeris for every eclipse of 1900-2100 (tests/timeline): see the test's
-// figures; the type follows Meeus's thresholds, so eclipses within a hair of a class boundary may take the
-// neighbouring class.
+// Lunar eclipses are decided by the engine's own shadow instead: the umbral and penumbral magnitudes at greatest
+// eclipse from the Moon's and the Sun's parallaxes and semidiameters (the Moon's distance from Meeus's table
+// 47.A) and Danjon's shadow, enlarged by 1/100 for the atmosphere.
+// Accuracy, against a JPL-based ephemeris's list of every eclipse of 1900-2100 (swetest; tests/timeline): all 908
+//   found and none extra; the type right in all but one (the hybrid solar eclipse of 1927-01-03, taken for
+//   annular: Meeus's thresholds are approximate for eclipses a hair from a class boundary); the greatest eclipse
+//   within 15 s up to 2050 and within 55 s after it (the two programs' forecasts of Delta T part there).
 std::optional<Eclipse> Eclipse_Of(const Lunation& lunation);

@@ -158,6 +158,9 @@ std::optional<std::string> Timeline_Request_Error(const TimelineRequest& request
     if (progressions && request.Birth && request.FromJulianDayUT < request.Birth->JulianDayUT)
         return "progressions start at the birth";
     const bool skyBodies = request.Kinds[std::size_t(EventKind::Ingress)] || transits;
+    // Bodies only filter ingresses, transits and progressions; with none of those asked they change nothing.
+    if (!skyBodies && !progressions)
+        return std::nullopt;
     for (ReadingBody body : request.Bodies) {
         const bool fits = (skyBodies && isSkyBody(body)) || (progressions && isProgressedPoint(body));
         if (!fits)

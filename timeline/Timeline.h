@@ -16,9 +16,12 @@
 //   2051 its series (chosen for 1900-2100) are used as they are and Delta T follows the Espenak-Meeus forecast
 //   continued, whose uncertainty (a minute or more by 2100) moves every moment by as much: the Moon's events
 //   after 2051 are as good as the forecast of the Earth's rotation.
-// Accuracy: each moment is found to better than a second of the engine's own longitudes (root finding to
-//   1e-6 day); the engine's errors (ephemeris/precise/PreciseEphemeris.h: the Moon within 3", about 6 s of its
-//   motion) dominate. Eclipses: see Eclipses.h.
+// Accuracy: each moment is found to 1e-6 day (0.09 s) of the engine's own longitudes; the engine's errors
+//   (ephemeris/precise/PreciseEphemeris.h: the Moon within 3", about 6 s of its motion) dominate. Against a
+//   JPL-based ephemeris (swetest, tests/timeline): 400 New and Full Moons of 1900-2099 all within 60 s and on
+//   the right degree (largest error 15 s up to 2050, 52 s after it, from Delta T); ingresses of every body into a
+//   new degree right in degree and direction in 300 of 300 and within 5" of travel in 213 of 214 up to 2050 (the
+//   one beyond, 5.5", the Moon in 2047). Eclipses: Lunations.h.
 #include "astrology/logic/AstrologyReading.h"
 #include "ephemeris/CivilDays.h"
 #include "ephemeris/precise/LunarNode.h"
@@ -110,7 +113,8 @@ struct TimelineEvent {
 };
 
 // What is wrong with a request, or nothing: a range outside the moments served or reversed, a transit or a
-// progression without a birth, a body that has no events of the asked kinds.
+// progression without a birth (or progressions from before it), a body that has none of the asked ingresses,
+// transits or progressions (the Ascendant has no ingresses).
 std::optional<std::string> Timeline_Request_Error(const TimelineRequest& request);
 
 // Called now and then with the share of the work done (0..1); returning false stops the search, which then

@@ -395,6 +395,7 @@ void TestTimeline::requestErrors_data() {
     QTest::newRow("progression without birth") << 4 << "progressions need a birth";
     QTest::newRow("Ascendant ingress") << 5 << "Ascendant has no events of the kinds asked for";
     QTest::newRow("valid: all of 1900-2100") << 6 << "";
+    QTest::newRow("valid: bodies do not filter lunations") << 7 << "";
 }
 
 void TestTimeline::requestErrors() {
@@ -415,6 +416,7 @@ void TestTimeline::requestErrors() {
         request.FromJulianDayUT = Jd1900;
         request.ToJulianDayUT = jdOf(2101, 1, 1, 0, 0, 0);
         break;
+    case 7: request.Bodies = {ReadingBody::Ascendant}; break;
     }
     const std::optional<std::string> error = Timeline_Request_Error(request);
     QCOMPARE(QString::fromStdString(error.value_or("")), message);
