@@ -7,6 +7,7 @@ here, offline, to make the figures; nothing of it is built into or linked with t
     tests/timeline/make_timeline_reference.py lunations 400 1 > tests/timeline/lunation_reference.tsv
     tests/timeline/make_timeline_reference.py eclipses > tests/timeline/eclipse_reference.tsv
     tests/timeline/make_timeline_reference.py ingresses 300 1 > tests/timeline/ingress_reference.tsv
+    tests/timeline/make_timeline_reference.py progressions 60 1 > tests/timeline/progression_reference.tsv
 
 lunations N SEED: N New or Full Moons chosen at random from 1900-2100, each found here by the secant method on
   swetest's apparent elongation of the Moon to 0.01 s: the moment (Julian Day UT), the kind, and the longitude of
@@ -16,8 +17,14 @@ eclipses: every solar and lunar eclipse from 1900 to 2100 as swetest lists them:
 ingresses N SEED: N moments at random from 1900-2100, a body at random for each (Sun to Pluto, the true and the
   mean node), and the body's next entry into a whole degree after it, found here from swetest's longitudes by
   bisection to 0.01 s: the start, the body, the moment, the boundary crossed and the direction.
+progressions N SEED: N births at random (1900-2050, latitudes within 60 degrees) with a target up to 80 years
+  later: the secondary progressions worked from swetest's values by the rules written out in progressions():
+  birth, latitude, longitude, target (Julian Days UT, degrees), then the progressed Sun to Pluto, mean node, true
+  node, and the Naibod and solar-arc Midheaven and Ascendant.
 """
+import math
 import random
+import re
 import subprocess
 import sys
 
@@ -117,6 +124,65 @@ def ingresses(count, seed):
         print(f"{start:.7f}\t{body}\t{(a + b) / 2.0:.7f}\t{boundary % 360}\t{direction}")
 
 
+def true_obliquity(jd_ut):
+    output = subprocess.run(["swetest", f"-bj{jd_ut:.8f}", "-ut", "-pe", f"-edir{EPHEMERIS_FOLDER}"], check=True,
+                            capture_output=True, text=True).stdout
+    line = next(line for line in output.splitlines() if line.startswith("Epsilon"))
+    degrees, minutes, seconds = re.search(r"(\d+)\u00b0\s*(\d+)'\s*([\d.]+)", line).groups()
+    return int(degrees) + int(minutes) / 60.0 + float(seconds) / 3600.0
+
+
+def birth_armc(jd_ut, latitude, longitude):
+    output = subprocess.run(["swetest", f"-bj{jd_ut:.8f}", "-ut", f"-house{longitude},{latitude},P", "-p0", "-fPl",
+                             "-head", f"-edir{EPHEMERIS_FOLDER}"], check=True, capture_output=True, text=True).stdout
+    values = {line[:16].strip(): float(line[16:]) for line in output.splitlines() if line[:16].strip()}
+    return values["ARMC"], values["MC"]
+
+
+def progressions(count, seed):
+    rng = random.Random(seed)
+    radians, degrees = math.radians, math.degrees
+
+    def midheaven(armc, obliquity):  # the ecliptic point on the meridian: tan MC = tan ARMC / cos e
+        return degrees(math.atan2(math.sin(radians(armc)), math.cos(radians(armc)) * math.cos(radians(obliquity))))
+
+    def ascendant(armc, obliquity, latitude):  # the ecliptic's rising point
+        return degrees(math.atan2(math.cos(radians(armc)),
+                                  -(math.sin(radians(armc)) * math.cos(radians(obliquity))
+                                    + math.tan(radians(latitude)) * math.sin(radians(obliquity)))))
+
+    def right_ascension(longitude, obliquity):
+        return degrees(math.atan2(math.sin(radians(longitude)) * math.cos(radians(obliquity)),
+                                  math.cos(radians(longitude))))
+
+    print(f"# {count} secondary progressions from swetest (seed {seed}): birth JD UT, latitude, longitude, target"
+          " JD UT; progressed Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, mean node,"
+          " true node; Naibod MC, Ascendant; solar-arc MC, Ascendant (degrees)")
+    for _ in range(count):
+        birth = rng.uniform(FIRST_JD, 2469807.5)
+        latitude = round(rng.uniform(-60.0, 60.0), 4)
+        longitude = round(rng.uniform(-180.0, 180.0), 4)
+        target = birth + rng.uniform(0.0, min(80.0 * 365.25, LAST_JD - 1.0 - birth))
+        # A day for a year: the progressed moment is as many days after the birth as the target is tropical
+        # years after it.
+        years = (target - birth) / 365.24219
+        progressed = birth + years
+        bodies = longitudes(progressed, "0123456789mt")
+        obliquity = true_obliquity(progressed)
+        armc, mc = birth_armc(birth, latitude, longitude)
+        # Naibod: the birth's ARMC plus 0.98564733 degrees a year, the true obliquity of the progressed moment.
+        naibod = armc + years * 0.98564733
+        # Solar arc: the birth's MC plus the progressed Sun's arc; the Ascendant from that MC's ARMC.
+        arc = (bodies[0] - longitudes(birth, "0")[0]) % 360.0
+        solar_mc = mc + arc
+        solar_armc = right_ascension(solar_mc, obliquity)
+        angles = [midheaven(naibod, obliquity), ascendant(naibod, obliquity, latitude), solar_mc,
+                  ascendant(solar_armc, obliquity, latitude)]
+        fields = [f"{birth:.7f}", f"{latitude}", f"{longitude}", f"{target:.7f}"]
+        fields += [f"{value % 360.0:.7f}" for value in bodies + angles]
+        print("\t".join(fields))
+
+
 def main():
     what = sys.argv[1]
     if what == "lunations":
@@ -125,6 +191,8 @@ def main():
         eclipses()
     elif what == "ingresses":
         ingresses(int(sys.argv[2]), int(sys.argv[3]))
+    elif what == "progressions":
+        progressions(int(sys.argv[2]), int(sys.argv[3]))
 
 
 if __name__ == "__main__":

@@ -68,6 +68,7 @@ private slots:
     void handWorkedProgression_data();
     void handWorkedProgression();
     void progressedMoonMonthly();
+    void progressionReference();
     void requestErrors_data();
     void requestErrors();
     void stopsWhenAsked();
@@ -383,6 +384,50 @@ void TestTimeline::progressedMoonMonthly() {
     }
     QVERIFY2(std::fabs(events.front().JulianDayUT - 2458865.136088) < 0.04,
              Utc_Text(events.front().JulianDayUT).c_str());
+}
+
+// 60 births at random (1900-2050, latitudes within 60 degrees) and targets up to 80 years later, progressed from
+// the JPL-based ephemeris by the same rules written out in make_timeline_reference.py: the progressed bodies
+// within 5" and the progressed angles of both methods within 10" in at least 99%.
+void TestTimeline::progressionReference() {
+    const auto rows = readReferenceRows(referencePath("progression_reference.tsv"));
+    QVERIFY(rows.size() >= 60);
+    struct Column {
+        ReadingBody Point;
+        NodeKind Node;
+        AngleMethod Method;
+        double Limit;  // arcseconds
+    };
+    std::vector<Column> columns;
+    for (int b = 0; b < 10; ++b)
+        columns.push_back({ReadingBody(b), NodeKind::True, AngleMethod::Naibod, 5.0});
+    columns.push_back({ReadingBody::NorthNode, NodeKind::Mean, AngleMethod::Naibod, 5.0});
+    columns.push_back({ReadingBody::NorthNode, NodeKind::True, AngleMethod::Naibod, 5.0});
+    columns.push_back({ReadingBody::Midheaven, NodeKind::True, AngleMethod::Naibod, 10.0});
+    columns.push_back({ReadingBody::Ascendant, NodeKind::True, AngleMethod::Naibod, 10.0});
+    columns.push_back({ReadingBody::Midheaven, NodeKind::True, AngleMethod::SolarArc, 10.0});
+    columns.push_back({ReadingBody::Ascendant, NodeKind::True, AngleMethod::SolarArc, 10.0});
+    int bodies = 0, bodiesGood = 0, angles = 0, anglesGood = 0;
+    double largestBody = 0.0, largestAngle = 0.0;
+    for (const auto& row : rows) {
+        const TimelineBirth birth = Birth_Points(std::stod(row[0]), std::stod(row[1]), std::stod(row[2]),
+                                                 NodeKind::True);
+        const double target = std::stod(row[3]);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const Column& column = columns[i];
+            const double longitude = Progressed_Longitude(birth, column.Point, target, column.Method, column.Node);
+            const double error = std::fabs(std::remainder(longitude - std::stod(row[4 + i]), 360.0)) * 3600.0;
+            const bool angle = column.Point == ReadingBody::Midheaven || column.Point == ReadingBody::Ascendant;
+            (angle ? angles : bodies) += 1;
+            (angle ? anglesGood : bodiesGood) += error <= column.Limit;
+            double& largest = angle ? largestAngle : largestBody;
+            largest = std::max(largest, error);
+        }
+    }
+    qInfo("progressions: bodies %d of %d within 5\" (largest %.2f\"), angles %d of %d within 10\" (largest %.2f\")",
+          bodiesGood, bodies, largestBody, anglesGood, angles, largestAngle);
+    QVERIFY(bodiesGood >= 0.99 * double(bodies));
+    QVERIFY(anglesGood >= 0.99 * double(angles));
 }
 
 void TestTimeline::requestErrors_data() {
