@@ -166,7 +166,7 @@ double Golden_Maximum(const std::function<double(double)>& f, double a, double b
 }
 
 std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, double from, double to, double step,
-                                             const std::function<bool()>& stop) {
+                                             const std::function<bool(double)>& stop) {
     std::vector<DegreeCrossing> out;
     if (!(to > from) || !(step > 0.0))
         return out;
@@ -209,9 +209,9 @@ std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, d
             crossingsBetween(longitude, previous, current, from, to, out);
             previous = current;
         }
-        current = next;
-        if (stop && stop())
+        if (stop && stop(current.Time))
             break;
+        current = next;
     }
     return out;
 }

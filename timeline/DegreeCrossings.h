@@ -36,10 +36,10 @@ inline int enteredDegree(const DegreeCrossing& crossing) {
 using LongitudeOfTime = std::function<double(double)>;
 
 // Every crossing of a whole-degree boundary by `longitude` at moments from `from` (included) to `to` (excluded),
-// in time order. `step`: days between samples (see above). `stop`, when given, is asked after each step and ends
-// the search early when it returns true.
+// in time order. `step`: days between samples (see above). `stop`, when given, is asked after each step with the
+// moment the search has reached, and ends it early when it returns true.
 std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, double from, double to, double step,
-                                             const std::function<bool()>& stop = {});
+                                             const std::function<bool(double)>& stop = {});
 
 // Brent's method: a root of f in [a, b], where fa = f(a) and fb = f(b) have opposite signs (or one is zero), to
 // `tolerance` in the argument. A safeguarded step: never leaves the bracket, and bisects when the interpolation

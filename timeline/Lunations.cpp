@@ -222,7 +222,7 @@ double Moon_Elongation(double julianDayUT) {
 }
 
 std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool fullMoons,
-                                const std::function<bool()>& stop) {
+                                const std::function<bool(double)>& stop) {
     std::vector<Lunation> out;
     if (!(to > from) || !(newMoons || fullMoons))
         return out;
@@ -245,7 +245,7 @@ std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool full
             const double sun = sunLongitude(moment);
             out.push_back({moment, full, sun, moonLongitude(moment)});
         }
-        if (stop && stop())
+        if (stop && stop(mean))
             break;
     }
     return out;

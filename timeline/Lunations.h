@@ -27,8 +27,9 @@ double Moon_Elongation(double julianDayUT);
 // (Increasing_Root, DegreeCrossings.h), from the mean phase with the mean rate, finds it to RootToleranceDays in
 // four or five evaluations. Accuracy: that of the engine's Moon (3" is about 6 s of its motion against
 // the Sun).
+// `stop`, when given, is asked after each phase with the moment reached; returning true ends the search.
 std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool fullMoons,
-                                const std::function<bool()>& stop = {});
+                                const std::function<bool(double)>& stop = {});
 
 // An eclipse: its type and its moment of greatest eclipse (universal time).
 struct Eclipse {

@@ -185,10 +185,11 @@ std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const
     const double parts = (lunations ? 1.0 : 0.0) + double(skyBodies.size()) + double(progressedPoints.size());
     double done = 0.0;
     bool stopped = false;
-    // Asked between steps of a search: the share done within the current part is not known, so the part's start
-    // is reported.
-    auto stop = [&]() {
-        if (!stopped && progress && !progress(parts > 0.0 ? done / parts : 1.0))
+    // Asked between steps of a search with the moment it has reached: the share of the current part is the share
+    // of the range behind it.
+    auto stop = [&](double reached) {
+        const double withinPart = std::clamp((reached - from) / (to - from), 0.0, 1.0);
+        if (!stopped && progress && !progress(parts > 0.0 ? (done + withinPart) / parts : 1.0))
             stopped = true;
         return stopped;
     };

@@ -72,6 +72,7 @@ private slots:
     void requestErrors_data();
     void requestErrors();
     void stopsWhenAsked();
+    void progressRises();
 };
 
 void TestTimeline::publishedLunations_data() {
@@ -474,6 +475,22 @@ void TestTimeline::stopsWhenAsked() {
     const std::vector<TimelineEvent> events = Timeline_Events(request, [&](double) { return ++calls < 10; });
     QCOMPARE(calls, 10);
     QVERIFY(events.size() < 20);
+}
+
+// The share reported never goes back, passes through the middle of the work and ends at 1.
+void TestTimeline::progressRises() {
+    TimelineRequest request = requestOf(jdOf(2026, 1, 1, 0, 0, 0), jdOf(2027, 1, 1, 0, 0, 0),
+                                        {EventKind::NewMoon, EventKind::Ingress, EventKind::Progression});
+    request.Birth = Birth_Points(jdOf(1990, 1, 1, 12, 0, 0), 51.5, 0.0, NodeKind::True);
+    std::vector<double> shares;
+    Timeline_Events(request, [&](double share) {
+        shares.push_back(share);
+        return true;
+    });
+    QVERIFY(shares.size() > 10);
+    QVERIFY(std::is_sorted(shares.begin(), shares.end()));
+    QVERIFY(std::any_of(shares.begin(), shares.end(), [](double s) { return s > 0.3 && s < 0.7; }));
+    QCOMPARE(shares.back(), 1.0);
 }
 
 QTEST_GUILESS_MAIN(TestTimeline)
