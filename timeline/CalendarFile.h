@@ -6,7 +6,7 @@
 // calendar importing a newer file over an older one updates its events instead of adding them twice. DTSTAMP is
 // given by the caller, so that the same events always give the same file. Lines end in CRLF and are folded at
 // 75 octets, never inside a UTF-8 sequence; text values escape backslash, semicolon, comma and line breaks.
-#include "ephemeris/CivilDays.h"
+#include "ephemeris/BirthMoment.h"  // CivilDateTime
 #include "timeline/Timeline.h"
 
 #include <string>

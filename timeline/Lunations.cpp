@@ -6,14 +6,14 @@
 #include "timeline/DegreeCrossings.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double DegreesToRadians = Pi / 180.0;
+constexpr double RadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double FullCircle = 360.0;
-constexpr double SecondsPerDay = 86400.0;
-constexpr double DaysPerJulianCentury = 36525.0;
+constexpr double SecondsInDay = 86400.0;
+constexpr double DaysInJulianCentury = 36525.0;
 
 // Meeus, Astronomical Algorithms (2nd ed.), eq. 49.1: the mean New Moon of lunation k (k = 0 at 2000 January 6;
 // k + 0.5 the mean Full Moon), Julian Ephemeris Day; T = k / LunationsPerCentury.
@@ -49,7 +49,7 @@ double moonLongitude(double jd) {
 // The Moon's latitude from the inertial mean ecliptic of date (ELP/MPP02), radians, at the moment whose light we
 // see (the tilt of the inertial ecliptic against the ecliptic of date is under 0.01").
 double moonLatitude(double jd) {
-    const double T = Dynamical_Centuries(jd) - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
+    const double T = Dynamical_Centuries(jd) - MoonLightTimeSeconds / SecondsInDay / DaysInJulianCentury;
     return moonInertialDirection(T).Latitude;
 }
 
@@ -85,7 +85,7 @@ constexpr double MoonRadiusInEarthRadii = 0.272481;
 // The Sun's semidiameter and equatorial horizontal parallax at 1 AU, arcseconds.
 constexpr double SunSemidiameterAt1Au = 959.63;
 constexpr double SunParallaxAt1Au = 8.794148;
-constexpr double ArcsecondsToRadians = Pi / 648000.0;
+constexpr double RadiansPerArcsecond = std::numbers::pi / 648000.0;
 // The Earth's shadow as Danjon drew it: the Earth's radius enlarged by its atmosphere, so the shadow's radii are
 // 1.01 pi -+ s + p with pi the Moon's parallax, s the Sun's semidiameter and p its parallax. (Danjon's own rule
 // also takes the Earth's radius at latitude 45 degrees, 0.99834 of the equatorial; the published magnitudes of
@@ -95,7 +95,7 @@ constexpr double ShadowAtmosphereFactor = 1.01;
 
 // The Moon's geocentric distance, km, at T (Julian centuries of TT).
 double moonDistanceKm(double T) {
-    auto angle = [](double degrees) { return std::fmod(degrees, 360.0) * DegreesToRadians; };
+    auto angle = [](double degrees) { return std::fmod(degrees, 360.0) * RadiansPerDegree; };
     const double D = angle(297.8501921 + T * (445267.1114034 + T * (-0.0018819 + T * (1.0 / 545868 - T / 113065000))));
     const double M = angle(357.5291092 + T * (35999.0502909 + T * (-0.0001536 + T / 24490000)));
     const double Mp = angle(134.9633964 + T * (477198.8675055 + T * (0.0087414 + T * (1.0 / 69699 - T / 14712000))));
@@ -129,7 +129,7 @@ constexpr double MostEclipseSinF = 0.40;
 
 std::optional<MeeusEclipse> meeusEclipse(double k) {
     const double T = k / LunationsPerCentury;
-    auto angle = [](double degrees) { return degrees * DegreesToRadians; };
+    auto angle = [](double degrees) { return degrees * RadiansPerDegree; };
     // The Moon's argument of latitude, the Sun's and the Moon's mean anomalies, the node (degrees, eq. 49.x).
     const double F = angle(160.7108 + 390.67050284 * k + T * T * (-0.0016118 + T * (-0.00000227 + T * 0.000000011)));
     if (std::fabs(std::sin(F)) > MostEclipseSinF)
@@ -179,7 +179,7 @@ double leastDistance(double jd, bool full) {
     const double target = full ? 180.0 : 0.0;
     auto offsets = [&](double t, double& x, double& y) {
         y = moonLatitude(t);
-        x = std::remainder(moonLongitude(t) - sunLongitude(t) - target, FullCircle) * DegreesToRadians * std::cos(y);
+        x = std::remainder(moonLongitude(t) - sunLongitude(t) - target, FullCircle) * RadiansPerDegree * std::cos(y);
     };
     for (int i = 0; i < GreatestEclipseSteps; ++i) {
         double x0, y0, x1, y1;
@@ -197,15 +197,15 @@ double leastDistance(double jd, bool full) {
 LunarMagnitudes lunarMagnitudes(double jd) {
     const double T = Dynamical_Centuries(jd);
     const double moonLat = moonLatitude(jd);
-    const double x = std::remainder(moonLongitude(jd) - sunLongitude(jd) - 180.0, FullCircle) * DegreesToRadians
+    const double x = std::remainder(moonLongitude(jd) - sunLongitude(jd) - 180.0, FullCircle) * RadiansPerDegree
                      * std::cos(moonLat);
     const double separation = std::hypot(x, moonLat);
     const std::array<double, 3>& earth = momentFrame(T).Earth.Position;
     const double sunDistanceAu = std::sqrt(earth[0] * earth[0] + earth[1] * earth[1] + earth[2] * earth[2]);
     const double moonParallax = std::asin(EarthRadiusKm / moonDistanceKm(T));
     const double moonSemidiameter = std::asin(MoonRadiusInEarthRadii * std::sin(moonParallax));
-    const double sunSemidiameter = SunSemidiameterAt1Au / sunDistanceAu * ArcsecondsToRadians;
-    const double sunParallax = SunParallaxAt1Au / sunDistanceAu * ArcsecondsToRadians;
+    const double sunSemidiameter = SunSemidiameterAt1Au / sunDistanceAu * RadiansPerArcsecond;
+    const double sunParallax = SunParallaxAt1Au / sunDistanceAu * RadiansPerArcsecond;
     const double shadowEarth = ShadowAtmosphereFactor * moonParallax;
     const double umbra = shadowEarth - sunSemidiameter + sunParallax;
     const double penumbra = shadowEarth + sunSemidiameter + sunParallax;

@@ -3,18 +3,17 @@
 #include "ephemeris/precise/ChartAngles.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double DegreesToRadians = Pi / 180.0;
-constexpr double RadiansToDegrees = 180.0 / Pi;
+constexpr double RadiansPerDegree = std::numbers::pi / 180.0;
 
 // The right ascension (degrees) of a point of the ecliptic at longitude `longitude` (degrees), for an obliquity
 // (degrees): tan RA = tan longitude cos obliquity, in the longitude's quadrant.
 double rightAscension(double longitude, double obliquity) {
-    const double l = longitude * DegreesToRadians;
-    return std::atan2(std::sin(l) * std::cos(obliquity * DegreesToRadians), std::cos(l)) * RadiansToDegrees;
+    const double l = longitude * RadiansPerDegree;
+    return std::atan2(std::sin(l) * std::cos(obliquity * RadiansPerDegree), std::cos(l)) / RadiansPerDegree;
 }
 
 }  // namespace

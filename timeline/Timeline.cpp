@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double SecondsPerDay = 86400.0;
+constexpr double SecondsInDay = 86400.0;
 // The Julian Day of 1970-01-01 00:00 UT.
 constexpr double UnixEpochJulianDay = 2440587.5;
 // The bodies that travel the sky: Sun to Pluto and the North Node (ReadingBody 0..10).
@@ -64,7 +64,7 @@ double skyStep(ReadingBody body, NodeKind node) {
 }
 
 double julianDayTT(double julianDayUT) {
-    return julianDayUT + deltaT(Decimal_Year(julianDayUT)) / SecondsPerDay;
+    return julianDayUT + deltaT(Decimal_Year(julianDayUT)) / SecondsInDay;
 }
 
 int wholeDegree(double longitude) {
@@ -271,7 +271,7 @@ std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const
 }
 
 CivilDateTime Universal_Date_Time(double julianDayUT) {
-    return DateTimeAfter1970(std::int64_t(std::llround((julianDayUT - UnixEpochJulianDay) * SecondsPerDay)));
+    return DateTimeAfter1970(std::int64_t(std::llround((julianDayUT - UnixEpochJulianDay) * SecondsInDay)));
 }
 
 double Julian_Day_UT(const CivilDateTime& universal) {

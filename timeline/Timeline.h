@@ -23,7 +23,7 @@
 //   new degree right in degree and direction in 300 of 300 and within 5" of travel in 213 of 214 up to 2050 (the
 //   one beyond, 5.5", the Moon in 2047). Eclipses: Lunations.h.
 #include "astrology/logic/AstrologyReading.h"
-#include "ephemeris/CivilDays.h"
+#include "ephemeris/BirthMoment.h"  // CivilDateTime, BodyPosition
 #include "ephemeris/precise/LunarNode.h"
 
 #include <array>

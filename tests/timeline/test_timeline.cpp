@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double SecondsPerDay = 86400.0;
+constexpr double SecondsInDay = 86400.0;
 // 1900-01-01, 1950-01-01, 2050-01-01 and 2051-01-01 00:00 UT.
 constexpr double Jd1900 = 2415020.5;
 constexpr double Jd1950 = 2433282.5;
@@ -45,7 +45,7 @@ double arcOfTime(ReadingBody body, NodeKind node, double jd, double seconds) {
     const double rate = std::fabs(std::remainder(
                             Sky_Longitude(body, jd + 0.01, node) - Sky_Longitude(body, jd - 0.01, node), 360.0))
                         / 0.02;
-    return rate * seconds / SecondsPerDay * 3600.0;
+    return rate * seconds / SecondsInDay * 3600.0;
 }
 
 }  // namespace
@@ -103,8 +103,7 @@ void TestTimeline::publishedLunations() {
     const std::vector<TimelineEvent> events = Timeline_Events(request);
     QCOMPARE(events.size(), std::size_t(1));
     const TimelineEvent& event = events.front();
-    QVERIFY2(std::fabs(event.JulianDayUT - published) * SecondsPerDay <= tolerance,
-             Utc_Text(event.JulianDayUT).c_str());
+    QVERIFY2(std::fabs(event.JulianDayUT - published) * SecondsInDay <= tolerance, Utc_Text(event.JulianDayUT).c_str());
     QCOMPARE(event.Body, full ? ReadingBody::Moon : ReadingBody::Sun);
     QCOMPARE(int(event.Symbols.Focus), focus);
 }
@@ -122,7 +121,7 @@ void TestTimeline::lunationReference() {
         const bool full = row[1] == "full_moon";
         const std::vector<Lunation> found = Lunations(jd - 2.0, jd + 2.0, !full, full);
         QCOMPARE(found.size(), std::size_t(1));
-        const double error = std::fabs(found[0].JulianDayUT - jd) * SecondsPerDay;
+        const double error = std::fabs(found[0].JulianDayUT - jd) * SecondsInDay;
         largest = std::max(largest, error);
         if (jd < Jd2051)
             largestTo2050 = std::max(largestTo2050, error);
@@ -152,9 +151,9 @@ void TestTimeline::publishedEclipses_data() {
     // JDE 2449129.0979, less Delta T (59 s); example 54.b: the penumbral lunar eclipse of 1973 June 15, JDE
     // 2441849.3687 less 43 s. (Meeus's method itself is good to about a minute.)
     QTest::newRow("Meeus 54.a partial solar 1993-05-21")
-        << false << int(EclipseType::Partial) << 2449129.0979 - 59.0 / SecondsPerDay;
+        << false << int(EclipseType::Partial) << 2449129.0979 - 59.0 / SecondsInDay;
     QTest::newRow("Meeus 54.b penumbral lunar 1973-06-15")
-        << true << int(EclipseType::Penumbral) << 2441849.3687 - 43.0 / SecondsPerDay;
+        << true << int(EclipseType::Penumbral) << 2441849.3687 - 43.0 / SecondsInDay;
 }
 
 void TestTimeline::publishedEclipses() {
@@ -167,7 +166,7 @@ void TestTimeline::publishedEclipses() {
     auto eclipse = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) { return e.Kind == kind; });
     QVERIFY(eclipse != events.end());
     QCOMPARE(int(eclipse->Eclipse), type);
-    QVERIFY2(std::fabs(eclipse->JulianDayUT - greatest) * SecondsPerDay <= 120.0,
+    QVERIFY2(std::fabs(eclipse->JulianDayUT - greatest) * SecondsInDay <= 120.0,
              Utc_Text(eclipse->JulianDayUT).c_str());
     // Its place is its syzygy's: the New or Full Moon of the same request.
     auto syzygy = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) {
@@ -227,7 +226,7 @@ void TestTimeline::eclipseReference() {
             return e.Kind == kind && std::fabs(e.JulianDayUT - jd) < 0.5;
         });
         QVERIFY2(match != events.end(), (row[0] + " " + Utc_Text(jd)).c_str());
-        const double error = std::fabs(match->JulianDayUT - jd) * SecondsPerDay;
+        const double error = std::fabs(match->JulianDayUT - jd) * SecondsInDay;
         largest = std::max(largest, error);
         within2 += error <= 120.0;
         typeRight += EclipseTypeNames[std::size_t(match->Eclipse)] == row[1];
@@ -262,7 +261,7 @@ void TestTimeline::stationGivesThreeCrossings() {
         QCOMPARE(events[i].Degree,
                  expected[i].Motion == Direction::Direct ? expected[i].Boundary : expected[i].Boundary - 1);
         // Within 5" of Pluto's travel (it creeps near its stations, so that is hours).
-        const double seconds = std::fabs(events[i].JulianDayUT - expected[i].JulianDay) * SecondsPerDay;
+        const double seconds = std::fabs(events[i].JulianDayUT - expected[i].JulianDay) * SecondsInDay;
         QVERIFY2(arcOfTime(ReadingBody::Pluto, NodeKind::True, expected[i].JulianDay, seconds) <= 5.0,
                  Utc_Text(events[i].JulianDayUT).c_str());
     }
@@ -312,7 +311,7 @@ void TestTimeline::ingressReference() {
         const std::vector<TimelineEvent> events = Timeline_Events(request);
         QVERIFY(!events.empty());
         const TimelineEvent& e = events.front();
-        const double arc = arcOfTime(*e.Body, request.Node, moment, std::fabs(e.JulianDayUT - moment) * SecondsPerDay);
+        const double arc = arcOfTime(*e.Body, request.Node, moment, std::fabs(e.JulianDayUT - moment) * SecondsInDay);
         const bool right = int(e.Longitude) == std::stoi(row[3]) && DirectionNames[std::size_t(*e.Motion)] == row[4]
                            && arc <= 5.0;
         if (moment < Jd2051) {

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : ".";
-    constexpr double SecondsPerDay = 86400.0;
+    constexpr double SecondsInDay = 86400.0;
 
     // Lunations.
     {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
                 std::printf("lunation at %s: %zu found\n", Utc_Text(jd).c_str(), found.size());
                 continue;
             }
-            const double error = std::fabs(found[0].JulianDayUT - jd) * SecondsPerDay;
+            const double error = std::fabs(found[0].JulianDayUT - jd) * SecondsInDay;
             largest = std::max(largest, error);
             ++count;
             within60 += error <= 60.0;
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
                             used[i] = true;
                             found = true;
                             ++matched;
-                            const double error = std::fabs(events[i].JulianDayUT - jd) * SecondsPerDay;
+                            const double error = std::fabs(events[i].JulianDayUT - jd) * SecondsInDay;
                             largest = std::max(largest, error);
                             within2 += error <= 120.0;
                             const bool right = EclipseTypeNames[std::size_t(events[i].Eclipse)] == type;
