@@ -11,6 +11,8 @@
 //   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
 //   turn, each timed from the spawn to its end; the processor time of `sabian places` and of
 //   `sabian astrology --place` against `sabian symbol`, started in turn;
+//   the timeline: bench_timeline (200 years of New and Full Moons, a year of every kind of event for a birth,
+//   the engine's processor time);
 //   saved births: bench_births (the Open Birth Data dialog with 10,000 people, in processor time; an AAF import
 //   of 1,000 records to the end of its commit).
 // Every child runs on the offscreen platform with a throwaway home, configuration and runtime folder, so the
@@ -253,6 +255,8 @@ int main(int argc, char* argv[]) {
     if (!json)
         std::fprintf(stderr, "Chart wheel...\n");
     const auto wheel = benchmarkMedians(BENCH_WHEEL, {}, environment);
+        std::fprintf(stderr, "Timeline...\n");
+    const auto timeline = benchmarkMedians(BENCH_TIMELINE, {}, environment);
     long atlasResidentKiB = 0;
     if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
         memory.status != 0 || std::sscanf(memory.out.c_str(), "atlas-memory %ld", &atlasResidentKiB) != 1)
@@ -393,6 +397,9 @@ int main(int argc, char* argv[]) {
     const double pdfReading = timeIn(printout, "PdfReading", "ms", "real_time");
     // Painting the wheel: processor time, as for the computations (it writes nothing).
     const double wheelPaint = timeIn(wheel, "WheelPaint", "ms", computation);
+    // The timeline's engine alone (sabian events adds its start-up and output).
+    const double lunations200y = timeIn(timeline, "Lunations200Years", "ms", computation);
+    const double yearEvents = timeIn(timeline, "YearOfEveryKind", "ms", computation);
     const double waitCpu = medianOf(windows, "ReadingWait").value("cpu_percent").toDouble();
     const double startProgram = median(programStart), startFloor = median(floorStart);
     const double memProgram = median(programMemory), memFloor = median(floorMemory);
@@ -436,6 +443,8 @@ int main(int argc, char* argv[]) {
         figures.insert("aaf_import_per_1000_ms", aafImport);
         figures.insert("pdf_reading_ms", pdfReading);
         figures.insert("wheel_paint_ms", wheelPaint);
+        figures.insert("timeline_lunations_200y_ms", lunations200y);
+        figures.insert("timeline_year_events_ms", yearEvents);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -488,6 +497,8 @@ int main(int argc, char* argv[]) {
         {"AAF import, per 1,000 births", fixed(aafImport, 1) + " ms", "≤ 100 ms", goal(aafImport <= 100)},
         {"astrology reading to a PDF file", fixed(pdfReading, 1) + " ms", "≤ 150 ms", goal(pdfReading <= 150)},
         {"chart wheel painted at scale 2", fixed(wheelPaint, 1) + " ms", "≤ 16 ms", goal(wheelPaint <= 16)},
+        {"timeline: 200 years of lunations", fixed(lunations200y, 1) + " ms", "≤ 400 ms", goal(lunations200y <= 400)},
+        {"timeline: a year of every kind", fixed(yearEvents, 1) + " ms", "≤ 150 ms", goal(yearEvents <= 150)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN),
                 rounds);

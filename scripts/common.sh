@@ -13,6 +13,8 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6 li
 BUILD_PACKAGES+=(desktop-file-utils appstream groff-base dpkg-dev)
 # The printout tests read the text of the PDFs they write back with pdftotext.
 BUILD_PACKAGES+=(poppler-utils)
+# The timeline's calendar files are parsed back by the system python3's icalendar module (tests/timeline).
+BUILD_PACKAGES+=(python3-icalendar)
 
 # What the sanitizer build (scripts/test --sanitize, scripts/fuzz) and scripts/bench add: clang with libFuzzer
 # and the sanitizer runtimes, Google Benchmark.

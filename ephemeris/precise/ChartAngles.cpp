@@ -32,13 +32,10 @@ double greenwichApparentSiderealTime(double julianDayUT, double T, double nutati
 
 }  // namespace
 
-ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double longitudeDegrees) {
-    const double T = Dynamical_Centuries(julianDayUT);
-    const Nutation& n = momentFrame(T).NutationOfDate;
-    const double obliquity = meanObliquity(T) + n.Obliquity;
-    const double sidereal = greenwichApparentSiderealTime(julianDayUT, T, n.Longitude, obliquity)
-                            + longitudeDegrees * DegreesToRadians;
-    // Right ascension of the meridian, and the place's latitude kept off the poles (and off NaN).
+namespace {
+
+ChartAngles anglesOfSiderealTime(double sidereal, double obliquity, double latitudeDegrees) {
+    // The place's latitude kept off the poles (and off NaN).
     const double latitude = std::clamp(std::isfinite(latitudeDegrees) ? latitudeDegrees : 0.0, -LargestLatitude,
                                        LargestLatitude)
                             * DegreesToRadians;
@@ -62,6 +59,28 @@ ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double long
     angles.ImumCoeli = bodyPosition(midheaven + Pi);
     angles.Descendant = bodyPosition(ascendant + Pi);
     return angles;
+}
+
+}  // namespace
+
+ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double longitudeDegrees) {
+    const double T = Dynamical_Centuries(julianDayUT);
+    const Nutation& n = momentFrame(T).NutationOfDate;
+    const double obliquity = meanObliquity(T) + n.Obliquity;
+    // Right ascension of the meridian.
+    const double sidereal = greenwichApparentSiderealTime(julianDayUT, T, n.Longitude, obliquity)
+                            + longitudeDegrees * DegreesToRadians;
+    return anglesOfSiderealTime(sidereal, obliquity, latitudeDegrees);
+}
+
+ChartAngles Angles_Of_Sidereal_Time(double siderealDegrees, double obliquityDegrees, double latitudeDegrees) {
+    return anglesOfSiderealTime(siderealDegrees * DegreesToRadians, obliquityDegrees * DegreesToRadians,
+                                latitudeDegrees);
+}
+
+double True_Obliquity(double julianDayUT) {
+    const double T = Dynamical_Centuries(julianDayUT);
+    return (meanObliquity(T) + momentFrame(T).NutationOfDate.Obliquity) / DegreesToRadians;
 }
 
 ChartSky Chart_Sky(double julianDayUT, double longitudeDegrees) {

@@ -46,3 +46,12 @@ struct ChartSky {
     double TrueObliquity = 0.0;
 };
 ChartSky Chart_Sky(double julianDayUT, double longitudeDegrees);
+
+// The angles for a local apparent sidereal time (the right ascension of the meridian, ARMC, degrees, any turn),
+// the true obliquity of the ecliptic (degrees) and a latitude (as above): the geometry of Chart_Angles without
+// the clock, for angles carried forward from a birth's (progressions).
+ChartAngles Angles_Of_Sidereal_Time(double siderealDegrees, double obliquityDegrees, double latitudeDegrees);
+
+// The true obliquity of the ecliptic at a Julian Day of universal time, degrees: the mean obliquity (IAU 2006)
+// plus the nutation in obliquity (IAU 1980), as Chart_Angles uses it.
+double True_Obliquity(double julianDayUT);

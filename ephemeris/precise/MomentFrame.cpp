@@ -20,6 +20,11 @@ const MomentFrame& freshMomentFrame(double T) {
     return frame;
 }
 
+const MomentFrame* keptMomentFrame(double T) {
+    const MomentFrame& frame = keptFrame();
+    return frame.T == T ? &frame : nullptr;
+}
+
 const MomentFrame& momentFrame(double T) {
     const MomentFrame& frame = keptFrame();
     if (frame.T == T)  // never true for the initial NaN

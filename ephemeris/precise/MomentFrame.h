@@ -17,6 +17,10 @@ struct MomentFrame {
 // same thread.
 const MomentFrame& momentFrame(double T);
 
+// The kept frame when it is for T, or nothing; works nothing out. A position that needs only part of a frame (the
+// Moon: precession and nutation, not the Earth) takes the kept one when there is one and its own parts otherwise.
+const MomentFrame* keptMomentFrame(double T);
+
 // The frame at T worked out afresh, and kept for the calls that follow. The seven bodies of a reading, computed
 // first, take this one, so that the cost of a reading never hangs on which moment was asked for before it.
 const MomentFrame& freshMomentFrame(double T);

@@ -64,6 +64,27 @@ PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     return result;
 }
 
+BodyPosition Precise_Planet_Position(PlanetBody body, double julianDayUT) {
+    const double T = Dynamical_Centuries(julianDayUT);
+    const MomentFrame& frame = momentFrame(T);
+    constexpr VsopBody series[PlanetBodyCount] = {VsopBody::Mercury, VsopBody::Venus,   VsopBody::Earth,
+                                                  VsopBody::Mars,    VsopBody::Jupiter, VsopBody::Saturn};
+    const HeliocentricState state = body == PlanetBody::Sun ? HeliocentricState{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}
+                                                            : heliocentricState(series[int(body)], T / 10.0);
+    return bodyPosition(apparentLongitude(state, frame.Earth, frame.Precession, frame.NutationOfDate.Longitude));
+}
+
+BodyPosition Precise_Moon_Position(double julianDayUT) {
+    const double T = Dynamical_Centuries(julianDayUT);
+    const double moonT = T - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
+    // The Moon needs no Earth: a search that asks for the Moon alone skips the frame's VSOP87 series.
+    if (const MomentFrame* frame = keptMomentFrame(T))
+        return bodyPosition(moonInertialLongitude(moonT) + frame->Precession.GeneralPrecession
+                            + frame->NutationOfDate.Longitude);
+    return bodyPosition(moonInertialLongitude(moonT) + eclipticPrecession(T).GeneralPrecession
+                        + nutationInLongitude(T));
+}
+
 PrecisePositions Precise_Calculation(const BirthMoment& birth) {
     return Precise_Positions(Birth_Universal_Date_Time(birth));
 }

@@ -46,6 +46,13 @@ struct PrecisePositions {
 // The apparent positions at a moment of universal time.
 PrecisePositions Precise_Positions(const CivilDateTime& universal);
 
+// One of the seven at a Julian Day of universal time (UT1), fractions of a second kept: the reduction of
+// Precise_Positions, for a search that asks for one body at many moments. `body` indexes the six of the
+// mean-orbit engine; Precise_Moon_Position gives the Moon. The frame of the moment (MomentFrame.h) is shared
+// with the next call for the same moment, so the Sun and the Moon of one moment cost one frame.
+BodyPosition Precise_Planet_Position(PlanetBody body, double julianDayUT);
+BodyPosition Precise_Moon_Position(double julianDayUT);
+
 // The apparent positions at the universal time of a birth (Birth_Universal_Date_Time: the local clock time,
 // the zone correction and the daylight-saving hour), the instant the mean-orbit engine uses too.
 PrecisePositions Precise_Calculation(const BirthMoment& birth);
