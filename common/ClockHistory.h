@@ -3,8 +3,9 @@
 // whether summer time was in force, as the IANA time-zone database records it (standard times, summer and war
 // times, local mean time before a country took a standard time).
 //
-// Pure C++: the interface, the arithmetic every implementation shares and the test double. The program's
-// implementation is BuiltInClockHistory (zonehistory/), over the database compiled into it.
+// Pure C++: the interface and the arithmetic every implementation shares. The program's implementation is
+// BuiltInClockHistory (zonehistory/), over the database compiled into it; the tests' double is
+// ScriptedClockHistory (tests/doubles/).
 #include "common/CivilDays.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The printable reading: what a page, a text file and the clipboard hold of a reading, in order, built from the
 // reading's own values (never read back from a window), so that the window's copy, its saved files, its print
-// and `sabian --output` agree. Pure C++; the texts are UTF-8. PdfRendering.h lays it out on pages.
+// and `sabian --output` agree. Pure C++; the texts are UTF-8. ReadingPages.h lays it out on pages.
 #include "astrology/logic/AstrologyReading.h"
 #include "astrology/logic/BirthData.h"
 #include "astrology/logic/TimeZoneTable.h"

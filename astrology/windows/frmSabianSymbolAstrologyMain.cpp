@@ -436,8 +436,8 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
             chosen = std::size_t(chooser.chosenRow());
         }
         if (!m_birthPlace->pick(places[chosen])) {
-            refuse(QStringLiteral("This computer does not know the clock history of the place's time zone, %1. "
-                                  "Please choose the zone and the Daylight Saving Time tick yourself.")
+            refuse(QStringLiteral("The clock history built into this program does not know the place's time zone, "
+                                  "%1. Please choose the zone and the Daylight Saving Time tick yourself.")
                        .arg(QString::fromStdString(places[chosen].Zone)),
                    MessageIconKind::Information, cmbTimeZone);
             return;
