@@ -255,7 +255,7 @@ int main(int argc, char* argv[]) {
     if (!json)
         std::fprintf(stderr, "Chart wheel...\n");
     const auto wheel = benchmarkMedians(BENCH_WHEEL, {}, environment);
-        std::fprintf(stderr, "Timeline...\n");
+    std::fprintf(stderr, "Timeline...\n");
     const auto timeline = benchmarkMedians(BENCH_TIMELINE, {}, environment);
     long atlasResidentKiB = 0;
     if (const Child memory = run(BENCH_ATLAS, {"--memory"}, environment, 60);
