@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -220,6 +219,18 @@ bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& h
     return true;
 }
 
+// Numbers are written the same under every locale (the window's process runs under the user's, where a
+// decimal comma would split the field).
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string decimalText(double value, int decimals) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
 // Keeps a name to one AAF field: no commas, no line breaks.
 std::string field(const std::string& text) {
     std::string result;
@@ -385,11 +396,9 @@ std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history
     }
     const std::string countryCode = birth.Place && !birth.Place->CountryCode.empty() ? birth.Place->CountryCode
                                                                                      : birth.Country;
-    char time[16];
+    std::string time = std::to_string(birth.Hour) + ":" + twoDigits(birth.Minute);
     if (birth.Second != 0)
-        std::snprintf(time, sizeof time, "%d:%02d:%02d", birth.Hour, birth.Minute, birth.Second);
-    else
-        std::snprintf(time, sizeof time, "%d:%02d", birth.Hour, birth.Minute);
+        time += ":" + twoDigits(birth.Second);
     std::string text = "#A93:" + lastName + "," + firstName + ",*," + std::to_string(birth.Day) + "."
                        + std::to_string(birth.Month) + "." + std::to_string(birth.Year) + "," + time + ","
                        + field(birth.City) + "," + field(countryCode) + "\n";
@@ -399,18 +408,13 @@ std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history
     const double julianDay = double(SecondsSince1970(universal)) / SecondsPerDay + JulianDayOf1970;
     const int standard = clock.StandardOffsetSeconds;
     // The zone to the second where it has seconds (a local mean time): "0e21:48".
-    char zone[32];
+    std::string zone = std::to_string(std::abs(standard) / 3600) + "h" + (standard < 0 ? "w" : "e")
+                       + twoDigits(std::abs(standard) % 3600 / 60);
     if (std::abs(standard) % 60 != 0)
-        std::snprintf(zone, sizeof zone, "%dh%c%02d:%02d", std::abs(standard) / 3600, standard < 0 ? 'w' : 'e',
-                      std::abs(standard) % 3600 / 60, std::abs(standard) % 60);
-    else
-        std::snprintf(zone, sizeof zone, "%dh%c%02d", std::abs(standard) / 3600, standard < 0 ? 'w' : 'e',
-                      std::abs(standard) % 3600 / 60);
-    char b93[160];
-    std::snprintf(b93, sizeof b93, "#B93:%.6f,%d%c%02d,%d%c%02d,%s,%d\n", julianDay, birth.LatDeg,
-                  birth.IsSouth ? 's' : 'n', birth.LatMin, birth.LonDeg, birth.IsEast ? 'e' : 'w', birth.LonMin, zone,
-                  clock.SummerSeconds / 3600);
-    text += b93;
+        zone += ":" + twoDigits(std::abs(standard) % 60);
+    text += "#B93:" + decimalText(julianDay, 6) + "," + std::to_string(birth.LatDeg) + (birth.IsSouth ? "s" : "n")
+            + twoDigits(birth.LatMin) + "," + std::to_string(birth.LonDeg) + (birth.IsEast ? "e" : "w")
+            + twoDigits(birth.LonMin) + "," + zone + "," + std::to_string(clock.SummerSeconds / 3600) + "\n";
     // The row's abbreviation lets a reader pick the same row again among those of one offset.
     const int row = birth.ZoneRow >= 0 && birth.ZoneRow < int(TimeZoneTable.size()) ? birth.ZoneRow : DefaultZoneRow;
     if (!clock.FromPlace || rowOffsetSeconds(row) == standard)

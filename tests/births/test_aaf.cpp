@@ -7,10 +7,12 @@
 #include "tests/doubles/MemoryBirthStore.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/resource.h>
 
+#include <clocale>
 #include <sstream>
 #include <streambuf>
 
@@ -80,6 +82,22 @@ private:
     std::string m_chunk;
 };
 
+// The process runs under `name` (all categories, as QApplication sets the user's) until the end of the scope.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const QByteArray& name) : m_before(std::setlocale(LC_ALL, nullptr)) {
+        m_ok = name.isEmpty() || std::setlocale(LC_ALL, name.constData()) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, m_before.c_str()); }
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_before;
+    bool m_ok = true;
+};
+
 long peakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -95,23 +113,26 @@ private slots:
     void writtenAndReadBackGivesTheSameBirth_data() {
         QTest::addColumn<SavedBirth>("birth");
         QTest::addColumn<QString>("nameReadBack");
-        QTest::newRow("CET row") << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "JANE DOE";
-        QTest::newRow("one-word name") << birthAt("CHER", 1946, 5, 20, 7, 25, 54, true) << "CHER";
+        QTest::addColumn<QByteArray>("locale");  // the process's locale while writing and reading
+        QTest::newRow("CET row") << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "JANE DOE" << QByteArray();
+        QTest::newRow("CET row under a decimal-comma locale")
+            << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "JANE DOE" << QByteArray("de_DE.UTF-8");
+        QTest::newRow("one-word name") << birthAt("CHER", 1946, 5, 20, 7, 25, 54, true) << "CHER" << QByteArray();
         SavedBirth newfoundland = birthAt("MARY ANN SMITH", 1988, 2, 29, 23, 45, 50, true);
         newfoundland.IsEast = false;
         newfoundland.LonDeg = 52;
         newfoundland.LonMin = 43;
-        QTest::newRow("half-hour zone west, summer time, leap day") << newfoundland << "MARY ANN SMITH";
+        QTest::newRow("half-hour zone west, summer time, leap day") << newfoundland << "MARY ANN SMITH" << QByteArray();
         SavedBirth india = birthAt("RAVI", 2001, 1, 26, 8, 46, 34, false);
         india.Second = 37;
-        QTest::newRow("India, seconds kept") << india << "RAVI";
+        QTest::newRow("India, seconds kept") << india << "RAVI" << QByteArray();
         SavedBirth first = birthAt("FIRST", 1900, 1, 1, 0, 0, 46, false);
         first.IsSouth = true;
-        QTest::newRow("1900-01-01 00:00 at +13 h, universal time in 1899") << first << "FIRST";
+        QTest::newRow("1900-01-01 00:00 at +13 h, universal time in 1899") << first << "FIRST" << QByteArray();
         QTest::newRow("2050-12-31 23:59 at -12 h, universal time in 2051")
-            << birthAt("LAST", 2050, 12, 31, 23, 59, 36, false) << "LAST";
+            << birthAt("LAST", 2050, 12, 31, 23, 59, 36, false) << "LAST" << QByteArray();
         QTest::newRow("commas and spaces in the name")
-            << birthAt(" SMITH, JOHN ", 1960, 7, 4, 12, 0, 27, true) << "SMITH JOHN";
+            << birthAt(" SMITH, JOHN ", 1960, 7, 4, 12, 0, 27, true) << "SMITH JOHN" << QByteArray();
         SavedBirth amsterdam = birthAt("JAN", 1935, 6, 1, 12, 0, 41, true);
         amsterdam.City = "Amsterdam";
         amsterdam.State = "North Holland";
@@ -123,13 +144,23 @@ private slots:
         amsterdam.LatMin = 22;
         amsterdam.LonDeg = 4;
         amsterdam.LonMin = 53;
-        QTest::newRow("Amsterdam 1935, +1:19:32, picked place") << amsterdam << "JAN";
+        QTest::newRow("Amsterdam 1935, +1:19:32, picked place") << amsterdam << "JAN" << QByteArray();
     }
     void writtenAndReadBackGivesTheSameBirth() {
         QFETCH(SavedBirth, birth);
         QFETCH(QString, nameReadBack);
+        QFETCH(QByteArray, locale);
+        const ProcessLocale processLocale(locale);
+        if (!processLocale.ok())
+            QSKIP(qPrintable("the locale " + locale + " is not installed (scripts/test --locale " + locale
+                             + " makes it)"));
         std::stringstream file;
         Export_Aaf(file, {birth}, history);
+        // The Julian day keeps its decimal point: "#B93:2440856.919444,...".
+        QVERIFY2(QRegularExpression(QStringLiteral("\\n#B93:24\\d{5}\\.\\d{6},"))
+                     .match(QString::fromStdString(file.str()))
+                     .hasMatch(),
+                 file.str().c_str());
         MemoryBirthStore store;
         const AafImportSummary summary = Import_Aaf(file, store, history, Atlas);
         QVERIFY2(summary.Problems.count() == 0,
