@@ -1,5 +1,7 @@
 #include "births/SqlBirthStore.h"
 
+#include "common/ProgramFolder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -163,7 +165,8 @@ SqlBirthStore::~SqlBirthStore() {
 }
 
 QString SqlBirthStore::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/births.sqlite");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
+           + QLatin1String(ProgramFolderName) + QStringLiteral("/births.sqlite");
 }
 
 std::string SqlBirthStore::location() const {

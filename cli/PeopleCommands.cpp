@@ -21,9 +21,8 @@
 
 namespace {
 
-// The births database of the program: its folder is named after the program, whichever of the two opens it.
+// The births database of the program, the window's own (see SqlBirthStore::defaultPath).
 SqlBirthStore programStore() {
-    QCoreApplication::setApplicationName(QStringLiteral("QuillonFreeSabianSymbols"));
     return SqlBirthStore(SqlBirthStore::defaultPath());
 }
 

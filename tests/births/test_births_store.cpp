@@ -3,6 +3,7 @@
 // at once without losing a save.
 #include "births/SqlBirthStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -210,6 +211,30 @@ private slots:
         const StoreOutcome saved = store.save(birth);
         QVERIFY(saved.Ok);
         QVERIFY(saved.Notice.empty());
+    }
+
+    // The window (started through a link or a wrapper, under any name) and sabian open one database: the
+    // folder QuillonFreeSabianSymbols of the user's data, where sabian has always kept it.
+    void theDatabaseFolderDoesNotFollowTheProgramsName_data() {
+        QTest::addColumn<QString>("programName");
+        QTest::newRow("the window's own name") << QStringLiteral("QuillonFreeSabianSymbols");
+        QTest::newRow("sabian") << QStringLiteral("sabian");
+        QTest::newRow("a link's name") << QStringLiteral("quillon-link");
+    }
+    void theDatabaseFolderDoesNotFollowTheProgramsName() {
+        QFETCH(QString, programName);
+        const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        const QString nameBefore = QCoreApplication::applicationName();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
+        QCoreApplication::setApplicationName(programName);
+        const QString computed = SqlBirthStore::defaultPath();
+        QCoreApplication::setApplicationName(nameBefore);
+        if (hadDataHome)
+            qputenv("XDG_DATA_HOME", dataHomeBefore);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(computed, path(QStringLiteral("data/QuillonFreeSabianSymbols/births.sqlite")));
     }
 
     void newerSchemaIsLeftAsItIs() {
