@@ -107,6 +107,23 @@ private slots:
         QVERIFY2(
             exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
             exported.out.constData());
+        // An exported file is personal data as the database is: the user's alone (0600), also where it replaces
+        // a file others could read.
+        const QString exportFile = home.filePath("out.aaf");
+        {
+            QFile old(exportFile);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old\n");
+        }
+        QVERIFY(QFile::setPermissions(exportFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QCOMPARE(sabian({"export", exportFile}).status, 0);
+        QCOMPARE(QFile::permissions(exportFile) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(exportFile);
+        QCOMPARE(sabian({"export", exportFile}).status, 0);
+        QCOMPARE(QFile::permissions(exportFile) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };
 
