@@ -11,7 +11,7 @@
 class SqlBirthStore final : public BirthStore {
 public:
     // The version of the schema this program writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static constexpr int BusyTimeoutMs = 10000;
 
     // The store in the file `path`; nothing is opened until the first operation.

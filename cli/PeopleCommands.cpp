@@ -173,7 +173,7 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
     const std::optional<SavedBirthReading> read = Saved_Birth_Reading(*found, history, request.Engine, request.Chart,
                                                                       &failure);
     if (!read) {
-        err << failure.Message << "\n";
+        err << printableText(failure.Message) << "\n";
         return ExitRefused;
     }
     const AstrologyReading& reading = read->Reading;

@@ -6,6 +6,7 @@
 #include "births/BirthFiles.h"
 #include "births/BirthSearch.h"
 #include "births/BirthStore.h"
+#include "births/SavedBirthClock.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Services.h"
@@ -74,8 +75,14 @@ void BirthFileActions::openBirthData() {
     frmOpenBirthData dialog(
         std::move(births), store, messages, [this](const std::vector<SavedBirth>& chosen) { exportBirths(chosen); },
         &m_window);
-    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
-        m_window.showBirth(*dialog.chosen());
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return;
+    // The window holds a birth with its hour; one of unknown time is not filled in at a made-up hour.
+    if (!dialog.chosen()->TimeKnown) {
+        messages.show(&m_window, utf8(Saved_Birth_Time_Unknown_Message(*dialog.chosen())), MessageIcon::Information);
+        return;
+    }
+    m_window.showBirth(*dialog.chosen());
 }
 
 void BirthFileActions::importBirthData() {

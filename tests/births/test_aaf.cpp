@@ -181,6 +181,45 @@ private slots:
         }
     }
 
+    // A file imported and exported again comes out as it went in: the type field, the names as split, a "#" in
+    // a name, comments, the clock as written (London's double summer time of 1945), and "*" for a time that is
+    // not known (the Julian day then that of local noon). Julian days worked out by hand from the UT moment.
+    void aFileGoesThroughUnchanged_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("timeKnown");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("an event, a # in its title") << QByteArray(
+            "#A93:Moon Landing # 1,*,e,20.7.1969,20:17,Sea of Tranquility,*\n"
+            "#B93:2440423.345139,0n41,23e28,0hw00,0\n")
+                                                    << true << "e";
+        QTest::newRow("London 1945, double summer time") << QByteArray(
+            "#A93:Smith,John,m,1.6.1945,10:00,London,GB\n#B93:2431607.833333,51n30,0w07,0hw00,2\n"
+            "#ZNAM:BDST\n") << true << "m";
+        QTest::newRow("a last name of two words, comments with commas") << QByteArray(
+            "#A93:van Dijk,Anna,f,5.5.1960,5:30,Utrecht,NL\n#B93:2437059.687500,52n05,5e07,1he00,0\n"
+            "#ZNAM:CET\n#COM:Born at home, the first child\n#COM:Time from the mother\n")
+                                                                        << true << "f";
+        QTest::newRow("the time not known") << QByteArray(
+            "#A93:Doe,Jane,f,27.9.1970,*,Kandel,D\n#B93:2440856.958333,49n05,8e11,1he00,0\n"
+            "#ZNAM:CET\n") << false << "f";
+    }
+    void aFileGoesThroughUnchanged() {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, timeKnown);
+        QFETCH(QString, type);
+        std::istringstream in(record.toStdString());
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QVERIFY2(summary.Problems.count() == 0,
+                 summary.Problems.count() ? summary.Problems.kept().front().Reason.c_str() : "");
+        QCOMPARE(store.births.size(), std::size_t(1));
+        QCOMPARE(store.births.front().TimeKnown, timeKnown);
+        QCOMPARE(QString::fromStdString(store.births.front().RecordType), type);
+        std::ostringstream out;
+        Export_Aaf(out, store.births, history);
+        QCOMPARE(QString::fromStdString(out.str()), QString::fromLatin1(AafFileHeader + record));
+    }
+
     void hostileLinesAreSkippedWithTheirReasons_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("imported");

@@ -105,7 +105,7 @@ private slots:
         const SabianRun exported = sabian({"export"});
         QCOMPARE(exported.status, 0);
         QVERIFY2(
-            exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
+            exported.out.contains("#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
             exported.out.constData());
         // An exported file is personal data as the database is: the user's alone (0600), also where it replaces
         // a file others could read.
@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(sabian({"export", exportFile}).status, 0);
         QCOMPARE(QFile::permissions(exportFile) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A birth whose file gave no time ("*") is saved so, and --person refuses to read it at a made-up hour.
+    void aBirthOfUnknownTimeIsNotRead() {
+        const QString file = home.filePath("unknown.aaf");
+        {
+            QFile aaf(file);
+            QVERIFY(aaf.open(QIODevice::WriteOnly));
+            aaf.write("#A93:Roe,Rita,f,27.9.1970,*,Kandel,D\n#B93:2440856.958333,49n05,8e11,1he00,0\n#ZNAM:CET\n");
+        }
+        QCOMPARE(sabian({"import", file}).status, 0);
+        const SabianRun person = sabian({"astrology", "--person", "Rita Roe"});
+        QCOMPARE(person.status, 2);
+        QCOMPARE(person.out, QByteArray());
+        QVERIFY2(person.err.startsWith("The birth time of Rita Roe is not known"), person.err.constData());
+        const SabianRun exported = sabian({"export"});
+        QVERIFY2(exported.out.contains("#A93:Roe,Rita,f,27.9.1970,*,Kandel,D\n"), exported.out.constData());
     }
 };
 
