@@ -485,3 +485,34 @@ std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history
     }
     return text;
 }
+
+std::optional<std::string> Aaf_Export_Problem(const SavedBirth& b) {
+    if (b.Year < 1900 || b.Year > 2050 || !isRealDate(b.Year, b.Month, b.Day))
+        return "the date " + std::to_string(b.Day) + "." + std::to_string(b.Month) + "." + std::to_string(b.Year)
+               + " is not a date from 1900 to 2050";
+    if (b.TimeKnown && (b.Hour < 0 || b.Hour > 23 || b.Minute < 0 || b.Minute > 59 || b.Second < 0 || b.Second > 59))
+        return "the time " + std::to_string(b.Hour) + ":" + std::to_string(b.Minute) + ":" + std::to_string(b.Second)
+               + " is not a time of day";
+    if (b.LatDeg < 0 || b.LatDeg > 89 || b.LatMin < 0 || b.LatMin > 59)
+        return "the latitude " + std::to_string(b.LatDeg) + (b.IsSouth ? "s" : "n") + std::to_string(b.LatMin)
+               + " is not a latitude";
+    if (b.LonDeg < 0 || b.LonDeg > 179 || b.LonMin < 0 || b.LonMin > 59)
+        return "the longitude " + std::to_string(b.LonDeg) + (b.IsEast ? "e" : "w") + std::to_string(b.LonMin)
+               + " is not a longitude";
+    if (b.ZoneRow < 0 || b.ZoneRow >= int(TimeZoneTable.size()))
+        return "the zone row " + std::to_string(b.ZoneRow) + " is not a row of the zone list";
+    return std::nullopt;
+}
+
+std::vector<SavedBirth> Aaf_Exportable_Births(const std::vector<SavedBirth>& births,
+                                              std::vector<std::string>& leftOut) {
+    std::vector<SavedBirth> kept;
+    kept.reserve(births.size());
+    for (const SavedBirth& birth : births) {
+        if (const std::optional<std::string> problem = Aaf_Export_Problem(birth))
+            leftOut.push_back(birth.Name + ": " + *problem);
+        else
+            kept.push_back(birth);
+    }
+    return kept;
+}

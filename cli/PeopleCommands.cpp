@@ -139,6 +139,11 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     if (!told(store.list(births), err))
         return ExitFailure;
     std::reverse(births.begin(), births.end());  // oldest first, as they were saved
+    // A birth that cannot be a record (a hand-edited database) is left out and named, never written garbled.
+    std::vector<std::string> leftOut;
+    births = Aaf_Exportable_Births(births, leftOut);
+    for (const std::string& why : leftOut)
+        err << "sabian: left out " << printableText(why) << "\n";
     const BuiltInClockHistory history;
     if (file.isEmpty()) {
         out << aafFileText(births, history);

@@ -121,15 +121,25 @@ void BirthFileActions::exportBirths(const std::vector<SavedBirth>& births) {
                                                        QStringLiteral("births.aaf"), AafFilters);
     if (path.isEmpty())
         return;
-    if (const QString failure = exportAafFile(path, births, m_services.clockHistory); !failure.isEmpty()) {
+    // A birth that cannot be a record (a hand-edited database) is left out and named, never written garbled.
+    std::vector<std::string> leftOut;
+    const std::vector<SavedBirth> written = Aaf_Exportable_Births(births, leftOut);
+    if (!leftOut.empty()) {
+        QString names;
+        for (const std::string& why : leftOut)
+            names += QLatin1Char('\n') + utf8(why);
+        m_services.messages.show(&m_window, QStringLiteral("These births cannot be written and are left out:") + names,
+                                 MessageIcon::Error);
+    }
+    if (const QString failure = exportAafFile(path, written, m_services.clockHistory); !failure.isEmpty()) {
         m_services.messages.show(&m_window, QStringLiteral("The file %1 could not be written: %2").arg(path, failure),
                                  MessageIcon::Critical);
         return;
     }
     m_services.messages.show(
         &m_window,
-        births.size() == 1
+        written.size() == 1
             ? QStringLiteral("The birth data of 1 person was exported to %1.").arg(path)
-            : QStringLiteral("The birth data of %1 people was exported to %2.").arg(births.size()).arg(path),
+            : QStringLiteral("The birth data of %1 people was exported to %2.").arg(written.size()).arg(path),
         MessageIcon::Information);
 }

@@ -220,6 +220,40 @@ private slots:
         QCOMPARE(QString::fromStdString(out.str()), QString::fromLatin1(AafFileHeader + record));
     }
 
+    // A hand-edited database's impossible entries are left out of an export and named; the sound ones are written.
+    void impossibleBirthsAreLeftOutAndNamed_data() {
+        QTest::addColumn<SavedBirth>("birth");
+        QTest::addColumn<QString>("leftOut");  // "" when it is written
+        SavedBirth month13 = birthAt("THIRTEEN", 1970, 13, 99, 12, 0, 20, false);
+        QTest::newRow("99.13.1970") << month13 << "THIRTEEN: the date 99.13.1970 is not a date from 1900 to 2050";
+        SavedBirth farNorth = birthAt("FAR NORTH", 1970, 1, 1, 12, 0, 20, false);
+        farNorth.LatDeg = 500;
+        farNorth.LatMin = 99;
+        QTest::newRow("500n99") << farNorth << "FAR NORTH: the latitude 500n99 is not a latitude";
+        SavedBirth february30 = birthAt("FEB", 1970, 2, 30, 12, 0, 20, false);
+        QTest::newRow("30.2.1970") << february30 << "FEB: the date 30.2.1970 is not a date from 1900 to 2050";
+        SavedBirth hour25 = birthAt("LATE", 1970, 1, 1, 25, 0, 20, false);
+        QTest::newRow("25:00") << hour25 << "LATE: the time 25:0:0 is not a time of day";
+        SavedBirth unknown = hour25;
+        unknown.TimeKnown = false;
+        QTest::newRow("time not known: its hour says nothing") << unknown << "";
+        QTest::newRow("a sound birth") << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "";
+    }
+    void impossibleBirthsAreLeftOutAndNamed() {
+        QFETCH(SavedBirth, birth);
+        QFETCH(QString, leftOut);
+        std::vector<std::string> named;
+        const std::vector<SavedBirth> kept = Aaf_Exportable_Births({birth}, named);
+        if (leftOut.isEmpty()) {
+            QCOMPARE(kept.size(), std::size_t(1));
+            QVERIFY(named.empty());
+        } else {
+            QVERIFY(kept.empty());
+            QCOMPARE(named.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(named.front()), leftOut);
+        }
+    }
+
     void hostileLinesAreSkippedWithTheirReasons_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("imported");
