@@ -76,6 +76,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = answerOnTerminal(argc, argv))
         return *status;
     QApplication application(argc, argv);
+    // The program's name whatever it was started by: Qt's per-user folders follow it.
+    QApplication::setApplicationName(SettingsApplication);
     applyProgramLook();
 
     // The platform services of a real run.

@@ -6,9 +6,9 @@
 #include "atlas/PlaceAtlas.h"
 #include "births/SavedBirthClock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -21,6 +21,11 @@ constexpr double PlaceToleranceDegrees = 0.03;
 
 bool isUnknown(const std::string& field) {
     return field.empty() || field == "*";
+}
+
+// The name a record's first and last name fields give (the window's one name box).
+std::string joinedName(const std::string& first, const std::string& last) {
+    return first.empty() ? last : last.empty() ? first : first + " " + last;
 }
 
 // A whole number of 1 to `maxDigits` decimal digits.
@@ -220,11 +225,23 @@ bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& h
     return true;
 }
 
-// Keeps a name to one AAF field: no commas, no line breaks.
+// Numbers are written the same under every locale (the window's process runs under the user's, where a
+// decimal comma would split the field).
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string decimalText(double value, int decimals) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+// Keeps a name to one AAF field: no commas, no line breaks (a "#" within a line is only text).
 std::string field(const std::string& text) {
     std::string result;
     for (const char c : text)
-        result += (c == ',' || c == '\n' || c == '\r' || c == '#') ? ' ' : c;
+        result += (c == ',' || c == '\n' || c == '\r') ? ' ' : c;
     const std::size_t first = result.find_first_not_of(' ');
     if (first == std::string::npos)
         return "*";
@@ -239,16 +256,24 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     SavedBirth birth;
     const std::string last = isUnknown(a[0]) ? std::string() : a[0];
     const std::string first = isUnknown(a[1]) ? std::string() : a[1];
-    birth.Name = first.empty() ? last : last.empty() ? first : first + " " + last;
+    birth.Name = joinedName(first, last);
     if (birth.Name.empty()) {
         reason = "no name";
         return std::nullopt;
     }
+    birth.FileLastName = last;
+    birth.FileFirstName = first;
+    birth.RecordType = isUnknown(a[2]) ? std::string() : a[2];
+    birth.Comment = record.Comment;
     birth.City = isUnknown(a[5]) ? std::string() : a[5];
     birth.Country = isUnknown(a[6]) ? std::string() : a[6];
 
+    // A time of "*" is not known: the birth is kept at local noon of its date, marked so, and its Julian day
+    // (whose hour is made up) does not decide the date.
+    const bool timeUnknown = a[4] == "*";
+    birth.TimeKnown = !timeUnknown;
     std::string readableProblem;
-    const std::optional<ReadableTime> readable = readableTime(a[3], a[4], readableProblem);
+    const std::optional<ReadableTime> readable = readableTime(a[3], timeUnknown ? "12:00" : a[4], readableProblem);
 
     const bool hasClock = record.B93 && !isUnknown((*record.B93)[3]) && !isUnknown((*record.B93)[1])
                           && !isUnknown((*record.B93)[2]);
@@ -306,10 +331,13 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         return std::nullopt;
     }
     const int clockSeconds = *zone + *summer;
+    birth.FileZone = b[3];
+    birth.FileSummerTime = b[4];
+    birth.FileZoneName = record.ZoneName;
 
     // The moment: the Julian day wins over the readable date and time; seconds count to the reading's minute.
     std::optional<ReadableTime> local;
-    if (!isUnknown(b[0])) {
+    if (!isUnknown(b[0]) && !timeUnknown) {
         double julianDay = 0;
         const auto [end, error] = std::from_chars(b[0].data(), b[0].data() + b[0].size(), julianDay);
         // 2415020.5 is 1900-01-01 00:00 UT and 2470172.5 is 2051-01-01: a day either side for the zones.
@@ -367,6 +395,8 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
                 continue;
             SavedBirth linked = birth;
             linkPlace(linked, place, history);
+            // The coordinates stay the file's: the place is taken for its clock.
+            setCoordinates(linked, lat, lon);
             return linked;
         }
     }
@@ -376,44 +406,113 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
 }
 
 std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history) {
-    // The name's last word is the last name, the words before it the first name.
+    // The name as the file it came from split it, while it is still that name; else its last word is the last
+    // name and the words before it the first name.
     const std::string name = field(birth.Name);
     std::string lastName = name, firstName = "*";
-    if (const std::size_t space = name.rfind(' '); space != std::string::npos) {
+    if (!birth.FileLastName.empty() || !birth.FileFirstName.empty()) {
+        if (joinedName(birth.FileFirstName, birth.FileLastName) == birth.Name) {
+            lastName = birth.FileLastName.empty() ? "*" : field(birth.FileLastName);
+            firstName = birth.FileFirstName.empty() ? "*" : field(birth.FileFirstName);
+        }
+    } else if (const std::size_t space = name.rfind(' '); space != std::string::npos) {
         firstName = name.substr(0, name.find_last_not_of(' ', space) + 1);
         lastName = name.substr(space + 1);
     }
+    if (lastName == "*" && firstName == "*")
+        lastName = name;
     const std::string countryCode = birth.Place && !birth.Place->CountryCode.empty() ? birth.Place->CountryCode
                                                                                      : birth.Country;
-    char time[16];
-    if (birth.Second != 0)
-        std::snprintf(time, sizeof time, "%d:%02d:%02d", birth.Hour, birth.Minute, birth.Second);
-    else
-        std::snprintf(time, sizeof time, "%d:%02d", birth.Hour, birth.Minute);
-    std::string text = "#A93:" + lastName + "," + firstName + ",*," + std::to_string(birth.Day) + "."
+    // A birth of unknown time is written as "*", its Julian day that of local noon.
+    SavedBirth moment = birth;
+    if (!birth.TimeKnown) {
+        moment.Hour = 12;
+        moment.Minute = 0;
+        moment.Second = 0;
+    }
+    std::string time = std::to_string(moment.Hour) + ":" + twoDigits(moment.Minute);
+    if (moment.Second != 0)
+        time += ":" + twoDigits(moment.Second);
+    if (!birth.TimeKnown)
+        time = "*";
+    const std::string type = birth.RecordType.empty() ? std::string("*") : field(birth.RecordType);
+    std::string text = "#A93:" + lastName + "," + firstName + "," + type + "," + std::to_string(birth.Day) + "."
                        + std::to_string(birth.Month) + "." + std::to_string(birth.Year) + "," + time + ","
                        + field(birth.City) + "," + field(countryCode) + "\n";
 
-    const SavedBirthClock clock = Saved_Birth_Clock(birth, history);
-    const CivilDateTime universal = Saved_Birth_Universal_Time(birth, history);
+    const SavedBirthClock clock = Saved_Birth_Clock(moment, history);
+    const CivilDateTime universal = Saved_Birth_Universal_Time(moment, history);
     const double julianDay = double(SecondsSince1970(universal)) / SecondsPerDay + JulianDayOf1970;
     const int standard = clock.StandardOffsetSeconds;
     // The zone to the second where it has seconds (a local mean time): "0e21:48".
-    char zone[32];
+    std::string zone = std::to_string(std::abs(standard) / 3600) + "h" + (standard < 0 ? "w" : "e")
+                       + twoDigits(std::abs(standard) % 3600 / 60);
     if (std::abs(standard) % 60 != 0)
-        std::snprintf(zone, sizeof zone, "%dh%c%02d:%02d", std::abs(standard) / 3600, standard < 0 ? 'w' : 'e',
-                      std::abs(standard) % 3600 / 60, std::abs(standard) % 60);
-    else
-        std::snprintf(zone, sizeof zone, "%dh%c%02d", std::abs(standard) / 3600, standard < 0 ? 'w' : 'e',
-                      std::abs(standard) % 3600 / 60);
-    char b93[160];
-    std::snprintf(b93, sizeof b93, "#B93:%.6f,%d%c%02d,%d%c%02d,%s,%d\n", julianDay, birth.LatDeg,
-                  birth.IsSouth ? 's' : 'n', birth.LatMin, birth.LonDeg, birth.IsEast ? 'e' : 'w', birth.LonMin, zone,
-                  clock.SummerSeconds / 3600);
-    text += b93;
+        zone += ":" + twoDigits(std::abs(standard) % 60);
+    std::string summer = std::to_string(clock.SummerSeconds / 3600);
+    // The clock as the file wrote it, while the birth still keeps that clock (London's double summer time stays
+    // "2" with "BDST", a local mean time its "L").
+    const std::optional<int> fileZone = zoneOffset(birth.FileZone);
+    const std::optional<int> fileSummer = birth.FileSummerTime.empty() ? std::nullopt
+                                                                       : summerTime(birth.FileSummerTime);
+    const bool fileClockHolds = fileZone && fileSummer
+                                && std::lround((*fileZone + *fileSummer) / 60.0)
+                                       == std::lround((standard + clock.SummerSeconds) / 60.0);
+    if (fileClockHolds) {
+        zone = field(birth.FileZone);
+        summer = field(birth.FileSummerTime);
+    }
+    text += "#B93:" + decimalText(julianDay, 6) + "," + std::to_string(birth.LatDeg) + (birth.IsSouth ? "s" : "n")
+            + twoDigits(birth.LatMin) + "," + std::to_string(birth.LonDeg) + (birth.IsEast ? "e" : "w")
+            + twoDigits(birth.LonMin) + "," + zone + "," + summer + "\n";
     // The row's abbreviation lets a reader pick the same row again among those of one offset.
     const int row = birth.ZoneRow >= 0 && birth.ZoneRow < int(TimeZoneTable.size()) ? birth.ZoneRow : DefaultZoneRow;
-    if (!clock.FromPlace || rowOffsetSeconds(row) == standard)
+    if (fileClockHolds) {
+        if (!birth.FileZoneName.empty())
+            text += "#ZNAM:" + field(birth.FileZoneName) + "\n";
+    } else if (!clock.FromPlace || rowOffsetSeconds(row) == standard) {
         text += "#ZNAM:" + std::string(rowAbbreviation(TimeZoneTable[std::size_t(row)].ListText)) + "\n";
+    }
+    std::size_t start = 0;
+    while (start < birth.Comment.size()) {
+        const std::size_t end = std::min(birth.Comment.find('\n', start), birth.Comment.size());
+        std::string line = birth.Comment.substr(start, end - start);
+        for (char& c : line)
+            if (c == '\r')
+                c = ' ';
+        text += "#COM:" + line + "\n";
+        start = end + 1;
+    }
     return text;
+}
+
+std::optional<std::string> Aaf_Export_Problem(const SavedBirth& b) {
+    if (b.Year < 1900 || b.Year > 2050 || !isRealDate(b.Year, b.Month, b.Day))
+        return "the date " + std::to_string(b.Day) + "." + std::to_string(b.Month) + "." + std::to_string(b.Year)
+               + " is not a date from 1900 to 2050";
+    if (b.TimeKnown && (b.Hour < 0 || b.Hour > 23 || b.Minute < 0 || b.Minute > 59 || b.Second < 0 || b.Second > 59))
+        return "the time " + std::to_string(b.Hour) + ":" + std::to_string(b.Minute) + ":" + std::to_string(b.Second)
+               + " is not a time of day";
+    if (b.LatDeg < 0 || b.LatDeg > 89 || b.LatMin < 0 || b.LatMin > 59)
+        return "the latitude " + std::to_string(b.LatDeg) + (b.IsSouth ? "s" : "n") + std::to_string(b.LatMin)
+               + " is not a latitude";
+    if (b.LonDeg < 0 || b.LonDeg > 179 || b.LonMin < 0 || b.LonMin > 59)
+        return "the longitude " + std::to_string(b.LonDeg) + (b.IsEast ? "e" : "w") + std::to_string(b.LonMin)
+               + " is not a longitude";
+    if (b.ZoneRow < 0 || b.ZoneRow >= int(TimeZoneTable.size()))
+        return "the zone row " + std::to_string(b.ZoneRow) + " is not a row of the zone list";
+    return std::nullopt;
+}
+
+std::vector<SavedBirth> Aaf_Exportable_Births(const std::vector<SavedBirth>& births,
+                                              std::vector<std::string>& leftOut) {
+    std::vector<SavedBirth> kept;
+    kept.reserve(births.size());
+    for (const SavedBirth& birth : births) {
+        if (const std::optional<std::string> problem = Aaf_Export_Problem(birth))
+            leftOut.push_back(birth.Name + ": " + *problem);
+        else
+            kept.push_back(birth);
+    }
+    return kept;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class PlaceAtlas;
 
@@ -23,6 +24,13 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
 // The AAF record of a saved birth ("#A93:", "#B93:" and "#ZNAM:" lines, each ended by a line break), whose
 // Julian day is the universal time its reading uses.
 std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history);
+
+// Why the saved birth cannot be written as a record (a hand-edited database: the date 99.13.1970, the latitude
+// 500n99), or nullopt when it can.
+std::optional<std::string> Aaf_Export_Problem(const SavedBirth& birth);
+
+// The births that can be written, in their order; each one left out goes to `leftOut` as "NAME: why".
+std::vector<SavedBirth> Aaf_Exportable_Births(const std::vector<SavedBirth>& births, std::vector<std::string>& leftOut);
 
 // The first line of an exported file: a comment naming the program.
 inline constexpr const char* AafFileHeader = "#: Births exported by Quillon Sabian Symbols\n";

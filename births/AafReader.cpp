@@ -111,7 +111,13 @@ void AafReader::finishChunk() {
             m_problems.add(chunk.Line, "the #A93 chunk has " + std::to_string(values.size()) + " fields instead of 7");
             return;
         }
-        m_record = AafRecord{chunk.Line, std::move(values), std::nullopt, 0, {}};
+        m_record = AafRecord{chunk.Line, std::move(values), std::nullopt, 0, {}, {}};
+        return;
+    }
+    if (chunk.Id == "COM") {
+        // Free text kept with its record; a comment before the first record belongs to none and is skipped.
+        if (m_record && !chunk.TooLong)
+            m_record->Comment += (m_record->Comment.empty() ? "" : "\n") + trimmed(chunk.Text);
         return;
     }
     if (chunk.Id == "B93" || chunk.Id == "ZNAM") {

@@ -35,6 +35,7 @@ struct AafRecord {
     std::optional<std::vector<std::string>> B93;  // the five fields of its "#B93:", when it has one
     std::size_t B93Line = 0;
     std::string ZoneName;  // its "#ZNAM:", when it has one
+    std::string Comment;   // its "#COM:" chunks, one line each
 };
 
 class AafReader {

@@ -24,5 +24,6 @@ std::string aafFileText(const std::vector<SavedBirth>& births, const ClockHistor
 }
 
 QString exportAafFile(const QString& path, const std::vector<SavedBirth>& births, const ClockHistory& history) {
-    return writeWholeFile(path, aafFileText(births, history));
+    // Birth data is personal: the file is the user's alone, as the births database is.
+    return writeWholeFile(path, aafFileText(births, history), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

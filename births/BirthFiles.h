@@ -27,6 +27,7 @@ private:
 // The AAF file of the births, in the order given (see Export_Aaf).
 std::string aafFileText(const std::vector<SavedBirth>& births, const ClockHistory& history);
 
-// Writes the AAF file of the births to `path`, whole (writeWholeFile). Returns an empty text when written, else
+// Writes the AAF file of the births to `path`, whole (writeWholeFile), readable and writable by the user alone
+// (0600). Returns an empty text when written, else
 // the reason it could not be, the file then left as it was.
 QString exportAafFile(const QString& path, const std::vector<SavedBirth>& births, const ClockHistory& history);

@@ -28,14 +28,15 @@ AtlasPlace atlasPlaceOf(const SavedPlace& place);
 struct SavedBirth {
     std::int64_t Id = 0;  // the database's key; 0 for a birth not saved yet
 
-    std::string Name;  // the name box exactly as typed (not trimmed)
-    int Year = 1900;   // 1900..2050
-    int Month = 1;     // 1..12
-    int Day = 1;       // 1..31, a real day of the month
-    int Hour = 0;      // 0..23, local clock time
-    int Minute = 0;    // 0..59
-    int Second = 0;    // 0..59, the seconds list (shown, never read by a reading)
-    int ZoneRow = 29;  // row of the zone list, 0..70
+    std::string Name;       // the name box exactly as typed (not trimmed)
+    int Year = 1900;        // 1900..2050
+    int Month = 1;          // 1..12
+    int Day = 1;            // 1..31, a real day of the month
+    int Hour = 0;           // 0..23, local clock time
+    int Minute = 0;         // 0..59
+    int Second = 0;         // 0..59, the seconds list (shown, never read by a reading)
+    bool TimeKnown = true;  // false: the hour of birth is not known (Hour, Minute and Second then say nothing)
+    int ZoneRow = 29;       // row of the zone list, 0..70
     bool IsDST = false;
     int LonDeg = 0, LonMin = 0;  // 0..179, 0..59
     bool IsEast = true;
@@ -49,6 +50,15 @@ struct SavedBirth {
     bool ZoneFollowsPlace = false;
 
     std::int64_t SavedAtMs = 0;  // when it was saved: milliseconds since 1970-01-01 00:00 UT
+
+    // What an imported AAF record said beyond the window's boxes, written again when the birth is exported (so
+    // that a file goes through the program unchanged). Empty for a birth typed in the window.
+    std::string RecordType;                   // the type field: "m", "f", "e" (an event)...; empty when not given
+    std::string FileLastName, FileFirstName;  // the two name fields as the file split them ("*" stays empty)
+    std::string Comment;                      // the #COM chunks, one line each
+    // The clock as the file wrote it (#B93 zone and summer-time fields, #ZNAM), written again while the birth's
+    // clock is still the one they give ("0hw00", "2", "BDST" for London's double summer time).
+    std::string FileZone, FileSummerTime, FileZoneName;
 
     bool operator==(const SavedBirth&) const = default;
 };

@@ -54,9 +54,20 @@ EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth) {
     return values;
 }
 
+std::string Saved_Birth_Time_Unknown_Message(const SavedBirth& birth) {
+    return "The birth time of " + birth.Name + " is not known: a reading needs the hour of birth";
+}
+
 std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
                                                      PositionEngine engine, const ChartRequest& chart,
                                                      ValidationFailure* failure) {
+    // No reading pretends to know the hour: a birth of unknown time is refused, not read at a made-up time.
+    if (!birth.TimeKnown) {
+        if (failure)
+            *failure = ValidationFailure{Saved_Birth_Time_Unknown_Message(birth), MessageIconKind::Information,
+                                         InputBox::None};
+        return std::nullopt;
+    }
     const EnteredValues values = Saved_Birth_Entered_Values(birth);
     std::optional<ValidationFailure> refused = Input_Validation(values);
     // The lists of the window offer nothing outside these ranges; an entry holding more was not saved by it.

@@ -37,9 +37,13 @@ struct SavedBirthReading {
     AstrologyReading Reading;
 };
 
+// Why a birth of unknown time gets no reading: "The birth time of NAME is not known: ...".
+std::string Saved_Birth_Time_Unknown_Message(const SavedBirth& birth);
+
 // The reading the window gives for the saved birth (with the bodies and angles `chart` asks for, a full chart's
 // spans on the place's clock where the birth follows its place; `history` is only read during the call); nullopt with
-// `failure` set when the birth does not pass the window's validation (a damaged or hand-edited entry).
+// `failure` set when the birth does not pass the window's validation (a damaged or hand-edited entry) or its
+// time is not known.
 std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
                                                      PositionEngine engine, const ChartRequest& chart = {},
                                                      ValidationFailure* failure = nullptr);

@@ -1,5 +1,7 @@
 #include "births/SqlBirthStore.h"
 
+#include "common/ProgramFolder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,7 @@ namespace {
 
 // Each step takes the schema from the version before it to its own (step 0 makes version 1). A later version
 // adds its step here; files are brought up to date one step at a time, each in the opening transaction.
-const char* const MigrationSteps[][4] = {
+const char* const MigrationSteps[][10] = {
     {"CREATE TABLE people ("
      " id INTEGER PRIMARY KEY,"
      " name TEXT NOT NULL,"
@@ -33,15 +35,26 @@ const char* const MigrationSteps[][4] = {
      " place_latitude REAL, place_longitude REAL, place_zone TEXT,"
      " zone_follows_place INTEGER NOT NULL,"
      " saved_at INTEGER NOT NULL)",
-     "CREATE INDEX people_by_saved_at ON people (saved_at)", nullptr, nullptr},
+     "CREATE INDEX people_by_saved_at ON people (saved_at)"},
+    // Version 2: a birth of unknown time, and what an imported AAF record said beyond the window's boxes. Every
+    // saved birth is kept, its time known and nothing imported beside it.
+    {"ALTER TABLE people ADD COLUMN time_known INTEGER NOT NULL DEFAULT 1",
+     "ALTER TABLE people ADD COLUMN record_type TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE people ADD COLUMN file_last_name TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE people ADD COLUMN file_first_name TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE people ADD COLUMN comment TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE people ADD COLUMN file_zone TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE people ADD COLUMN file_summer_time TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE people ADD COLUMN file_zone_name TEXT NOT NULL DEFAULT ''"},
 };
 static_assert(std::size(MigrationSteps) == SqlBirthStore::SchemaVersion);
 
 const char* const Columns =
     "name, year, month, day, hour, minute, second, zone_row, dst, lon_deg, lon_min, east, lat_deg, lat_min, south,"
     " city, state, country, place_name, place_region, place_country, place_country_code, place_latitude,"
-    " place_longitude, place_zone, zone_follows_place, saved_at";
-constexpr int ColumnCount = 27;
+    " place_longitude, place_zone, zone_follows_place, saved_at, time_known, record_type, file_last_name,"
+    " file_first_name, comment, file_zone, file_summer_time, file_zone_name";
+constexpr int ColumnCount = 35;
 
 QString text(const std::string& value) {
     return QString::fromUtf8(value.data(), qsizetype(value.size()));
@@ -79,7 +92,15 @@ void bindBirth(QSqlQuery& query, const SavedBirth& b) {
                               b.Place ? QVariant(b.Place->Longitude) : null,
                               b.Place ? QVariant(text(b.Place->Zone)) : null,
                               int(b.ZoneFollowsPlace),
-                              qlonglong(b.SavedAtMs)};
+                              qlonglong(b.SavedAtMs),
+                              int(b.TimeKnown),
+                              text(b.RecordType),
+                              text(b.FileLastName),
+                              text(b.FileFirstName),
+                              text(b.Comment),
+                              text(b.FileZone),
+                              text(b.FileSummerTime),
+                              text(b.FileZoneName)};
     for (int i = 0; i < ColumnCount; ++i)
         query.bindValue(i, values[i]);
 }
@@ -120,6 +141,14 @@ SavedBirth readBirth(const QSqlQuery& q) {
     c += 7;
     b.ZoneFollowsPlace = q.value(c++).toInt() != 0;
     b.SavedAtMs = q.value(c++).toLongLong();
+    b.TimeKnown = q.value(c++).toInt() != 0;
+    b.RecordType = utf8(q.value(c++));
+    b.FileLastName = utf8(q.value(c++));
+    b.FileFirstName = utf8(q.value(c++));
+    b.Comment = utf8(q.value(c++));
+    b.FileZone = utf8(q.value(c++));
+    b.FileSummerTime = utf8(q.value(c++));
+    b.FileZoneName = utf8(q.value(c++));
     return b;
 }
 
@@ -163,7 +192,8 @@ SqlBirthStore::~SqlBirthStore() {
 }
 
 QString SqlBirthStore::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/births.sqlite");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
+           + QLatin1String(ProgramFolderName) + QStringLiteral("/births.sqlite");
 }
 
 std::string SqlBirthStore::location() const {

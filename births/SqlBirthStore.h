@@ -11,7 +11,7 @@
 class SqlBirthStore final : public BirthStore {
 public:
     // The version of the schema this program writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static constexpr int BusyTimeoutMs = 10000;
 
     // The store in the file `path`; nothing is opened until the first operation.
@@ -20,7 +20,8 @@ public:
     SqlBirthStore(const SqlBirthStore&) = delete;
     SqlBirthStore& operator=(const SqlBirthStore&) = delete;
 
-    // births.sqlite in the user's application data folder (QStandardPaths::AppDataLocation).
+    // births.sqlite in the program's folder of the user's data (~/.local/share/QuillonFreeSabianSymbols), named
+    // by ProgramFolderName and not by the running program's name, so that the window and sabian share it.
     static QString defaultPath();
 
     StoreOutcome list(std::vector<SavedBirth>& births) override;

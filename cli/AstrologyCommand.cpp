@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -165,7 +166,8 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, co
     EnteredValues& values = given.Values;
     const LocalDateTime& local = given.Local;
     const std::string query = parser.value("place").toStdString();
-    const AtlasSearch search = placesMatching(query);
+    // Every match, not the first hundred `sabian places` lists: the notice and --place-index count them all.
+    const AtlasSearch search = builtInAtlas().search(query, std::numeric_limits<std::size_t>::max());
     const std::vector<AtlasPlace>& places = search.Places;
     if (places.empty())
         return refused(io, noPlaceMessage(search, query));

@@ -21,9 +21,8 @@
 
 namespace {
 
-// The births database of the program: its folder is named after the program, whichever of the two opens it.
+// The births database of the program, the window's own (see SqlBirthStore::defaultPath).
 SqlBirthStore programStore() {
-    QCoreApplication::setApplicationName(QStringLiteral("QuillonFreeSabianSymbols"));
     return SqlBirthStore(SqlBirthStore::defaultPath());
 }
 
@@ -140,6 +139,11 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     if (!told(store.list(births), err))
         return ExitFailure;
     std::reverse(births.begin(), births.end());  // oldest first, as they were saved
+    // A birth that cannot be a record (a hand-edited database) is left out and named, never written garbled.
+    std::vector<std::string> leftOut;
+    births = Aaf_Exportable_Births(births, leftOut);
+    for (const std::string& why : leftOut)
+        err << "sabian: left out " << printableText(why) << "\n";
     const BuiltInClockHistory history;
     if (file.isEmpty()) {
         out << aafFileText(births, history);
@@ -174,7 +178,7 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
     const std::optional<SavedBirthReading> read = Saved_Birth_Reading(*found, history, request.Engine, request.Chart,
                                                                       &failure);
     if (!read) {
-        err << failure.Message << "\n";
+        err << printableText(failure.Message) << "\n";
         return ExitRefused;
     }
     const AstrologyReading& reading = read->Reading;

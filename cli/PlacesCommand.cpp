@@ -6,6 +6,7 @@
 #include "cli/ReadingOutput.h"
 #include "cli/SabianCommands.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -38,10 +39,11 @@ std::string degreesAndMinutes(double degrees, char positive, char negative) {
     return text;
 }
 
+// Four decimals with a point under every locale (JSON has no decimal comma).
 std::string decimal(double degrees) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4f", degrees);
-    return text;
+    const auto result = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 4);
+    return std::string(text, result.ptr);
 }
 
 std::string placeLine(const AtlasPlace& place) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/ProgramFolder.h"
+
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -8,7 +10,7 @@ class QSettings;
 
 // Where the program keeps what it remembers between runs: the store's application name (on Linux the file
 // ~/.config/QuillonFreeSabianSymbols/QuillonFreeSabianSymbols.conf) and the one section of its records.
-inline const QString SettingsApplication = QStringLiteral("QuillonFreeSabianSymbols");
+inline const QString SettingsApplication = QLatin1String(ProgramFolderName);
 inline const QString SettingsSection = QStringLiteral("Settings");
 
 // A per-user store of text values addressed by section and key (the application is fixed by the store).

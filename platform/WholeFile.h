@@ -4,9 +4,14 @@
 // replaced, and how, is decided in this one place. Qt Core only, so that sabian can use it without the
 // windows' libraries.
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QString>
+
+#include <optional>
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path` once complete; on any failure the
 // temporary file goes and `path` stays as it was. Returns an empty text when written, else the reason it could
-// not be ("Permission denied", "No space left on device").
-QString writeWholeFile(const QString& path, QByteArrayView bytes);
+// not be ("Permission denied", "No space left on device"). `permissions`, when given, are the file's from its
+// first byte (personal data: the owner's alone); otherwise it is made as any new file (the umask's).
+QString writeWholeFile(const QString& path, QByteArrayView bytes,
+                       std::optional<QFileDevice::Permissions> permissions = std::nullopt);

@@ -44,6 +44,28 @@ ensure_packages() {
     fi
 }
 
+# ensure_locale NAME (such as de_DE.UTF-8): generates the locale with localedef (package locales) unless the
+# system has it already.
+ensure_locale() {
+    local name="$1"
+    local normal
+    normal="$(echo "$name" | sed 's/\.UTF-8$/.utf8/I; s/\.utf-8$/.utf8/')"
+    locale -a 2>/dev/null | grep -qxF "$normal" && return 0
+    ensure_packages locales
+    local input="${name%%.*}" charmap=UTF-8
+    [[ "$name" == *.* ]] && charmap="${name#*.}"
+    echo "Generating the locale $name"
+    if [ "$(id -u)" -eq 0 ]; then
+        localedef -i "$input" -f "$charmap" "$name"
+    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+        sudo localedef -i "$input" -f "$charmap" "$name"
+    else
+        echo "The locale $name is missing. Generate it with:"
+        echo "  sudo localedef -i $input -f $charmap $name"
+        exit 1
+    fi
+}
+
 # The sanitizer build in build-sanitize/: clang with the fuzz targets (libFuzzer's coverage over the whole project
 # and both sanitizers), so that one build serves the sanitized test suite (scripts/test --sanitize) and the fuzz
 # runs (scripts/fuzz). Light optimisation and line tables only: reports name files and lines, and the build

@@ -6,6 +6,7 @@
 #include "births/BirthFiles.h"
 #include "births/BirthSearch.h"
 #include "births/BirthStore.h"
+#include "births/SavedBirthClock.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Services.h"
@@ -74,8 +75,14 @@ void BirthFileActions::openBirthData() {
     frmOpenBirthData dialog(
         std::move(births), store, messages, [this](const std::vector<SavedBirth>& chosen) { exportBirths(chosen); },
         &m_window);
-    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
-        m_window.showBirth(*dialog.chosen());
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return;
+    // The window holds a birth with its hour; one of unknown time is not filled in at a made-up hour.
+    if (!dialog.chosen()->TimeKnown) {
+        messages.show(&m_window, utf8(Saved_Birth_Time_Unknown_Message(*dialog.chosen())), MessageIcon::Information);
+        return;
+    }
+    m_window.showBirth(*dialog.chosen());
 }
 
 void BirthFileActions::importBirthData() {
@@ -114,15 +121,25 @@ void BirthFileActions::exportBirths(const std::vector<SavedBirth>& births) {
                                                        QStringLiteral("births.aaf"), AafFilters);
     if (path.isEmpty())
         return;
-    if (const QString failure = exportAafFile(path, births, m_services.clockHistory); !failure.isEmpty()) {
+    // A birth that cannot be a record (a hand-edited database) is left out and named, never written garbled.
+    std::vector<std::string> leftOut;
+    const std::vector<SavedBirth> written = Aaf_Exportable_Births(births, leftOut);
+    if (!leftOut.empty()) {
+        QString names;
+        for (const std::string& why : leftOut)
+            names += QLatin1Char('\n') + utf8(why);
+        m_services.messages.show(&m_window, QStringLiteral("These births cannot be written and are left out:") + names,
+                                 MessageIcon::Error);
+    }
+    if (const QString failure = exportAafFile(path, written, m_services.clockHistory); !failure.isEmpty()) {
         m_services.messages.show(&m_window, QStringLiteral("The file %1 could not be written: %2").arg(path, failure),
                                  MessageIcon::Critical);
         return;
     }
     m_services.messages.show(
         &m_window,
-        births.size() == 1
+        written.size() == 1
             ? QStringLiteral("The birth data of 1 person was exported to %1.").arg(path)
-            : QStringLiteral("The birth data of %1 people was exported to %2.").arg(births.size()).arg(path),
+            : QStringLiteral("The birth data of %1 people was exported to %2.").arg(written.size()).arg(path),
         MessageIcon::Information);
 }

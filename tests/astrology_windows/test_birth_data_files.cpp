@@ -322,6 +322,11 @@ private slots:
         SavedBirth saved = doubles->births.births.front();
         imported.Id = saved.Id;
         imported.SavedAtMs = saved.SavedAtMs;
+        // What the file said beyond the boxes is kept beside them (the name fields as split, the clock as written).
+        QCOMPARE(imported.FileLastName + "," + imported.FileFirstName, std::string("DOE,JANE"));
+        for (std::string* kept : {&imported.FileLastName, &imported.FileFirstName, &imported.FileZone,
+                                  &imported.FileSummerTime, &imported.FileZoneName})
+            kept->clear();
         QVERIFY(imported == saved);
     }
 };

@@ -7,10 +7,12 @@
 #include "tests/doubles/MemoryBirthStore.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/resource.h>
 
+#include <clocale>
 #include <sstream>
 #include <streambuf>
 
@@ -80,6 +82,22 @@ private:
     std::string m_chunk;
 };
 
+// The process runs under `name` (all categories, as QApplication sets the user's) until the end of the scope.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const QByteArray& name) : m_before(std::setlocale(LC_ALL, nullptr)) {
+        m_ok = name.isEmpty() || std::setlocale(LC_ALL, name.constData()) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, m_before.c_str()); }
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_before;
+    bool m_ok = true;
+};
+
 long peakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -95,23 +113,26 @@ private slots:
     void writtenAndReadBackGivesTheSameBirth_data() {
         QTest::addColumn<SavedBirth>("birth");
         QTest::addColumn<QString>("nameReadBack");
-        QTest::newRow("CET row") << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "JANE DOE";
-        QTest::newRow("one-word name") << birthAt("CHER", 1946, 5, 20, 7, 25, 54, true) << "CHER";
+        QTest::addColumn<QByteArray>("locale");  // the process's locale while writing and reading
+        QTest::newRow("CET row") << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "JANE DOE" << QByteArray();
+        QTest::newRow("CET row under a decimal-comma locale")
+            << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "JANE DOE" << QByteArray("de_DE.UTF-8");
+        QTest::newRow("one-word name") << birthAt("CHER", 1946, 5, 20, 7, 25, 54, true) << "CHER" << QByteArray();
         SavedBirth newfoundland = birthAt("MARY ANN SMITH", 1988, 2, 29, 23, 45, 50, true);
         newfoundland.IsEast = false;
         newfoundland.LonDeg = 52;
         newfoundland.LonMin = 43;
-        QTest::newRow("half-hour zone west, summer time, leap day") << newfoundland << "MARY ANN SMITH";
+        QTest::newRow("half-hour zone west, summer time, leap day") << newfoundland << "MARY ANN SMITH" << QByteArray();
         SavedBirth india = birthAt("RAVI", 2001, 1, 26, 8, 46, 34, false);
         india.Second = 37;
-        QTest::newRow("India, seconds kept") << india << "RAVI";
+        QTest::newRow("India, seconds kept") << india << "RAVI" << QByteArray();
         SavedBirth first = birthAt("FIRST", 1900, 1, 1, 0, 0, 46, false);
         first.IsSouth = true;
-        QTest::newRow("1900-01-01 00:00 at +13 h, universal time in 1899") << first << "FIRST";
+        QTest::newRow("1900-01-01 00:00 at +13 h, universal time in 1899") << first << "FIRST" << QByteArray();
         QTest::newRow("2050-12-31 23:59 at -12 h, universal time in 2051")
-            << birthAt("LAST", 2050, 12, 31, 23, 59, 36, false) << "LAST";
+            << birthAt("LAST", 2050, 12, 31, 23, 59, 36, false) << "LAST" << QByteArray();
         QTest::newRow("commas and spaces in the name")
-            << birthAt(" SMITH, JOHN ", 1960, 7, 4, 12, 0, 27, true) << "SMITH JOHN";
+            << birthAt(" SMITH, JOHN ", 1960, 7, 4, 12, 0, 27, true) << "SMITH JOHN" << QByteArray();
         SavedBirth amsterdam = birthAt("JAN", 1935, 6, 1, 12, 0, 41, true);
         amsterdam.City = "Amsterdam";
         amsterdam.State = "North Holland";
@@ -123,13 +144,23 @@ private slots:
         amsterdam.LatMin = 22;
         amsterdam.LonDeg = 4;
         amsterdam.LonMin = 53;
-        QTest::newRow("Amsterdam 1935, +1:19:32, picked place") << amsterdam << "JAN";
+        QTest::newRow("Amsterdam 1935, +1:19:32, picked place") << amsterdam << "JAN" << QByteArray();
     }
     void writtenAndReadBackGivesTheSameBirth() {
         QFETCH(SavedBirth, birth);
         QFETCH(QString, nameReadBack);
+        QFETCH(QByteArray, locale);
+        const ProcessLocale processLocale(locale);
+        if (!processLocale.ok())
+            QSKIP(qPrintable("the locale " + locale + " is not installed (scripts/test --locale " + locale
+                             + " makes it)"));
         std::stringstream file;
         Export_Aaf(file, {birth}, history);
+        // The Julian day keeps its decimal point: "#B93:2440856.919444,...".
+        QVERIFY2(QRegularExpression(QStringLiteral("\\n#B93:24\\d{5}\\.\\d{6},"))
+                     .match(QString::fromStdString(file.str()))
+                     .hasMatch(),
+                 file.str().c_str());
         MemoryBirthStore store;
         const AafImportSummary summary = Import_Aaf(file, store, history, Atlas);
         QVERIFY2(summary.Problems.count() == 0,
@@ -147,6 +178,79 @@ private slots:
         } else {
             QCOMPARE(back.ZoneRow, birth.ZoneRow);
             QCOMPARE(back.IsDST, birth.IsDST);
+        }
+    }
+
+    // A file imported and exported again comes out as it went in: the type field, the names as split, a "#" in
+    // a name, comments, the clock as written (London's double summer time of 1945), and "*" for a time that is
+    // not known (the Julian day then that of local noon). Julian days worked out by hand from the UT moment.
+    void aFileGoesThroughUnchanged_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("timeKnown");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("an event, a # in its title") << QByteArray(
+            "#A93:Moon Landing # 1,*,e,20.7.1969,20:17,Sea of Tranquility,*\n"
+            "#B93:2440423.345139,0n41,23e28,0hw00,0\n")
+                                                    << true << "e";
+        QTest::newRow("London 1945, double summer time") << QByteArray(
+            "#A93:Smith,John,m,1.6.1945,10:00,London,GB\n#B93:2431607.833333,51n30,0w07,0hw00,2\n"
+            "#ZNAM:BDST\n") << true << "m";
+        QTest::newRow("a last name of two words, comments with commas") << QByteArray(
+            "#A93:van Dijk,Anna,f,5.5.1960,5:30,Utrecht,NL\n#B93:2437059.687500,52n05,5e07,1he00,0\n"
+            "#ZNAM:CET\n#COM:Born at home, the first child\n#COM:Time from the mother\n")
+                                                                        << true << "f";
+        QTest::newRow("the time not known") << QByteArray(
+            "#A93:Doe,Jane,f,27.9.1970,*,Kandel,D\n#B93:2440856.958333,49n05,8e11,1he00,0\n"
+            "#ZNAM:CET\n") << false << "f";
+    }
+    void aFileGoesThroughUnchanged() {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, timeKnown);
+        QFETCH(QString, type);
+        std::istringstream in(record.toStdString());
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QVERIFY2(summary.Problems.count() == 0,
+                 summary.Problems.count() ? summary.Problems.kept().front().Reason.c_str() : "");
+        QCOMPARE(store.births.size(), std::size_t(1));
+        QCOMPARE(store.births.front().TimeKnown, timeKnown);
+        QCOMPARE(QString::fromStdString(store.births.front().RecordType), type);
+        std::ostringstream out;
+        Export_Aaf(out, store.births, history);
+        QCOMPARE(QString::fromStdString(out.str()), QString::fromLatin1(AafFileHeader + record));
+    }
+
+    // A hand-edited database's impossible entries are left out of an export and named; the sound ones are written.
+    void impossibleBirthsAreLeftOutAndNamed_data() {
+        QTest::addColumn<SavedBirth>("birth");
+        QTest::addColumn<QString>("leftOut");  // "" when it is written
+        SavedBirth month13 = birthAt("THIRTEEN", 1970, 13, 99, 12, 0, 20, false);
+        QTest::newRow("99.13.1970") << month13 << "THIRTEEN: the date 99.13.1970 is not a date from 1900 to 2050";
+        SavedBirth farNorth = birthAt("FAR NORTH", 1970, 1, 1, 12, 0, 20, false);
+        farNorth.LatDeg = 500;
+        farNorth.LatMin = 99;
+        QTest::newRow("500n99") << farNorth << "FAR NORTH: the latitude 500n99 is not a latitude";
+        SavedBirth february30 = birthAt("FEB", 1970, 2, 30, 12, 0, 20, false);
+        QTest::newRow("30.2.1970") << february30 << "FEB: the date 30.2.1970 is not a date from 1900 to 2050";
+        SavedBirth hour25 = birthAt("LATE", 1970, 1, 1, 25, 0, 20, false);
+        QTest::newRow("25:00") << hour25 << "LATE: the time 25:0:0 is not a time of day";
+        SavedBirth unknown = hour25;
+        unknown.TimeKnown = false;
+        QTest::newRow("time not known: its hour says nothing") << unknown << "";
+        QTest::newRow("a sound birth") << birthAt("JANE DOE", 1970, 9, 27, 11, 4, 20, false) << "";
+    }
+    void impossibleBirthsAreLeftOutAndNamed() {
+        QFETCH(SavedBirth, birth);
+        QFETCH(QString, leftOut);
+        std::vector<std::string> named;
+        const std::vector<SavedBirth> kept = Aaf_Exportable_Births({birth}, named);
+        if (leftOut.isEmpty()) {
+            QCOMPARE(kept.size(), std::size_t(1));
+            QVERIFY(named.empty());
+        } else {
+            QVERIFY(kept.empty());
+            QCOMPARE(named.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(named.front()), leftOut);
         }
     }
 

@@ -3,6 +3,7 @@
 // at once without losing a save.
 #include "births/SqlBirthStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -121,6 +122,17 @@ private slots:
         southWest.State = "";
         southWest.Country = "Brazil";
         QTest::newRow("southern and western, no place picked") << southWest;
+
+        SavedBirth imported = southWest;
+        imported.Name = "Moon Landing # 1";
+        imported.TimeKnown = false;
+        imported.RecordType = "e";
+        imported.FileLastName = "Moon Landing # 1";
+        imported.Comment = "first line, with a comma\nsecond line";
+        imported.FileZone = "0hw00";
+        imported.FileSummerTime = "2";
+        imported.FileZoneName = "BDST";
+        QTest::newRow("imported record of unknown time, with what its file said") << imported;
     }
     void everyFieldComesBackAsSaved() {
         QFETCH(SavedBirth, birth);
@@ -210,6 +222,105 @@ private slots:
         const StoreOutcome saved = store.save(birth);
         QVERIFY(saved.Ok);
         QVERIFY(saved.Notice.empty());
+    }
+
+    // The window (started through a link or a wrapper, under any name) and sabian open one database: the
+    // folder QuillonFreeSabianSymbols of the user's data, where sabian has always kept it.
+    void theDatabaseFolderDoesNotFollowTheProgramsName_data() {
+        QTest::addColumn<QString>("programName");
+        QTest::newRow("the window's own name") << QStringLiteral("QuillonFreeSabianSymbols");
+        QTest::newRow("sabian") << QStringLiteral("sabian");
+        QTest::newRow("a link's name") << QStringLiteral("quillon-link");
+    }
+    void theDatabaseFolderDoesNotFollowTheProgramsName() {
+        QFETCH(QString, programName);
+        const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        const QString nameBefore = QCoreApplication::applicationName();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
+        QCoreApplication::setApplicationName(programName);
+        const QString computed = SqlBirthStore::defaultPath();
+        QCoreApplication::setApplicationName(nameBefore);
+        if (hadDataHome)
+            qputenv("XDG_DATA_HOME", dataHomeBefore);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(computed, path(QStringLiteral("data/QuillonFreeSabianSymbols/births.sqlite")));
+    }
+
+    // A database of the first schema, as the program wrote it before births of unknown time: opened, it is
+    // brought to the current schema with every birth kept, each of known time and with nothing imported beside.
+    void aVersionOneDatabaseKeepsEveryBirth() {
+        const QString file = path(QStringLiteral("version1.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version1"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral(
+                "CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT NOT NULL, year INTEGER NOT NULL,"
+                " month INTEGER NOT NULL, day INTEGER NOT NULL, hour INTEGER NOT NULL, minute INTEGER NOT NULL,"
+                " second INTEGER NOT NULL, zone_row INTEGER NOT NULL, dst INTEGER NOT NULL, lon_deg INTEGER NOT NULL,"
+                " lon_min INTEGER NOT NULL, east INTEGER NOT NULL, lat_deg INTEGER NOT NULL, lat_min INTEGER NOT NULL,"
+                " south INTEGER NOT NULL, city TEXT NOT NULL, state TEXT NOT NULL, country TEXT NOT NULL,"
+                " place_name TEXT, place_region TEXT, place_country TEXT, place_country_code TEXT,"
+                " place_latitude REAL, place_longitude REAL, place_zone TEXT, zone_follows_place INTEGER NOT NULL,"
+                " saved_at INTEGER NOT NULL)")));
+            QVERIFY(q.exec(QStringLiteral("CREATE INDEX people_by_saved_at ON people (saved_at)")));
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO people VALUES (7, 'JANE DOE', 1970, 9, 27, 11, 4, 0, 20, 0, 8, 11, 1, 49, 5, 0,"
+                " 'Kandel', '', 'D', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 1000),"
+                " (9, 'JAN', 1935, 6, 1, 12, 0, 30, 41, 1, 4, 53, 1, 52, 22, 0, 'Amsterdam', 'North Holland',"
+                " 'Netherlands', 'Amsterdam', 'North Holland', 'Netherlands', 'NL', 52.37403, 4.88969,"
+                " 'Europe/Amsterdam', 1, 2000)")));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("version1"));
+
+        std::vector<SavedBirth> births;
+        {
+            SqlBirthStore store(file);
+            const StoreOutcome listed = store.list(births);
+            QVERIFY2(listed.Ok, listed.Message.c_str());
+            QVERIFY(listed.Notice.empty());
+        }
+        QCOMPARE(births.size(), std::size_t(2));
+        const SavedBirth& jan = births[0];  // the most recently saved first
+        QCOMPARE(jan.Id, std::int64_t(9));
+        QCOMPARE(QString::fromStdString(jan.Name), QStringLiteral("JAN"));
+        QCOMPARE(jan.Second, 30);
+        QVERIFY(jan.IsDST);
+        QVERIFY(jan.Place && jan.Place->Zone == "Europe/Amsterdam" && jan.Place->Longitude == 4.88969);
+        QVERIFY(jan.ZoneFollowsPlace);
+        QCOMPARE(QString::fromStdString(jan.State), QStringLiteral("North Holland"));
+        const SavedBirth& jane = births[1];
+        QCOMPARE(jane.Id, std::int64_t(7));
+        QCOMPARE(QString::fromStdString(jane.Name), QStringLiteral("JANE DOE"));
+        QCOMPARE(jane.Hour, 11);
+        QCOMPARE(jane.Minute, 4);
+        QCOMPARE(jane.ZoneRow, 20);
+        QVERIFY(!jane.Place);
+        for (const SavedBirth& birth : births) {
+            QVERIFY(birth.TimeKnown);
+            QVERIFY(birth.RecordType.empty() && birth.Comment.empty() && birth.FileZone.empty());
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version1"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 2);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("version1"));
+        // A birth of unknown time saved into the migrated file comes back so.
+        SqlBirthStore store(file);
+        SavedBirth unknown = jane;
+        unknown.TimeKnown = false;
+        QVERIFY(store.save(unknown, jane.Id).Ok);
+        QVERIFY(store.list(births).Ok);
+        QCOMPARE(births.size(), std::size_t(2));
+        QVERIFY(!births.front().TimeKnown);
     }
 
     void newerSchemaIsLeftAsItIs() {

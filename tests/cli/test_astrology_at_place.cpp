@@ -173,6 +173,20 @@ private slots:
         QVERIFY2(QString::fromUtf8(skipped.out).contains("was never shown there"), skipped.out.constData());
     }
 
+    // More places of the name than `sabian places` lists (the atlas has 104 called Santa Maria): the notice and
+    // "other_matches" count them all, and --place-index reaches the last.
+    void theNoticeCountsEveryMatch() {
+        const SabianRun first = runSabian(atPlace("Santa Maria", "1990-01-15", "12:00"));
+        QVERIFY2(first.status == 0, first.err.constData());
+        QVERIFY2(first.err.contains("; 103 other places match "), first.err.constData());
+        QCOMPARE(QJsonDocument::fromJson(first.out).object()["place"].toObject()["other_matches"].toInt(), 103);
+        const SabianRun last = runSabian(atPlace("Santa Maria", "1990-01-15", "12:00")
+                                         + QStringList{"--place-index", "104"});
+        QVERIFY2(last.status == 0, last.err.constData());
+        QCOMPARE(runSabian(atPlace("Santa Maria", "1990-01-15", "12:00") + QStringList{"--place-index", "105"}).err,
+                 QByteArray("No place number 105 for Santa Maria: 104 places match\n"));
+    }
+
     // Two places of one name in one state, an hour apart before 2000: the first is taken with a notice, and
     // --place-index takes the other.
     void severalMatchesAndThePlaceIndex() {

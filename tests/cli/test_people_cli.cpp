@@ -105,8 +105,42 @@ private slots:
         const SabianRun exported = sabian({"export"});
         QCOMPARE(exported.status, 0);
         QVERIFY2(
-            exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
+            exported.out.contains("#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
             exported.out.constData());
+        // An exported file is personal data as the database is: the user's alone (0600), also where it replaces
+        // a file others could read.
+        const QString exportFile = home.filePath("out.aaf");
+        {
+            QFile old(exportFile);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old\n");
+        }
+        QVERIFY(QFile::setPermissions(exportFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QCOMPARE(sabian({"export", exportFile}).status, 0);
+        QCOMPARE(QFile::permissions(exportFile) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(exportFile);
+        QCOMPARE(sabian({"export", exportFile}).status, 0);
+        QCOMPARE(QFile::permissions(exportFile) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A birth whose file gave no time ("*") is saved so, and --person refuses to read it at a made-up hour.
+    void aBirthOfUnknownTimeIsNotRead() {
+        const QString file = home.filePath("unknown.aaf");
+        {
+            QFile aaf(file);
+            QVERIFY(aaf.open(QIODevice::WriteOnly));
+            aaf.write("#A93:Roe,Rita,f,27.9.1970,*,Kandel,D\n#B93:2440856.958333,49n05,8e11,1he00,0\n#ZNAM:CET\n");
+        }
+        QCOMPARE(sabian({"import", file}).status, 0);
+        const SabianRun person = sabian({"astrology", "--person", "Rita Roe"});
+        QCOMPARE(person.status, 2);
+        QCOMPARE(person.out, QByteArray());
+        QVERIFY2(person.err.startsWith("The birth time of Rita Roe is not known"), person.err.constData());
+        const SabianRun exported = sabian({"export"});
+        QVERIFY2(exported.out.contains("#A93:Roe,Rita,f,27.9.1970,*,Kandel,D\n"), exported.out.constData());
     }
 };
 
