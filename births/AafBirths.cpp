@@ -237,9 +237,7 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
                                          const AtlasSource& atlasSource, std::string& reason) {
     const std::vector<std::string>& a = record.A93;
     SavedBirth birth;
-    const std::string last = isUnknown(a[0]) ? std::string() : a[0];
-    const std::string first = isUnknown(a[1]) ? std::string() : a[1];
-    birth.Name = first.empty() ? last : last.empty() ? first : first + " " + last;
+    birth.Name = Aaf_Person_Name(a);
     if (birth.Name.empty()) {
         reason = "no name";
         return std::nullopt;

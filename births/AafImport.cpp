@@ -11,14 +11,33 @@ AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHist
                 std::string reason;
                 if (std::optional<SavedBirth> birth = Birth_From_Aaf(*record, history, atlas, reason))
                     return birth;
-                summary.Problems.add(record->Line, reason);
+                summary.Problems.addRecord(record->Line, record->LastLine, Aaf_Person_Name(record->A93), reason);
             }
             return std::nullopt;
         },
         saved);
+    summary.Problems.sortByLine();
     summary.Imported = summary.Outcome.Ok ? saved : 0;
     return summary;
 }
+
+namespace {
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "line 4", "lines 2-5 (Bob Bravo)".
+std::string problemPlace(const AafProblem& problem) {
+    std::string text = problem.LastLine > problem.Line
+                           ? "lines " + std::to_string(problem.Line) + "-" + std::to_string(problem.LastLine)
+                           : "line " + std::to_string(problem.Line);
+    if (!problem.Name.empty())
+        text += " (" + problem.Name + ")";
+    return text;
+}
+
+}  // namespace
 
 std::string Import_Summary_Text(const AafImportSummary& summary, const std::string& fileName, std::size_t maxReasons) {
     std::string text;
@@ -32,12 +51,18 @@ std::string Import_Summary_Text(const AafImportSummary& summary, const std::stri
     const std::size_t skipped = summary.Problems.count();
     if (skipped == 0)
         return text;
-    text += skipped == 1 ? "\n\n1 line was skipped:" : "\n\n" + std::to_string(skipped) + " lines were skipped:";
+    const std::size_t records = summary.Problems.recordCount();
+    const std::size_t lines = skipped - records;
+    const std::string what = records == 0 ? counted(lines, "line", "lines")
+                             : lines == 0
+                                 ? counted(records, "record", "records")
+                                 : counted(records, "record", "records") + " and " + counted(lines, "line", "lines");
+    text += "\n\n" + what + (skipped == 1 ? " was" : " were") + " skipped:";
     std::size_t shown = 0;
     for (const AafProblem& problem : summary.Problems.kept()) {
         if (shown == maxReasons)
             break;
-        text += "\nline " + std::to_string(problem.Line) + ": " + problem.Reason;
+        text += "\n" + problemPlace(problem) + ": " + problem.Reason;
         ++shown;
     }
     if (skipped > shown)

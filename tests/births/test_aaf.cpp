@@ -157,7 +157,7 @@ private slots:
         const QByteArray good = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
         QTest::newRow("a line of a million characters")
             << "#A93:" + QByteArray(1000000, 'x') + "\n#B93:2440856.919444,49n05,8e11,1he00,0\n" + good << 1
-            << QStringList{"1: longer than 4096", "2: without an #A93"};
+            << QStringList{"1: longer than 4096"};
         QTest::newRow("binary data") << QByteArray(
                                             "\x7f"
                                             "ELF\x02\x01\x01\0\0\0\n",
@@ -186,9 +186,9 @@ private slots:
         QTest::newRow("chunks out of shape")
             << QByteArray("stray text\n#A93:Too,Few,m\n#B93:1,2\n#A93:A,B,m,1.1.1950,10:00,X,Y\n#B93:1,2,3\n") + good
             << 1
-            << QStringList{"1: outside any chunk", "2: 3 fields instead of 7", "3: without an #A93",
-                           "5: 3 fields instead of 5",
-                           "4: no coordinates and time zone (#B93), and the atlas does not know the place"};
+            << QStringList{"1: outside any chunk", "2: 3 fields instead of 7",
+                           "4: no coordinates and time zone (#B93), and the atlas does not know the place",
+                           "5: 3 fields instead of 5"};
         QTest::newRow("a zone no row gives, at a place the atlas lacks")
             << QByteArray("#A93:Odd,Zone,m,1.1.1950,10:00,Nowhere,ZZ\n#B93:2433282.875,49n00,8e11,0e21:48,0\n") + good
             << 1 << QStringList{"1: no zone of the list gives the clock UTC+0:21:48"};
@@ -211,6 +211,47 @@ private slots:
             const QString words = reasons[i].section(QLatin1Char(':'), 1).trimmed();
             QVERIFY2(said[i].startsWith(line + ": ") && said[i].contains(words), qPrintable(said[i]));
         }
+    }
+
+    // A record whose "#A93" cannot be read takes the chunks after it down with it: none of them lands on the
+    // record before (Ann, in Berlin, 1 January 1980) or after (Cleo, in Kandel, 27 September 1970).
+    void aDroppedRecordTakesItsChunksWithIt_data() {
+        QTest::addColumn<QByteArray>("bravo");  // Bob Bravo's record, as damaged
+        QTest::addColumn<QString>("said");      // how the summary names the skipped record
+        const QByteArray b93 = "#B93:2437000.5,40n43,74w00,5hw00,0\n#ZNAM:EST\n";
+        QTest::newRow("no colon after #A93")
+            << "#A93 Bravo,Bob,m,2.2.1960,6:30,New York,US\n" + b93 << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("a line over 4096 bytes")
+            << "#A93:Bravo,Bob,m,2.2.1960,6:30,New York,US," + QByteArray(5000, 'x') + "\n" + b93
+            << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("a control character")
+            << "#A93:Bravo,Bob,m,2.2.1960,6:30,New York,US\a\n" + b93 << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("a control character in the name")
+            << "#A93:Bravo,B\x01ob,m,2.2.1960,6:30,New York,US\n" + b93 << "lines 2-4: ";
+        QTest::newRow("too few fields") << "#A93:Bravo,Bob,m,2.2.1960\n" + b93 << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("binary data in a line that continues it")
+            << "#A93:Bravo,Bob,m,\n2.2.1960,\x01\n6:30,New York,US\n" + b93 << "lines 2-6 (Bob Bravo): ";
+    }
+    void aDroppedRecordTakesItsChunksWithIt() {
+        QFETCH(QByteArray, bravo);
+        QFETCH(QString, said);
+        std::istringstream in(("#A93:Alpha,Ann,f,1.1.1980,12:00,Berlin,DE\n" + bravo
+                               + "#A93:Cole,Cleo,f,27.9.1970,11:04,Kandel,DE\n#B93:2440856.919444,49n05,8e11,1he00,0\n")
+                                  .toStdString());
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const QString text = QString::fromStdString(Import_Summary_Text(summary, "h.aaf", 20));
+        QCOMPARE(store.births.size(), std::size_t(2));
+        const SavedBirth& ann = store.births[0];
+        const SavedBirth& cleo = store.births[1];
+        QCOMPARE(QString::fromStdString(ann.Name), QStringLiteral("Ann Alpha"));
+        QCOMPARE(QString::fromStdString(cleo.Name), QStringLiteral("Cleo Cole"));
+        // The atlas has Berlin at 52.52437 N 13.41053 E (GeoNames), 52°31' N 13°25' to the minute; the file has
+        // Kandel at 49°05' N 8°11' E.
+        QCOMPARE(moment(ann, history), QStringLiteral("1980-1-1 12:0 local, 1980-1-1 11:0 UT, 52n31 13e25"));
+        QCOMPARE(moment(cleo, history), QStringLiteral("1970-9-27 11:4 local, 1970-9-27 10:4 UT, 49n5 8e11"));
+        QVERIFY2(text.contains("\n" + said), qPrintable(text));
+        QVERIFY2(!text.contains("#A93 chunk before it"), qPrintable(text));
     }
 
     void latin1FilesAreRead() {

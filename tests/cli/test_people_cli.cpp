@@ -37,8 +37,8 @@ private slots:
         const SabianRun imported = sabian({"import", file});
         QCOMPARE(imported.status, 0);
         QCOMPARE(QString::fromUtf8(imported.out),
-                 "1 birth was imported from " + file + ".\n\n1 line was skipped:\nline 4: the #A93 chunk has 3 fields "
-                 "instead of 7\n");
+                 "1 birth was imported from " + file + ".\n\n1 record was skipped:\nline 4 (Line Broken): the #A93 chunk "
+                 "has 3 fields instead of 7\n");
         // The file is the user's alone, in the program's data folder.
         const QString database = home.filePath("data/QuillonFreeSabianSymbols/births.sqlite");
         QCOMPARE(QFile::permissions(database) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
