@@ -4,19 +4,34 @@ AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHist
                             const AtlasSource& atlas) {
     AafImportSummary summary;
     AafReader reader(in, summary.Problems);
-    std::size_t saved = 0;
+    // The whole file is read before the store is asked for its write lock, which is then held only as long as
+    // the saving takes, however slowly the file comes.
+    std::vector<SavedBirth> births;
+    while (std::optional<AafRecord> record = reader.next()) {
+        std::string reason;
+        if (std::optional<SavedBirth> birth = Birth_From_Aaf(*record, history, atlas, reason))
+            births.push_back(std::move(*birth));
+        else
+            summary.Problems.addRecord(record->Line, record->LastLine, Aaf_Person_Name(record->A93), reason);
+    }
+    summary.Problems.sortByLine();
+    summary.LinesRead = reader.lineCount();
+    if (reader.readFailed()) {
+        summary.ReadFailed = true;
+        summary.Outcome = {
+            false,
+            "The file could not be read to its end: a read error after line " + std::to_string(summary.LinesRead) + ".",
+            {}};
+        return summary;
+    }
+    std::size_t given = 0, saved = 0;
     summary.Outcome = store.saveAll(
         [&]() -> std::optional<SavedBirth> {
-            while (std::optional<AafRecord> record = reader.next()) {
-                std::string reason;
-                if (std::optional<SavedBirth> birth = Birth_From_Aaf(*record, history, atlas, reason))
-                    return birth;
-                summary.Problems.addRecord(record->Line, record->LastLine, Aaf_Person_Name(record->A93), reason);
-            }
-            return std::nullopt;
+            if (given == births.size())
+                return std::nullopt;
+            return std::move(births[given++]);
         },
         saved);
-    summary.Problems.sortByLine();
     summary.Imported = summary.Outcome.Ok ? saved : 0;
     return summary;
 }

@@ -11,13 +11,16 @@
 #include <vector>
 
 struct AafImportSummary {
-    std::size_t Imported = 0;  // births saved (0 when the store refused: nothing was saved)
-    AafProblems Problems;      // records and lines skipped, with their reasons
-    StoreOutcome Outcome;      // the store's outcome of the one transaction
+    std::size_t Imported = 0;   // births saved (0 when the store refused or the file could not be read: nothing was)
+    AafProblems Problems;       // records and lines skipped, with their reasons
+    StoreOutcome Outcome;       // the outcome of the one transaction, or why the file could not be read
+    bool ReadFailed = false;    // a read error stopped the reading: the store was not touched
+    std::size_t LinesRead = 0;  // the lines read before the end of the file or the read error
 };
 
-// Reads the file record by record into the store, all in one transaction: every readable birth or, when the
-// store fails, none. Records that cannot be read are skipped and their lines and person given with the reason.
+// Reads the whole file first, then saves its births in one short transaction: every readable birth or, when
+// the store fails, none. A file that cannot be read to its end (a read error) imports nothing: Outcome says so
+// (ReadFailed). Records that cannot be read are skipped and their lines and person given with the reason.
 AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHistory& history, const AtlasSource& atlas);
 
 // What an import did, for the user: how many births were imported, which records (by their lines and the person

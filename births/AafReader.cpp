@@ -114,7 +114,13 @@ bool AafReader::readLine(std::string& line, bool& tooLong) {
     char buffer[MaxLineBytes + 2];
     m_in.getline(buffer, sizeof buffer);
     std::streamsize got = m_in.gcount();
-    if (got == 0 && (m_in.eof() || m_in.bad())) {
+    if (m_in.bad() || (got == 0 && m_in.fail() && !m_in.eof())) {
+        // A read error (the stream's buffer failed, or the stream could not be read at all), never the end of
+        // the file.
+        m_failed = m_ended = true;
+        return false;
+    }
+    if (got == 0 && m_in.eof()) {
         m_ended = true;
         return false;
     }
@@ -124,11 +130,15 @@ bool AafReader::readLine(std::string& line, bool& tooLong) {
         tooLong = true;
         m_in.clear();
         m_in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (m_in.bad()) {
+            m_failed = m_ended = true;
+            return false;
+        }
         got = std::streamsize(MaxLineBytes);
     } else if (got > 0 && !m_in.eof()) {
         --got;  // the line break counted by gcount
     }
-    if (m_in.eof() || m_in.bad())
+    if (m_in.eof())
         m_ended = true;
     line.assign(buffer, std::size_t(std::max<std::streamsize>(0, got)));
     if (!tooLong && !line.empty() && line.back() == '\r')

@@ -63,10 +63,13 @@ public:
     // Reads `in` (UTF-8 or Latin-1 text); the problems met go to `problems`.
     AafReader(std::istream& in, AafProblems& problems);
 
-    // The next record; nullopt at the end of the file (or when the file can no longer be read).
+    // The next record; nullopt at the end of the file, or when the file can no longer be read (readFailed()).
     std::optional<AafRecord> next();
     // The number of lines read so far.
     std::size_t lineCount() const { return m_line; }
+    // True when reading stopped at a read error (the stream went bad), not at the end of the file: what was
+    // read is then only a part of the file.
+    bool readFailed() const { return m_failed; }
 
 private:
     struct Chunk {
@@ -104,6 +107,7 @@ private:
     std::optional<DroppedRecord> m_dropped;  // or the record being skipped
     std::optional<AafRecord> m_finished;     // a record completed by the chunk just finished
     bool m_ended = false;
+    bool m_failed = false;
 };
 
 // The text as UTF-8: kept when it is valid UTF-8, else read as Latin-1.

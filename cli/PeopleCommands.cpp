@@ -114,7 +114,8 @@ int listPeople(bool json, std::ostream& out, std::ostream& err) {
 int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
     AafInputFile in(file);
     if (!in.isOpen()) {
-        err << "sabian: the file " << printableText(file.toStdString()) << " could not be opened\n";
+        err << "sabian: the file " << printableText(file.toStdString())
+            << " could not be opened: " << printableText(in.openError().toStdString()) << "\n";
         return ExitFailure;
     }
     SqlBirthStore store = programStore();

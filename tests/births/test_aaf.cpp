@@ -80,6 +80,28 @@ private:
     std::string m_chunk;
 };
 
+// The bytes of `text`, then a read error (as a disk's EIO): the stream's buffer throws, as a file's does.
+class FailingAfter : public std::streambuf {
+public:
+    FailingAfter(std::string text, std::size_t failAt) : m_text(std::move(text)), m_failAt(failAt) {}
+
+protected:
+    int_type underflow() override {
+        if (m_given == m_failAt)
+            throw std::ios_base::failure("Input/output error");
+        const std::size_t n = std::min<std::size_t>(4096, m_failAt - m_given);
+        char* start = m_text.data() + m_given;
+        m_given += n;
+        setg(start, start, start + n);
+        return traits_type::to_int_type(*start);
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_given = 0;
+    std::size_t m_failAt;
+};
+
 long peakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -283,6 +305,25 @@ private slots:
         QCOMPARE(summary.Imported, std::size_t(0));
         QCOMPARE(summary.Problems.count(), std::size_t(1));
         QVERIFY(peakKiB() - before < 16 * 1024);
+    }
+
+    // A file that cannot be read to its end imports nothing, whatever was read before the error.
+    void aReadErrorImportsNothing() {
+        std::string file;
+        for (int i = 0; i < 2000; ++i)
+            file += "#A93:Doe,Jane" + std::to_string(i)
+                    + ",f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        FailingAfter bytes(file, file.size() / 2);
+        std::istream in(&bytes);
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QCOMPARE(summary.Imported, std::size_t(0));
+        QVERIFY(store.births.empty());
+        QVERIFY(!summary.Outcome.Ok);
+        const std::string text = Import_Summary_Text(summary, "f.aaf", 20);
+        QVERIFY2(
+            text.find("Nothing was imported from f.aaf") == 0 && text.find("could not be read") != std::string::npos,
+            text.c_str());
     }
 
     void aStoreThatFailsImportsNothing() {

@@ -108,6 +108,19 @@ private slots:
             exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
             exported.out.constData());
     }
+
+    // A folder is no file: nothing is imported, and sabian says so and fails.
+    void aFolderIsRefused() {
+        QTemporaryDir data;
+        const SabianRun imported = runSabian({"import", home.path()}, {}, [&](QProcess& process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_DATA_HOME", data.path());
+            process.setProcessEnvironment(environment);
+        });
+        QCOMPARE(imported.status, 1);
+        QVERIFY2(imported.out.isEmpty(), imported.out.constData());
+        QVERIFY2(imported.err.contains("is a folder"), imported.err.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPeopleCli)
