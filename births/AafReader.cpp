@@ -186,12 +186,39 @@ void AafReader::finishChunk() {
         }
         if (!chunk.Hole.empty())
             m_problems.add(chunk.HoleLine, chunk.Hole);  // after the chunk's text, not in it
-        m_record = AafRecord{chunk.Line, chunk.LastLine, std::move(values), std::nullopt, 0, {}};
+        m_record = AafRecord{chunk.Line, chunk.LastLine, std::move(values), std::nullopt, 0, {}, {}};
         return;
     }
     if (m_dropped) {
         // A chunk of a record that could not be read goes with it.
         m_dropped->LastLine = chunk.LastLine;
+        return;
+    }
+    if (chunk.Id == "B93" && m_record) {
+        // The record's own moment, coordinates and clock: when they cannot be read, neither can the record (the
+        // atlas's coordinates for the place it names are no stand-in for the file's).
+        m_record->LastLine = chunk.LastLine;
+        std::string why = chunk.Damage;
+        std::vector<std::string> values;
+        if (why.empty() && chunk.TooLong)
+            why = tooLong;
+        if (why.empty()) {
+            values = fields(chunk.Text);
+            if (values.size() != 5)
+                why = "the #B93 chunk has " + std::to_string(values.size()) + " fields instead of 5";
+        }
+        if (!why.empty()) {
+            if (m_record->Unreadable.empty())
+                m_record->Unreadable = why + " (line " + std::to_string(chunk.Line)
+                                       + "), so the file's own moment and place for it could not be read";
+            return;
+        }
+        if (m_record->B93) {
+            m_problems.add(chunk.Line, "a second #B93 chunk in one record");
+            return;
+        }
+        m_record->B93 = std::move(values);
+        m_record->B93Line = chunk.Line;
         return;
     }
     if (!chunk.Damage.empty()) {
@@ -208,21 +235,7 @@ void AafReader::finishChunk() {
             return;
         }
         m_record->LastLine = chunk.LastLine;
-        if (chunk.Id == "ZNAM") {
-            m_record->ZoneName = trimmed(chunk.Text);
-            return;
-        }
-        if (m_record->B93) {
-            m_problems.add(chunk.Line, "a second #B93 chunk in one record");
-            return;
-        }
-        std::vector<std::string> values = fields(chunk.Text);
-        if (values.size() != 5) {
-            m_problems.add(chunk.Line, "the #B93 chunk has " + std::to_string(values.size()) + " fields instead of 5");
-            return;
-        }
-        m_record->B93 = std::move(values);
-        m_record->B93Line = chunk.Line;
+        m_record->ZoneName = trimmed(chunk.Text);
     }
     // Comments, sources and chunks this program does not know are skipped.
 }
@@ -271,10 +284,13 @@ std::optional<AafRecord> AafReader::next() {
                 if (chunk.Damage.empty())
                     chunk.Damage = "not a chunk: no chunk name and colon after the #";
             }
-            if (chunk.Id == "A93" && !damage.empty())
-                chunk.Damage = "its #A93 line is " + damage;
-            else if (chunk.Id == "A93" && !isChunk)
-                chunk.Damage = "its #A93 line has no colon after the chunk name";
+            // The two chunks a record is read from say which of theirs could not be read.
+            if (chunk.Id == "A93" || chunk.Id == "B93") {
+                if (!damage.empty())
+                    chunk.Damage = "its #" + chunk.Id + " line is " + damage;
+                else if (!isChunk)
+                    chunk.Damage = "its #" + chunk.Id + " line has no colon after the chunk name";
+            }
             m_chunk = std::move(chunk);
             continue;
         }
@@ -295,9 +311,10 @@ std::optional<AafRecord> AafReader::next() {
         m_chunk->LastLine = m_line;
         if (!m_chunk->Hole.empty() && m_chunk->Damage.empty()) {
             // Text of the chunk after a line that could not be read: the chunk lacks a part, it cannot be read.
-            m_chunk->Damage = m_chunk->Id == "A93" ? "line " + std::to_string(m_chunk->HoleLine)
-                                                         + " of its #A93 chunk is " + m_chunk->Hole
-                                                   : m_chunk->Hole;
+            m_chunk->Damage = m_chunk->Id == "A93" || m_chunk->Id == "B93"
+                                  ? "line " + std::to_string(m_chunk->HoleLine) + " of its #" + m_chunk->Id
+                                        + " chunk is " + m_chunk->Hole
+                                  : m_chunk->Hole;
             m_chunk->DamageLine = m_chunk->HoleLine;
             m_chunk->Hole.clear();
         }

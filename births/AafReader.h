@@ -49,6 +49,8 @@ struct AafRecord {
     std::optional<std::vector<std::string>> B93;  // the five fields of its "#B93:", when it has one
     std::size_t B93Line = 0;
     std::string ZoneName;  // its "#ZNAM:", when it has one
+    // Why a chunk the record is read from could not be read ("" when all could): the record is then skipped.
+    std::string Unreadable;
 };
 
 // The person a record's "#A93" names, as a saved birth's name: first name, a space, last name (either alone

@@ -196,6 +196,25 @@ private slots:
             << 1
             << QStringList{"3: latitude \"95n00\"", "5: longitude \"190e00\"", "7: time zone \"15he00\"", "9: time \"25:00\"",
                            "10: latitude \"49n60\"", "12: summer time \"7\""};
+        QTest::newRow("negative numbers")
+            << good + "#A93:A,B,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,-10n30,8e11,1he00,0\n"
+                      "#A93:C,D,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,49n00,-8e11,1he00,0\n"
+                      "#A93:E,F,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,49n00,8e11,-1he00,0\n"
+                      "#A93:G,H,m,1.1.1980,-1:-5,Madrid,ES\n"
+                      "#A93:I,J,m,-1.1.1980,12:00,Madrid,ES\n"
+                      "#A93:K,L,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,49n-5,8e11,1he00,0\n"
+            << 1
+            << QStringList{"3: latitude \"-10n30\"", "5: longitude \"-8e11\"", "7: time zone \"-1he00\"",
+                           "9: time \"-1:-5\"", "10: date \"-1.1.1980\"", "11: latitude \"49n-5\""};
+        // The person is not placed at the atlas's coordinates for the place the file names when the file's own
+        // coordinates and clock cannot be read.
+        QTest::newRow("an unreadable #B93 after a good #A93")
+            << "#A93:Few,Fields,m,1.1.1980,12:00,Madrid,ES\n#B93:2444240.5,40n25\n"
+               "#A93:No,Colon,m,1.1.1980,12:00,Madrid,ES\n#B93 2444240.5,40n25,3w42,1he00,0\n"
+               "#A93:Binary,Data,m,1.1.1980,12:00,Madrid,ES\n#B93:2444240.5,40n25,3w42,1he00,0\x01\n"
+               "#A93:Too,Long,m,1.1.1980,12:00,Madrid,ES\n#B93:2444240.5,40n25,3w42,1he00,0"
+                   + QByteArray(5000, ' ') + "\n" + good
+            << 1 << QStringList{"1: 2 fields instead of 5", "3: no colon", "5: binary data", "7: longer than 4096"};
         QTest::newRow("dates outside 1900 to 2050")
             << "#A93:Old,One,m,1.1.1850,10:00,X,Y\n#B93:*,49n00,8e11,1he00,0\n"
                "#A93:Old,Two,m,1.1.1950,10:00,X,Y\n#B93:2396758.5,49n00,8e11,1he00,0\n"
@@ -207,10 +226,7 @@ private slots:
                            "5: outside the years 1900 to 2050", "7: not a date"};
         QTest::newRow("chunks out of shape")
             << QByteArray("stray text\n#A93:Too,Few,m\n#B93:1,2\n#A93:A,B,m,1.1.1950,10:00,X,Y\n#B93:1,2,3\n") + good
-            << 1
-            << QStringList{"1: outside any chunk", "2: 3 fields instead of 7",
-                           "4: no coordinates and time zone (#B93), and the atlas does not know the place",
-                           "5: 3 fields instead of 5"};
+            << 1 << QStringList{"1: outside any chunk", "2: 3 fields instead of 7", "4: 3 fields instead of 5"};
         QTest::newRow("a zone no row gives, at a place the atlas lacks")
             << QByteArray("#A93:Odd,Zone,m,1.1.1950,10:00,Nowhere,ZZ\n#B93:2433282.875,49n00,8e11,0e21:48,0\n") + good
             << 1 << QStringList{"1: no zone of the list gives the clock UTC+0:21:48"};
@@ -294,6 +310,37 @@ private slots:
         QCOMPARE(b.Place->Zone, std::string("Europe/Madrid"));
         QCOMPARE(b.LatDeg, 40);
         QVERIFY(!b.IsEast);
+    }
+
+    // The old international vehicle codes that AAF files give for a country, as the atlas finds the place.
+    void classicCountryCodesAreUnderstood_data() {
+        QTest::addColumn<QByteArray>("place");  // the place and country fields of the "#A93"
+        QTest::addColumn<QString>("zone");      // the zone of the place the atlas has under that name
+        QTest::newRow("D") << QByteArray("Kandel,D") << "Europe/Berlin";
+        QTest::newRow("F") << QByteArray("Lyon,F") << "Europe/Paris";
+        QTest::newRow("A") << QByteArray("Graz,A") << "Europe/Vienna";
+        QTest::newRow("I") << QByteArray("Verona,I") << "Europe/Rome";
+        QTest::newRow("E") << QByteArray("Sevilla,E") << "Europe/Madrid";
+        QTest::newRow("CH") << QByteArray("Basel,CH") << "Europe/Zurich";
+        QTest::newRow("GB") << QByteArray("Leeds,GB") << "Europe/London";
+        QTest::newRow("NL") << QByteArray("Utrecht,NL") << "Europe/Amsterdam";
+        QTest::newRow("B") << QByteArray("Gent,B") << "Europe/Brussels";
+        QTest::newRow("S") << QByteArray("Uppsala,S") << "Europe/Stockholm";
+        QTest::newRow("N") << QByteArray("Bergen,N") << "Europe/Oslo";
+        QTest::newRow("CDN") << QByteArray("Halifax,CDN") << "America/Halifax";
+        QTest::newRow("RA") << QByteArray("Rosario,RA") << "America/Argentina/Cordoba";
+        QTest::newRow("a lower-case code") << QByteArray("Kandel,d") << "Europe/Berlin";
+        QTest::newRow("an ISO code stays one") << QByteArray("Paris,US") << "America/Chicago";
+    }
+    void classicCountryCodesAreUnderstood() {
+        QFETCH(QByteArray, place);
+        QFETCH(QString, zone);
+        std::istringstream in(("#A93:Doe,Jane,f,1.6.1970,12:00," + place + "\n").toStdString());
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QVERIFY2(summary.Imported == 1, Import_Summary_Text(summary, "f.aaf", 20).c_str());
+        QVERIFY(store.births.front().Place);
+        QCOMPARE(QString::fromStdString(store.births.front().Place->Zone), zone);
     }
 
     void aGigabyteLineKeepsMemoryBounded() {
