@@ -149,6 +149,10 @@ bool AafReader::readLine(std::string& line, bool& tooLong) {
 }
 
 void AafReader::endRecord() {
+    // One record is handed out at a time: while one waits (the end of the file finished the last chunk and with
+    // it the record before), the next is ended on the next call.
+    if (m_finished)
+        return;
     if (m_record) {
         m_finished = std::move(m_record);
         m_record.reset();

@@ -98,7 +98,8 @@ private:
     bool readLine(std::string& line, bool& tooLong);
     // Adds the finished chunk to the record being gathered (or drops it with a dropped record).
     void finishChunk();
-    // Ends the record being gathered: it becomes the next one handed out, or, dropped, its reason is told.
+    // Ends the record being gathered: it becomes the next one handed out, or, dropped, its reason is told
+    // (nothing while a finished record still waits to be handed out).
     void endRecord();
 
     std::istream& m_in;

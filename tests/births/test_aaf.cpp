@@ -292,6 +292,19 @@ private slots:
         QVERIFY2(!text.contains("#A93 chunk before it"), qPrintable(text));
     }
 
+    // Records of an "#A93" alone at the end of the file: each is a birth of its own.
+    void recordsOfOneLineAtTheEndAreAllRead() {
+        std::istringstream in(
+            "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"
+            "#A93:Lone,Ann,f,1.2.1950,10:00,Madrid,ES\n#A93:Lone,Bea,f,1.2.1951,10:00,Madrid,ES\n");
+        MemoryBirthStore store;
+        QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(3));
+        QStringList names;
+        for (const SavedBirth& b : store.births)
+            names << QString::fromStdString(b.Name);
+        QCOMPARE(names, (QStringList{"Jane Doe", "Ann Lone", "Bea Lone"}));
+    }
+
     void latin1FilesAreRead() {
         std::istringstream in(
             "#A93:M\xfcller,J\xfcrgen,m,2.3.1961,4:05,K\xf6ln,D\n#B93:2437360.628472,50n56,6e57,1he00,0\n");
