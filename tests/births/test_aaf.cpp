@@ -305,6 +305,50 @@ private slots:
         QCOMPARE(names, (QStringList{"Jane Doe", "Ann Lone", "Bea Lone"}));
     }
 
+    // The same name (letter case aside), moment and place is saved once, whether it was saved before or
+    // comes twice in the file; the summary says how many were there already.
+    void theSameBirthIsNotSavedTwice() {
+        const std::string jane = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        const std::string file = jane + "#A93:Lone,Ann,f,1.2.1950,10:00,Madrid,ES\n"
+                                 + "#A93:DOE,JANE,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"
+                                 // Another minute, another place, another name: three other births.
+                                 + "#A93:Doe,Jane,f,27.9.1970,11:05,Kandel,D\n#B93:2440856.920139,49n05,8e11,1he00,0\n"
+                                 + "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n06,8e11,1he00,0\n"
+                                 + "#A93:Doe,Joan,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        MemoryBirthStore store;
+        std::istringstream first(file);
+        const AafImportSummary once = Import_Aaf(first, store, history, Atlas);
+        QCOMPARE(once.Imported, std::size_t(5));
+        QVERIFY2(Import_Summary_Text(once, "f.aaf", 20).find("1 was saved already") != std::string::npos,
+                 Import_Summary_Text(once, "f.aaf", 20).c_str());
+        std::istringstream again(file);
+        const AafImportSummary twice = Import_Aaf(again, store, history, Atlas);
+        QCOMPARE(twice.Imported, std::size_t(0));
+        QCOMPARE(store.births.size(), std::size_t(5));
+        const std::string text = Import_Summary_Text(twice, "f.aaf", 20);
+        QVERIFY2(text.find("0 births were imported from f.aaf; 6 were saved already") == 0, text.c_str());
+    }
+
+    // A local time the clocks skipped or showed twice at the place is told, as the window tells it, with which
+    // clock the reading takes.
+    void aSkippedOrRepeatedTimeIsExplained() {
+        std::istringstream in(
+            "#A93:Skip,Sam,m,31.3.1985,2:30,Madrid,ES\n#A93:Twice,Tia,f,29.9.1985,2:30,Madrid,ES\n"
+            "#A93:Plain,Pat,m,1.6.1985,12:00,Madrid,ES\n");
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QCOMPARE(summary.Imported, std::size_t(3));
+        const QString text = QString::fromStdString(Import_Summary_Text(summary, "f.aaf", 20));
+        QVERIFY2(
+            text.contains("\n\n2 births were saved at a local time the clocks skipped or showed twice:\nSam Skip: On "
+                          "31 March 1985 the clocks of Madrid went forward one hour"),
+            qPrintable(text));
+        QVERIFY2(text.contains("\nTia Twice: On 29 September 1985 the clocks of Madrid went back one hour"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("birth-data window"), qPrintable(text));
+        QVERIFY2(!text.contains("Pat Plain"), qPrintable(text));
+    }
+
     void latin1FilesAreRead() {
         std::istringstream in(
             "#A93:M\xfcller,J\xfcrgen,m,2.3.1961,4:05,K\xf6ln,D\n#B93:2437360.628472,50n56,6e57,1he00,0\n");

@@ -109,6 +109,29 @@ private slots:
             exported.out.constData());
     }
 
+    // A saved birth at a local time the clocks skipped is read as --place reads it, and explained.
+    void aSkippedTimeIsExplained() {
+        const QString file = home.filePath("skip.aaf");
+        {
+            QFile aaf(file);
+            QVERIFY(aaf.open(QIODevice::WriteOnly));
+            aaf.write("#A93:Skip,Sam,m,31.3.1985,2:30,Madrid,ES\n");
+        }
+        const SabianRun imported = sabian({"import", file});
+        QCOMPARE(imported.status, 0);
+        QVERIFY2(imported.out.contains("was never shown there"), imported.out.constData());
+        const SabianRun person = sabian({"astrology", "--person", "Sam Skip"});
+        const SabianRun place = sabian(
+            {"astrology", "--name", "Sam Skip", "--date", "1985-03-31", "--time", "02:30", "--place", "Madrid, Spain"});
+        QCOMPARE(person.status, 0);
+        const QString told = QString::fromUtf8(person.out).simplified();  // as wrapped to the terminal
+        QVERIFY2(told.contains("02:30 was never shown there"), person.out.constData());
+        QVERIFY2(told.contains("The reading uses the clock before the change"), person.out.constData());
+        // The same reading as at the place.
+        const QByteArray positions = "Universal time of birth";
+        QCOMPARE(person.out.mid(person.out.indexOf(positions)), place.out.mid(place.out.indexOf(positions)));
+    }
+
     // A folder is no file: nothing is imported, and sabian says so and fails.
     void aFolderIsRefused() {
         QTemporaryDir data;
