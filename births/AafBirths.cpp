@@ -4,6 +4,7 @@
 #include "astrology/logic/PlaceCoordinates.h"
 #include "astrology/logic/PlaceZone.h"
 #include "atlas/PlaceAtlas.h"
+#include "births/AafCountryCodes.h"
 #include "births/SavedBirthClock.h"
 
 #include <algorithm>
@@ -28,9 +29,11 @@ std::string joinedName(const std::string& first, const std::string& last) {
     return first.empty() ? last : last.empty() ? first : first + " " + last;
 }
 
-// A whole number of 1 to `maxDigits` decimal digits.
+// A whole number of 1 to `maxDigits` decimal digits, and nothing else: no sign (the format writes a side as a
+// letter, never as a minus).
 std::optional<int> number(std::string_view text, std::size_t maxDigits = 4) {
-    if (text.empty() || text.size() > maxDigits)
+    if (text.empty() || text.size() > maxDigits
+        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -59,6 +62,15 @@ bool isRealDate(int year, int month, int day) {
     return day <= last;
 }
 
+// Why a field with a minus sign was refused: the format has no negative numbers; `side` says which letter
+// gives the side instead, where one does.
+std::string minusNote(const std::string& field, const std::string& side) {
+    if (field.find('-') == std::string::npos)
+        return {};
+    return side.empty() ? " (no number in it may be negative)"
+                        : " (no number in it may be negative: the letter " + side + " gives the side)";
+}
+
 struct ReadableTime {
     LocalDateTime Local;
     int Second = 0;
@@ -74,7 +86,7 @@ std::optional<ReadableTime> readableTime(const std::string& date, const std::str
         year = number(d[2], 4);
     }
     if (!day || !month || !year || !isRealDate(*year, *month, *day)) {
-        reason = "the date \"" + date + "\" is not a date d.m.yyyy";
+        reason = "the date \"" + date + "\" is not a date d.m.yyyy" + minusNote(date, "");
         return std::nullopt;
     }
     const auto t = split(time, ':');
@@ -86,7 +98,7 @@ std::optional<ReadableTime> readableTime(const std::string& date, const std::str
             second = number(t[2], 2);
     }
     if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) {
-        reason = "the time \"" + time + "\" is not a time h:mm or h:mm:ss";
+        reason = "the time \"" + time + "\" is not a time h:mm or h:mm:ss" + minusNote(time, "");
         return std::nullopt;
     }
     return ReadableTime{{*year, *month, *day, *hour, *minute}, *second};
@@ -252,6 +264,10 @@ std::string field(const std::string& text) {
 
 std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHistory& history,
                                          const AtlasSource& atlasSource, std::string& reason) {
+    if (!record.Unreadable.empty()) {
+        reason = record.Unreadable;
+        return std::nullopt;
+    }
     const std::vector<std::string>& a = record.A93;
     SavedBirth birth;
     const std::string last = isUnknown(a[0]) ? std::string() : a[0];
@@ -294,8 +310,9 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         birth.Minute = readable->Local.Minute;
         birth.Second = readable->Second;
         const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
-        const std::vector<AtlasPlace> places = atlas ? atlas->search(birth.City, "", birth.Country, 1).Places
-                                                     : std::vector<AtlasPlace>{};
+        const std::vector<AtlasPlace> places =
+            atlas ? atlas->search(birth.City, "", Aaf_Country_As_Iso(birth.Country), 1).Places
+                  : std::vector<AtlasPlace>{};
         if (places.empty()) {
             reason = "no coordinates and time zone (#B93), and the atlas does not know the place \"" + birth.City
                      + "\"";
@@ -312,17 +329,17 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     const std::vector<std::string>& b = *record.B93;
     const std::optional<int> latitude = coordinate(b[1], 'n', 's', 90);
     if (!latitude) {
-        reason = "the latitude \"" + b[1] + "\" is not a latitude such as 49n05";
+        reason = "the latitude \"" + b[1] + "\" is not a latitude such as 49n05" + minusNote(b[1], "n or s");
         return std::nullopt;
     }
     const std::optional<int> longitude = coordinate(b[2], 'e', 'w', 180);
     if (!longitude) {
-        reason = "the longitude \"" + b[2] + "\" is not a longitude such as 8e11";
+        reason = "the longitude \"" + b[2] + "\" is not a longitude such as 8e11" + minusNote(b[2], "e or w");
         return std::nullopt;
     }
     const std::optional<int> zone = zoneOffset(b[3]);
     if (!zone) {
-        reason = "the time zone \"" + b[3] + "\" is not a zone such as 1he00 or 5hw00";
+        reason = "the time zone \"" + b[3] + "\" is not a zone such as 1he00 or 5hw00" + minusNote(b[3], "e or w");
         return std::nullopt;
     }
     const std::optional<int> summer = summerTime(b[4]);
@@ -383,7 +400,7 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
     if (atlas) {
         const double lat = *latitude / 3600.0, lon = *longitude / 3600.0;
-        for (const AtlasPlace& place : atlas->search(birth.City, "", birth.Country, 20).Places) {
+        for (const AtlasPlace& place : atlas->search(birth.City, "", Aaf_Country_As_Iso(birth.Country), 20).Places) {
             if (std::abs(place.Latitude - lat) > PlaceToleranceDegrees
                 || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)
                 continue;

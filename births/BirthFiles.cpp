@@ -3,18 +3,67 @@
 #include "atlas/PlaceAtlas.h"
 #include "platform/WholeFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
+#include <array>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 
-AafInputFile::AafInputFile(const QString& path) : m_in(QFile::encodeName(path).toStdString(), std::ios::binary) {}
+class AafInputFile::Bytes : public std::streambuf {
+public:
+    explicit Bytes(QFile& file) : m_file(file) {}
+    // The system's reason for the read error that stopped the reading; empty when none did.
+    const QString& error() const { return m_error; }
+
+protected:
+    int_type underflow() override {
+        const qint64 got = m_file.read(m_bytes.data(), qint64(m_bytes.size()));
+        if (got < 0) {
+            m_error = m_file.errorString();
+            // The stream takes an exception from its buffer as a read error (badbit), not as the end.
+            throw std::ios_base::failure(m_error.toStdString());
+        }
+        if (got == 0)
+            return traits_type::eof();
+        setg(m_bytes.data(), m_bytes.data(), m_bytes.data() + got);
+        return traits_type::to_int_type(m_bytes[0]);
+    }
+
+private:
+    QFile& m_file;
+    std::array<char, 1 << 16> m_bytes{};
+    QString m_error;
+};
+
+AafInputFile::AafInputFile(const QString& path) : m_file(path) {
+    if (QFileInfo(path).isDir())
+        m_openError = QStringLiteral("it is a folder, not a file");
+    else if (!m_file.open(QIODevice::ReadOnly))
+        m_openError = m_file.errorString();
+    else
+        m_bytes = std::make_unique<Bytes>(m_file);
+}
+
+AafInputFile::~AafInputFile() = default;
 
 bool AafInputFile::isOpen() const {
-    return bool(m_in);
+    return m_bytes != nullptr;
 }
 
 AafImportSummary AafInputFile::importInto(BirthStore& store, const ClockHistory& history) {
-    return Import_Aaf(m_in, store, history, [] { return &builtInAtlas(); });
+    if (!m_bytes) {
+        AafImportSummary summary;
+        summary.ReadFailed = true;
+        summary.Outcome = {false, "The file could not be opened: " + m_openError.toStdString() + ".", {}};
+        return summary;
+    }
+    std::istream in(m_bytes.get());
+    AafImportSummary summary = Import_Aaf(in, store, history, [] { return &builtInAtlas(); });
+    if (summary.ReadFailed && !m_bytes->error().isEmpty())
+        summary.Outcome.Message = "The file could not be read to its end: " + m_bytes->error().toStdString()
+                                  + " (after line " + std::to_string(summary.LinesRead) + ").";
+    return summary;
 }
 
 std::string aafFileText(const std::vector<SavedBirth>& births, const ClockHistory& history) {

@@ -4,9 +4,10 @@
 // AafImport (pure C++); this adds the file system, with Qt Core for the path and the whole-file writer.
 #include "births/AafImport.h"
 
+#include <QFile>
 #include <QString>
 
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,23 @@
 class AafInputFile {
 public:
     explicit AafInputFile(const QString& path);
-    // False when the file could not be opened for reading; nothing can then be imported.
+    ~AafInputFile();
+    AafInputFile(const AafInputFile&) = delete;
+    AafInputFile& operator=(const AafInputFile&) = delete;
+    // False when the file could not be opened for reading (a folder is never opened); nothing can then be
+    // imported, and openError() says why.
     bool isOpen() const;
+    QString openError() const { return m_openError; }
     // Reads the file into the store (see Import_Aaf); a place a record names is looked up in the built-in
-    // atlas, loaded only when a record needs it.
+    // atlas, loaded only when a record needs it. A read error imports nothing, and the outcome gives the
+    // system's reason.
     AafImportSummary importInto(BirthStore& store, const ClockHistory& history);
 
 private:
-    std::ifstream m_in;
+    class Bytes;  // the file's bytes for the reader: a read error is told as one, never as the end of the file
+    QFile m_file;
+    std::unique_ptr<Bytes> m_bytes;
+    QString m_openError;
 };
 
 // The AAF file of the births, in the order given (see Export_Aaf).

@@ -91,3 +91,15 @@ std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, co
                                    clock.StandardOffsetSeconds + clock.SummerSeconds);
     return SavedBirthReading{data, clock, Assemble_Reading(data, clock.Zone, engine, request)};
 }
+
+std::string Saved_Birth_Clock_Change_Message(const SavedBirth& birth, const ClockHistory& history) {
+    if (!birth.Place || !birth.ZoneFollowsPlace)
+        return {};
+    const LocalDateTime local = Saved_Birth_Local_Time(birth);
+    const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, birth.Place->Zone, birth.Place->Longitude,
+                                                                  local);
+    if (!clock || clock->Clock.Shown == LocalClock::Kind::Single)
+        return {};
+    return Place_Clock_Message({birth.Place->Name, birth.Place->Zone, birth.Place->Longitude}, local, *clock,
+                               ClockAdvice::SavedBirth);
+}

@@ -6,6 +6,7 @@
 #include "common/ClockHistory.h"
 
 #include <optional>
+#include <string>
 
 // The clock of a saved birth's local time.
 struct SavedBirthClock {
@@ -47,3 +48,8 @@ std::string Saved_Birth_Time_Unknown_Message(const SavedBirth& birth);
 std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
                                                      PositionEngine engine, const ChartRequest& chart = {},
                                                      ValidationFailure* failure = nullptr);
+
+// What the reading of a birth that follows its place's clock takes when its local time was skipped or shown
+// twice there, in the words the window and `sabian astrology --place` use, ending with how to read it otherwise
+// (ClockAdvice::SavedBirth); empty for any other birth.
+std::string Saved_Birth_Clock_Change_Message(const SavedBirth& birth, const ClockHistory& history);

@@ -113,7 +113,8 @@ int listPeople(bool json, std::ostream& out, std::ostream& err) {
 int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
     AafInputFile in(file);
     if (!in.isOpen()) {
-        err << "sabian: the file " << printableText(file.toStdString()) << " could not be opened\n";
+        err << "sabian: the file " << printableText(file.toStdString())
+            << " could not be opened: " << printableText(in.openError().toStdString()) << "\n";
         return ExitFailure;
     }
     SqlBirthStore store = programStore();
@@ -206,7 +207,11 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
         out << printableText(found->Place->Name) << " (" << found->Place->Zone << ")";
     else
         out << zoneText(*found) << (found->IsDST ? ", daylight saving time" : "");
-    out << "\n" << readingText(reading);
+    out << "\n";
+    // A local time the place's clocks skipped or showed twice, explained as for --place.
+    if (const std::string message = Saved_Birth_Clock_Change_Message(*found, history); !message.empty())
+        out << wrapText(printableText(message), 76, "");
+    out << readingText(reading);
     return ExitReading;
 }
 

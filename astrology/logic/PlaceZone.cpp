@@ -189,10 +189,18 @@ std::string whyNoRow(const ClockPeriod& clock, const ClockPlace& place, const Bi
            + ") that the zone list does not have";
 }
 
+// What opens a saved birth where the user can change its clock.
+constexpr const char* OpenSavedBirth =
+    "To read it otherwise, open it in the birth-data window (File > Open Birth "
+    "Data) and ";
+
 std::string overrideAdvice(ClockAdvice advice) {
-    return advice == ClockAdvice::Window
-               ? "Choose the zone yourself to override."
-               : "To read it otherwise, give --zone (and --dst) with the coordinates instead of --place.";
+    switch (advice) {
+    case ClockAdvice::Window: return "Choose the zone yourself to override.";
+    case ClockAdvice::SavedBirth: return std::string(OpenSavedBirth) + "choose the zone yourself.";
+    case ClockAdvice::CommandLine: break;
+    }
+    return "To read it otherwise, give --zone (and --dst) with the coordinates instead of --place.";
 }
 
 // What the user can do to read a skipped or repeated time with the clock after the change: in the window,
@@ -200,12 +208,15 @@ std::string overrideAdvice(ClockAdvice advice) {
 std::string changeAdvice(const LocalClock& clock, ClockAdvice advice) {
     const ZoneSetting used = Zone_Setting(clock.Before);
     const ZoneSetting other = Zone_Setting(clock.After);
-    if (advice == ClockAdvice::Window && used.IsExact && other.IsExact && used.Row == other.Row
+    if (advice != ClockAdvice::CommandLine && used.IsExact && other.IsExact && used.Row == other.Row
         && used.IsDST != other.IsDST) {
         const std::string kind = Clock_Kind(clock.After);
-        return other.IsDST
-                   ? "Tick Daylight Saving Time to read it as " + (kind.empty() ? "summer time" : kind) + " instead."
-                   : "Untick Daylight Saving Time to read it as standard time instead.";
+        const std::string tick = other.IsDST ? "tick Daylight Saving Time to read it as "
+                                                   + (kind.empty() ? "summer time" : kind) + " instead."
+                                             : "untick Daylight Saving Time to read it as standard time instead.";
+        if (advice == ClockAdvice::SavedBirth)
+            return OpenSavedBirth + tick;
+        return char(tick[0] - 'a' + 'A') + tick.substr(1);
     }
     return overrideAdvice(advice);
 }

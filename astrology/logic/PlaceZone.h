@@ -68,8 +68,9 @@ struct ClockPlace {
     double Longitude = 0.0;
 };
 
-// Where the user acts on a message: the birth-data window (zone list and tick) or the command line.
-enum class ClockAdvice { Window, CommandLine };
+// Where the user acts on a message: the birth-data window (zone list and tick), the command line (--place), or
+// a saved birth (imported or read with --person), which the birth-data window opens.
+enum class ClockAdvice { Window, CommandLine, SavedBirth };
 
 // The one information message about a birthplace's clock at the local time, or empty when there is nothing to
 // say. For a time the clocks skipped or showed twice: the change, both readings as universal time and which one

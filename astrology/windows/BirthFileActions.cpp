@@ -91,7 +91,8 @@ void BirthFileActions::importBirthData() {
         return;
     AafInputFile in(path);
     if (!in.isOpen()) {
-        m_services.messages.show(&m_window, QStringLiteral("The file %1 could not be opened.").arg(path),
+        m_services.messages.show(&m_window,
+                                 QStringLiteral("The file %1 could not be opened: %2.").arg(path, in.openError()),
                                  MessageIcon::Critical);
         return;
     }

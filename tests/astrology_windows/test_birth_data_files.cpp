@@ -314,12 +314,20 @@ private slots:
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().contains("#A93:DOE,JANE,*,27.9.1970,11:04"));
+        // Imported into the saved births as they were, it is already there; imported after it was removed, it
+        // comes back as it was saved.
+        doubles->files.answers = {file};
+        trigger(main, "mnuImport");
+        QCOMPARE(doubles->messages.lastText(),
+                 "0 births were imported from " + file + "; 1 was saved already (the same name, moment and place).");
+        QCOMPARE(doubles->births.births.size(), std::size_t(1));
+        const SavedBirth saved = doubles->births.births.front();
+        doubles->births.births.clear();
         doubles->files.answers = {file};
         trigger(main, "mnuImport");
         QCOMPARE(doubles->messages.lastText(), "1 birth was imported from " + file + ".");
-        QCOMPARE(doubles->births.births.size(), std::size_t(2));
+        QCOMPARE(doubles->births.births.size(), std::size_t(1));
         SavedBirth imported = doubles->births.births.back();
-        SavedBirth saved = doubles->births.births.front();
         imported.Id = saved.Id;
         imported.SavedAtMs = saved.SavedAtMs;
         // What the file said beyond the boxes is kept beside them (the name fields as split, the clock as written).

@@ -98,6 +98,28 @@ private:
     bool m_ok = true;
 };
 
+// The bytes of `text`, then a read error (as a disk's EIO): the stream's buffer throws, as a file's does.
+class FailingAfter : public std::streambuf {
+public:
+    FailingAfter(std::string text, std::size_t failAt) : m_text(std::move(text)), m_failAt(failAt) {}
+
+protected:
+    int_type underflow() override {
+        if (m_given == m_failAt)
+            throw std::ios_base::failure("Input/output error");
+        const std::size_t n = std::min<std::size_t>(4096, m_failAt - m_given);
+        char* start = m_text.data() + m_given;
+        m_given += n;
+        setg(start, start, start + n);
+        return traits_type::to_int_type(*start);
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_given = 0;
+    std::size_t m_failAt;
+};
+
 long peakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -261,7 +283,7 @@ private slots:
         const QByteArray good = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
         QTest::newRow("a line of a million characters")
             << "#A93:" + QByteArray(1000000, 'x') + "\n#B93:2440856.919444,49n05,8e11,1he00,0\n" + good << 1
-            << QStringList{"1: longer than 4096", "2: without an #A93"};
+            << QStringList{"1: longer than 4096"};
         QTest::newRow("binary data") << QByteArray(
                                             "\x7f"
                                             "ELF\x02\x01\x01\0\0\0\n",
@@ -278,6 +300,25 @@ private slots:
             << 1
             << QStringList{"3: latitude \"95n00\"", "5: longitude \"190e00\"", "7: time zone \"15he00\"", "9: time \"25:00\"",
                            "10: latitude \"49n60\"", "12: summer time \"7\""};
+        QTest::newRow("negative numbers")
+            << good + "#A93:A,B,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,-10n30,8e11,1he00,0\n"
+                      "#A93:C,D,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,49n00,-8e11,1he00,0\n"
+                      "#A93:E,F,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,49n00,8e11,-1he00,0\n"
+                      "#A93:G,H,m,1.1.1980,-1:-5,Madrid,ES\n"
+                      "#A93:I,J,m,-1.1.1980,12:00,Madrid,ES\n"
+                      "#A93:K,L,m,1.1.1980,12:00,X,Y\n#B93:2444240.5,49n-5,8e11,1he00,0\n"
+            << 1
+            << QStringList{"3: latitude \"-10n30\"", "5: longitude \"-8e11\"", "7: time zone \"-1he00\"",
+                           "9: time \"-1:-5\"", "10: date \"-1.1.1980\"", "11: latitude \"49n-5\""};
+        // The person is not placed at the atlas's coordinates for the place the file names when the file's own
+        // coordinates and clock cannot be read.
+        QTest::newRow("an unreadable #B93 after a good #A93")
+            << "#A93:Few,Fields,m,1.1.1980,12:00,Madrid,ES\n#B93:2444240.5,40n25\n"
+               "#A93:No,Colon,m,1.1.1980,12:00,Madrid,ES\n#B93 2444240.5,40n25,3w42,1he00,0\n"
+               "#A93:Binary,Data,m,1.1.1980,12:00,Madrid,ES\n#B93:2444240.5,40n25,3w42,1he00,0\x01\n"
+               "#A93:Too,Long,m,1.1.1980,12:00,Madrid,ES\n#B93:2444240.5,40n25,3w42,1he00,0"
+                   + QByteArray(5000, ' ') + "\n" + good
+            << 1 << QStringList{"1: 2 fields instead of 5", "3: no colon", "5: binary data", "7: longer than 4096"};
         QTest::newRow("dates outside 1900 to 2050")
             << "#A93:Old,One,m,1.1.1850,10:00,X,Y\n#B93:*,49n00,8e11,1he00,0\n"
                "#A93:Old,Two,m,1.1.1950,10:00,X,Y\n#B93:2396758.5,49n00,8e11,1he00,0\n"
@@ -289,10 +330,7 @@ private slots:
                            "5: outside the years 1900 to 2050", "7: not a date"};
         QTest::newRow("chunks out of shape")
             << QByteArray("stray text\n#A93:Too,Few,m\n#B93:1,2\n#A93:A,B,m,1.1.1950,10:00,X,Y\n#B93:1,2,3\n") + good
-            << 1
-            << QStringList{"1: outside any chunk", "2: 3 fields instead of 7", "3: without an #A93",
-                           "5: 3 fields instead of 5",
-                           "4: no coordinates and time zone (#B93), and the atlas does not know the place"};
+            << 1 << QStringList{"1: outside any chunk", "2: 3 fields instead of 7", "4: 3 fields instead of 5"};
         QTest::newRow("a zone no row gives, at a place the atlas lacks")
             << QByteArray("#A93:Odd,Zone,m,1.1.1950,10:00,Nowhere,ZZ\n#B93:2433282.875,49n00,8e11,0e21:48,0\n") + good
             << 1 << QStringList{"1: no zone of the list gives the clock UTC+0:21:48"};
@@ -317,6 +355,104 @@ private slots:
         }
     }
 
+    // A record whose "#A93" cannot be read takes the chunks after it down with it: none of them lands on the
+    // record before (Ann, in Berlin, 1 January 1980) or after (Cleo, in Kandel, 27 September 1970).
+    void aDroppedRecordTakesItsChunksWithIt_data() {
+        QTest::addColumn<QByteArray>("bravo");  // Bob Bravo's record, as damaged
+        QTest::addColumn<QString>("said");      // how the summary names the skipped record
+        const QByteArray b93 = "#B93:2437000.5,40n43,74w00,5hw00,0\n#ZNAM:EST\n";
+        QTest::newRow("no colon after #A93")
+            << "#A93 Bravo,Bob,m,2.2.1960,6:30,New York,US\n" + b93 << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("a line over 4096 bytes")
+            << "#A93:Bravo,Bob,m,2.2.1960,6:30,New York,US," + QByteArray(5000, 'x') + "\n" + b93
+            << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("a control character")
+            << "#A93:Bravo,Bob,m,2.2.1960,6:30,New York,US\a\n" + b93 << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("a control character in the name")
+            << "#A93:Bravo,B\x01ob,m,2.2.1960,6:30,New York,US\n" + b93 << "lines 2-4: ";
+        QTest::newRow("too few fields") << "#A93:Bravo,Bob,m,2.2.1960\n" + b93 << "lines 2-4 (Bob Bravo): ";
+        QTest::newRow("binary data in a line that continues it")
+            << "#A93:Bravo,Bob,m,\n2.2.1960,\x01\n6:30,New York,US\n" + b93 << "lines 2-6 (Bob Bravo): ";
+    }
+    void aDroppedRecordTakesItsChunksWithIt() {
+        QFETCH(QByteArray, bravo);
+        QFETCH(QString, said);
+        std::istringstream in(("#A93:Alpha,Ann,f,1.1.1980,12:00,Berlin,DE\n" + bravo
+                               + "#A93:Cole,Cleo,f,27.9.1970,11:04,Kandel,DE\n#B93:2440856.919444,49n05,8e11,1he00,0\n")
+                                  .toStdString());
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const QString text = QString::fromStdString(Import_Summary_Text(summary, "h.aaf", 20));
+        QCOMPARE(store.births.size(), std::size_t(2));
+        const SavedBirth& ann = store.births[0];
+        const SavedBirth& cleo = store.births[1];
+        QCOMPARE(QString::fromStdString(ann.Name), QStringLiteral("Ann Alpha"));
+        QCOMPARE(QString::fromStdString(cleo.Name), QStringLiteral("Cleo Cole"));
+        // The atlas has Berlin at 52.52437 N 13.41053 E (GeoNames), 52°31' N 13°25' to the minute; the file has
+        // Kandel at 49°05' N 8°11' E.
+        QCOMPARE(moment(ann, history), QStringLiteral("1980-1-1 12:0 local, 1980-1-1 11:0 UT, 52n31 13e25"));
+        QCOMPARE(moment(cleo, history), QStringLiteral("1970-9-27 11:4 local, 1970-9-27 10:4 UT, 49n5 8e11"));
+        QVERIFY2(text.contains("\n" + said), qPrintable(text));
+        QVERIFY2(!text.contains("#A93 chunk before it"), qPrintable(text));
+    }
+
+    // Records of an "#A93" alone at the end of the file: each is a birth of its own.
+    void recordsOfOneLineAtTheEndAreAllRead() {
+        std::istringstream in(
+            "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"
+            "#A93:Lone,Ann,f,1.2.1950,10:00,Madrid,ES\n#A93:Lone,Bea,f,1.2.1951,10:00,Madrid,ES\n");
+        MemoryBirthStore store;
+        QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(3));
+        QStringList names;
+        for (const SavedBirth& b : store.births)
+            names << QString::fromStdString(b.Name);
+        QCOMPARE(names, (QStringList{"Jane Doe", "Ann Lone", "Bea Lone"}));
+    }
+
+    // The same name (letter case aside), moment and place is saved once, whether it was saved before or
+    // comes twice in the file; the summary says how many were there already.
+    void theSameBirthIsNotSavedTwice() {
+        const std::string jane = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        const std::string file = jane + "#A93:Lone,Ann,f,1.2.1950,10:00,Madrid,ES\n"
+                                 + "#A93:DOE,JANE,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"
+                                 // Another minute, another place, another name: three other births.
+                                 + "#A93:Doe,Jane,f,27.9.1970,11:05,Kandel,D\n#B93:2440856.920139,49n05,8e11,1he00,0\n"
+                                 + "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n06,8e11,1he00,0\n"
+                                 + "#A93:Doe,Joan,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        MemoryBirthStore store;
+        std::istringstream first(file);
+        const AafImportSummary once = Import_Aaf(first, store, history, Atlas);
+        QCOMPARE(once.Imported, std::size_t(5));
+        QVERIFY2(Import_Summary_Text(once, "f.aaf", 20).find("1 was saved already") != std::string::npos,
+                 Import_Summary_Text(once, "f.aaf", 20).c_str());
+        std::istringstream again(file);
+        const AafImportSummary twice = Import_Aaf(again, store, history, Atlas);
+        QCOMPARE(twice.Imported, std::size_t(0));
+        QCOMPARE(store.births.size(), std::size_t(5));
+        const std::string text = Import_Summary_Text(twice, "f.aaf", 20);
+        QVERIFY2(text.find("0 births were imported from f.aaf; 6 were saved already") == 0, text.c_str());
+    }
+
+    // A local time the clocks skipped or showed twice at the place is told, as the window tells it, with which
+    // clock the reading takes.
+    void aSkippedOrRepeatedTimeIsExplained() {
+        std::istringstream in(
+            "#A93:Skip,Sam,m,31.3.1985,2:30,Madrid,ES\n#A93:Twice,Tia,f,29.9.1985,2:30,Madrid,ES\n"
+            "#A93:Plain,Pat,m,1.6.1985,12:00,Madrid,ES\n");
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QCOMPARE(summary.Imported, std::size_t(3));
+        const QString text = QString::fromStdString(Import_Summary_Text(summary, "f.aaf", 20));
+        QVERIFY2(
+            text.contains("\n\n2 births were saved at a local time the clocks skipped or showed twice:\nSam Skip: On "
+                          "31 March 1985 the clocks of Madrid went forward one hour"),
+            qPrintable(text));
+        QVERIFY2(text.contains("\nTia Twice: On 29 September 1985 the clocks of Madrid went back one hour"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("birth-data window"), qPrintable(text));
+        QVERIFY2(!text.contains("Pat Plain"), qPrintable(text));
+    }
+
     void latin1FilesAreRead() {
         std::istringstream in(
             "#A93:M\xfcller,J\xfcrgen,m,2.3.1961,4:05,K\xf6ln,D\n#B93:2437360.628472,50n56,6e57,1he00,0\n");
@@ -337,6 +473,37 @@ private slots:
         QVERIFY(!b.IsEast);
     }
 
+    // The old international vehicle codes that AAF files give for a country, as the atlas finds the place.
+    void classicCountryCodesAreUnderstood_data() {
+        QTest::addColumn<QByteArray>("place");  // the place and country fields of the "#A93"
+        QTest::addColumn<QString>("zone");      // the zone of the place the atlas has under that name
+        QTest::newRow("D") << QByteArray("Kandel,D") << "Europe/Berlin";
+        QTest::newRow("F") << QByteArray("Lyon,F") << "Europe/Paris";
+        QTest::newRow("A") << QByteArray("Graz,A") << "Europe/Vienna";
+        QTest::newRow("I") << QByteArray("Verona,I") << "Europe/Rome";
+        QTest::newRow("E") << QByteArray("Sevilla,E") << "Europe/Madrid";
+        QTest::newRow("CH") << QByteArray("Basel,CH") << "Europe/Zurich";
+        QTest::newRow("GB") << QByteArray("Leeds,GB") << "Europe/London";
+        QTest::newRow("NL") << QByteArray("Utrecht,NL") << "Europe/Amsterdam";
+        QTest::newRow("B") << QByteArray("Gent,B") << "Europe/Brussels";
+        QTest::newRow("S") << QByteArray("Uppsala,S") << "Europe/Stockholm";
+        QTest::newRow("N") << QByteArray("Bergen,N") << "Europe/Oslo";
+        QTest::newRow("CDN") << QByteArray("Halifax,CDN") << "America/Halifax";
+        QTest::newRow("RA") << QByteArray("Rosario,RA") << "America/Argentina/Cordoba";
+        QTest::newRow("a lower-case code") << QByteArray("Kandel,d") << "Europe/Berlin";
+        QTest::newRow("an ISO code stays one") << QByteArray("Paris,US") << "America/Chicago";
+    }
+    void classicCountryCodesAreUnderstood() {
+        QFETCH(QByteArray, place);
+        QFETCH(QString, zone);
+        std::istringstream in(("#A93:Doe,Jane,f,1.6.1970,12:00," + place + "\n").toStdString());
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QVERIFY2(summary.Imported == 1, Import_Summary_Text(summary, "f.aaf", 20).c_str());
+        QVERIFY(store.births.front().Place);
+        QCOMPARE(QString::fromStdString(store.births.front().Place->Zone), zone);
+    }
+
     void aGigabyteLineKeepsMemoryBounded() {
         EndlessLine bytes(std::uint64_t(1) << 30);
         std::istream in(&bytes);
@@ -346,6 +513,25 @@ private slots:
         QCOMPARE(summary.Imported, std::size_t(0));
         QCOMPARE(summary.Problems.count(), std::size_t(1));
         QVERIFY(peakKiB() - before < 16 * 1024);
+    }
+
+    // A file that cannot be read to its end imports nothing, whatever was read before the error.
+    void aReadErrorImportsNothing() {
+        std::string file;
+        for (int i = 0; i < 2000; ++i)
+            file += "#A93:Doe,Jane" + std::to_string(i)
+                    + ",f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        FailingAfter bytes(file, file.size() / 2);
+        std::istream in(&bytes);
+        MemoryBirthStore store;
+        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        QCOMPARE(summary.Imported, std::size_t(0));
+        QVERIFY(store.births.empty());
+        QVERIFY(!summary.Outcome.Ok);
+        const std::string text = Import_Summary_Text(summary, "f.aaf", 20);
+        QVERIFY2(
+            text.find("Nothing was imported from f.aaf") == 0 && text.find("could not be read") != std::string::npos,
+            text.c_str());
     }
 
     void aStoreThatFailsImportsNothing() {

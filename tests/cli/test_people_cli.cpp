@@ -37,8 +37,8 @@ private slots:
         const SabianRun imported = sabian({"import", file});
         QCOMPARE(imported.status, 0);
         QCOMPARE(QString::fromUtf8(imported.out),
-                 "1 birth was imported from " + file + ".\n\n1 line was skipped:\nline 4: the #A93 chunk has 3 fields "
-                 "instead of 7\n");
+                 "1 birth was imported from " + file + ".\n\n1 record was skipped:\nline 4 (Line Broken): the #A93 chunk "
+                 "has 3 fields instead of 7\n");
         // The file is the user's alone, in the program's data folder.
         const QString database = home.filePath("data/QuillonFreeSabianSymbols/births.sqlite");
         QCOMPARE(QFile::permissions(database) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
@@ -141,6 +141,42 @@ private slots:
         QVERIFY2(person.err.startsWith("The birth time of Rita Roe is not known"), person.err.constData());
         const SabianRun exported = sabian({"export"});
         QVERIFY2(exported.out.contains("#A93:Roe,Rita,f,27.9.1970,*,Kandel,D\n"), exported.out.constData());
+    }
+
+    // A saved birth at a local time the clocks skipped is read as --place reads it, and explained.
+    void aSkippedTimeIsExplained() {
+        const QString file = home.filePath("skip.aaf");
+        {
+            QFile aaf(file);
+            QVERIFY(aaf.open(QIODevice::WriteOnly));
+            aaf.write("#A93:Skip,Sam,m,31.3.1985,2:30,Madrid,ES\n");
+        }
+        const SabianRun imported = sabian({"import", file});
+        QCOMPARE(imported.status, 0);
+        QVERIFY2(imported.out.contains("was never shown there"), imported.out.constData());
+        const SabianRun person = sabian({"astrology", "--person", "Sam Skip"});
+        const SabianRun place = sabian(
+            {"astrology", "--name", "Sam Skip", "--date", "1985-03-31", "--time", "02:30", "--place", "Madrid, Spain"});
+        QCOMPARE(person.status, 0);
+        const QString told = QString::fromUtf8(person.out).simplified();  // as wrapped to the terminal
+        QVERIFY2(told.contains("02:30 was never shown there"), person.out.constData());
+        QVERIFY2(told.contains("The reading uses the clock before the change"), person.out.constData());
+        // The same reading as at the place.
+        const QByteArray positions = "Universal time of birth";
+        QCOMPARE(person.out.mid(person.out.indexOf(positions)), place.out.mid(place.out.indexOf(positions)));
+    }
+
+    // A folder is no file: nothing is imported, and sabian says so and fails.
+    void aFolderIsRefused() {
+        QTemporaryDir data;
+        const SabianRun imported = runSabian({"import", home.path()}, {}, [&](QProcess& process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_DATA_HOME", data.path());
+            process.setProcessEnvironment(environment);
+        });
+        QCOMPARE(imported.status, 1);
+        QVERIFY2(imported.out.isEmpty(), imported.out.constData());
+        QVERIFY2(imported.err.contains("is a folder"), imported.err.constData());
     }
 };
 
