@@ -7,6 +7,8 @@
 #include <QString>
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path` once complete; on any failure the
-// temporary file goes and `path` stays as it was. Returns an empty text when written, else the reason it could
-// not be ("Permission denied", "No space left on device").
+// temporary file goes and `path` stays as it was. Only a regular file is written or replaced (or a new one made):
+// a symbolic link to a regular file writes that file and stays a link; a folder, a FIFO, a device or a socket is
+// refused. Returns an empty text when written, else the reason it could not be ("Permission denied", "No space
+// left on device", "it is a FIFO (named pipe), not a regular file, ...").
 QString writeWholeFile(const QString& path, QByteArrayView bytes);

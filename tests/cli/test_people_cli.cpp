@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestPeopleCli : public QObject {
     Q_OBJECT
@@ -107,6 +110,35 @@ private slots:
         QVERIFY2(
             exported.out.contains("#A93:Doe,Jane,*,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"),
             exported.out.constData());
+    }
+
+    // `export FILE` writes only a regular file: a FIFO is refused (exit 1, one line) and stays a FIFO; a link to a
+    // regular file writes that file and stays a link.
+    void exportWritesOnlyARegularFile() {
+        QTemporaryDir folder;
+        const QString fifo = folder.filePath("pipe.aaf");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        const SabianRun refused = sabian({"export", fifo});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.startsWith("sabian: ") && refused.err.count('\n') == 1, refused.err.constData());
+        QVERIFY2(refused.err.contains("a FIFO (named pipe), not a regular file"), refused.err.constData());
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        const QString target = folder.filePath("backup.aaf");
+        const QString link = folder.filePath("latest.aaf");
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older backup\n");
+        }
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(sabian({"export", link}).status, 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(!written.readAll().contains("an older backup"));
     }
 };
 

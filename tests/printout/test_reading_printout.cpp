@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 QString utf8(const std::string& text) {
     return QString::fromStdString(text).simplified();
@@ -212,6 +214,22 @@ private slots:
         QVERIFY2(doubles->messages.shown.first().text.startsWith(QStringLiteral("The reading could not be saved as ")),
                  qPrintable(doubles->messages.shown.first().text));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A FIFO chosen in the dialog is no file to replace: the message says why, and the FIFO stays.
+    void specialFileIsRefusedWithItsReason() {
+        QWidget* window = resultOf(QStringLiteral("oracle"));
+        const QString path = folder->filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        doubles->files.answers = {path};
+        item(window, "mnuSaveReading")->trigger();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown.first().icon, MessageIcon::Critical);
+        QVERIFY2(doubles->messages.lastText().contains(QStringLiteral("a FIFO (named pipe), not a regular file")),
+                 qPrintable(doubles->messages.lastText()));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 };
 
