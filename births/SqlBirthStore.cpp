@@ -190,21 +190,13 @@ StoreOutcome SqlBirthStore::failure(const QString& what, const QString& detail) 
     return outcome;
 }
 
-StoreOutcome SqlBirthStore::withNotice(StoreOutcome outcome) {
-    if (!m_notice.empty()) {
-        outcome.Notice = m_notice;
-        m_notice.clear();
-    }
-    return outcome;
-}
-
 StoreOutcome SqlBirthStore::open() {
     if (m_open)
         return {};
     StoreOutcome outcome = openFile();
     if (!outcome.Ok) {
         close();
-        return withNotice(outcome);
+        return outcome;
     }
     m_open = true;
     return outcome;
@@ -324,12 +316,17 @@ StoreOutcome SqlBirthStore::setAside(const QString& why) {
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         if (QFileInfo::exists(m_path + QLatin1String(suffix)))
             QFile::rename(m_path + QLatin1String(suffix), aside + QLatin1String(suffix));
-    m_notice = QStringLiteral(
-                   "The births database %1 could not be read (%2). It was kept as %3, and a new, empty "
-                   "births database was started.")
-                   .arg(QDir::toNativeSeparators(m_path), why.trimmed(), QDir::toNativeSeparators(aside))
-                   .toStdString();
-    return openFile();
+    // The fresh file is started at once, but the operation that found the damage does nothing more: a command
+    // must not export or list an empty database as if it were the user's, nor save into it unasked.
+    const StoreOutcome fresh = openFile();
+    StoreOutcome outcome;
+    outcome.Ok = false;
+    outcome.Message = QStringLiteral("The births database %1 could not be read (%2). It was kept as %3")
+                          .arg(QDir::toNativeSeparators(m_path), why.trimmed(), QDir::toNativeSeparators(aside))
+                          .toStdString();
+    outcome.Message += fresh.Ok ? ", and a new, empty births database was started; nothing was done this time."
+                                : ". " + fresh.Message;
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::list(std::vector<SavedBirth>& births) {
@@ -345,10 +342,10 @@ StoreOutcome SqlBirthStore::list(std::vector<SavedBirth>& births) {
     query.finish();
     if (!query.exec(
             QStringLiteral("SELECT id, %1 FROM people ORDER BY saved_at DESC, id DESC").arg(QLatin1String(Columns))))
-        return withNotice(failure(QStringLiteral("cannot be read"), query.lastError().text()));
+        return failure(QStringLiteral("cannot be read"), query.lastError().text());
     while (query.next())
         births.push_back(readBirth(query));
-    return withNotice(outcome);
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::save(SavedBirth& birth, std::optional<std::int64_t> replaceId) {
@@ -383,9 +380,9 @@ StoreOutcome SqlBirthStore::save(SavedBirth& birth, std::optional<std::int64_t> 
         return {};
     });
     if (!problem.isEmpty())
-        return withNotice(failure(QStringLiteral("could not be written"), problem));
+        return failure(QStringLiteral("could not be written"), problem);
     birth = saved;
-    return withNotice(outcome);
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::remove(const std::vector<std::int64_t>& ids) {
@@ -403,8 +400,8 @@ StoreOutcome SqlBirthStore::remove(const std::vector<std::int64_t>& ids) {
         return {};
     });
     if (!problem.isEmpty())
-        return withNotice(failure(QStringLiteral("could not be written"), problem));
-    return withNotice(outcome);
+        return failure(QStringLiteral("could not be written"), problem);
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::saveAll(const std::function<std::optional<SavedBirth>()>& next, std::size_t& saved) {
@@ -430,7 +427,7 @@ StoreOutcome SqlBirthStore::saveAll(const std::function<std::optional<SavedBirth
         return {};
     });
     if (!problem.isEmpty())
-        return withNotice(failure(QStringLiteral("could not be written"), problem));
+        return failure(QStringLiteral("could not be written"), problem);
     saved = count;
-    return withNotice(outcome);
+    return outcome;
 }

@@ -27,10 +27,8 @@ SqlBirthStore programStore() {
     return SqlBirthStore(SqlBirthStore::defaultPath());
 }
 
-// Says a notice or a failure of the store; false on failure.
+// Says a failure of the store; false on failure.
 bool told(const StoreOutcome& outcome, std::ostream& err) {
-    if (!outcome.Notice.empty())
-        err << "sabian: " << printableText(outcome.Notice) << "\n";
     if (!outcome.Ok)
         err << "sabian: " << printableText(outcome.Message) << "\n";
     return outcome.Ok;
@@ -120,8 +118,6 @@ int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
     SqlBirthStore store = programStore();
     const BuiltInClockHistory history;
     const AafImportSummary summary = in.importInto(store, history);
-    if (!summary.Outcome.Notice.empty())
-        err << "sabian: " << printableText(summary.Outcome.Notice) << "\n";
     const std::string text = Import_Summary_Text(summary, file.toStdString(), AafProblems::MaxKeptProblems);
     if (!summary.Outcome.Ok) {
         err << "sabian: " << printableText(text) << "\n";

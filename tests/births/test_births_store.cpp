@@ -3,7 +3,10 @@
 // at once without losing a save.
 #include "births/SqlBirthStore.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -13,6 +16,7 @@
 
 #include <csignal>
 #include <set>
+#include <utility>
 
 Q_DECLARE_METATYPE(SavedBirth)
 
@@ -194,22 +198,23 @@ private slots:
         }
         SqlBirthStore store(file);
         std::vector<SavedBirth> births;
+        // The operation that finds the damage fails: an empty list is not the user's list.
         const StoreOutcome outcome = store.list(births);
-        QVERIFY2(outcome.Ok, outcome.Message.c_str());
+        QVERIFY(!outcome.Ok);
         QVERIFY(births.empty());
         // The message names the file and where it went; the old bytes are there, untouched.
-        QVERIFY2(QString::fromStdString(outcome.Notice).contains(file), outcome.Notice.c_str());
+        QVERIFY2(QString::fromStdString(outcome.Message).contains(file), outcome.Message.c_str());
         const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("births.sqlite.damaged-*")});
         QCOMPARE(aside.size(), 1);
-        QVERIFY(QString::fromStdString(outcome.Notice).contains(aside.first()));
+        QVERIFY(QString::fromStdString(outcome.Message).contains(aside.first()));
         QFile kept(folder.filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), content);
-        // The fresh database takes saves, and the notice is told once.
+        // The fresh database takes saves, and the damage is told once.
         SavedBirth birth = plainBirth("NEW");
-        const StoreOutcome saved = store.save(birth);
-        QVERIFY(saved.Ok);
-        QVERIFY(saved.Notice.empty());
+        QVERIFY(store.save(birth).Ok);
+        QVERIFY(store.list(births).Ok);
+        QCOMPARE(births.size(), std::size_t(1));
     }
 
     void newerSchemaIsLeftAsItIs() {

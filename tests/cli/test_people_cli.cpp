@@ -19,10 +19,10 @@ class TestPeopleCli : public QObject {
     Q_OBJECT
     QTemporaryDir home;
 
-    SabianRun sabian(const QStringList& arguments) {
-        return runSabian(arguments, {}, [this](QProcess& process) {
+    SabianRun sabian(const QStringList& arguments, const QString& dataHome = {}) {
+        return runSabian(arguments, {}, [this, dataHome](QProcess& process) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("XDG_DATA_HOME", home.filePath("data"));
+            environment.insert("XDG_DATA_HOME", dataHome.isEmpty() ? home.filePath("data") : dataHome);
             process.setProcessEnvironment(environment);
         });
     }
@@ -139,6 +139,53 @@ private slots:
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(!written.readAll().contains("an older backup"));
+    }
+
+    // A command that finds the database damaged (and sets it aside) does nothing else: export leaves the backup
+    // as it was, and each says where the damaged file was kept, with exit 1.
+    void damagedDatabaseStopsTheCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("export FILE") << QStringList{"export", "backup.aaf"};
+        QTest::newRow("export") << QStringList{"export"};
+        QTest::newRow("people") << QStringList{"people"};
+        QTest::newRow("people --json") << QStringList{"people", "--json"};
+        QTest::newRow("import") << QStringList{"import", "in.aaf"};
+        QTest::newRow("astrology --person") << QStringList{"astrology", "--person", "Jane Doe"};
+    }
+    void damagedDatabaseStopsTheCommand() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        const QByteArray backup = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        for (const QString& name : {QStringLiteral("backup.aaf"), QStringLiteral("in.aaf")}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(backup);
+        }
+        const QString database = data + "/QuillonFreeSabianSymbols/births.sqlite";
+        QVERIFY(QDir().mkpath(data + "/QuillonFreeSabianSymbols"));
+        {
+            QFile damaged(database);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray("not a database, but someone's notes\n").repeated(100));
+        }
+        for (QString& argument : arguments)
+            if (argument.endsWith(".aaf"))
+                argument = folder.filePath(argument);
+
+        const SabianRun run = sabian(arguments, data);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        const QStringList kept = QDir(data + "/QuillonFreeSabianSymbols").entryList({"births.sqlite.damaged-*"});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(run.err.contains(QFile::encodeName(kept.first())), run.err.constData());
+        QFile file(folder.filePath("backup.aaf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), backup);
+        // Nothing went into the fresh database either.
+        const SabianRun people = sabian({"people"}, data);
+        QCOMPARE(people.status, 0);
+        QCOMPARE(people.out, QByteArray());
     }
 };
 
