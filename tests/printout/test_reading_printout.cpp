@@ -197,6 +197,15 @@ private slots:
         item(window, "mnuSaveReading")->trigger();
         QVERIFY(fileContent(folder->filePath(QStringLiteral("reading.pdf"))).startsWith("%PDF-"));
         QVERIFY(doubles->messages.shown.isEmpty());
+        // The dialog is given its default suffix, so that it adds ".pdf" itself and asks before replacing an
+        // existing file of that name (a suffix added after it closed would replace the file unasked).
+        QCOMPARE(doubles->files.asked.last().defaultSuffix, QStringLiteral("pdf"));
+        // A name with a suffix of its own is written as chosen, never under a name nobody was asked about.
+        doubles->files.answers = {folder->filePath(QStringLiteral("reading.v2"))};
+        doubles->files.nextFilter = TextFilter;
+        item(window, "mnuSaveReading")->trigger();
+        QCOMPARE(QString::fromUtf8(fileContent(folder->filePath(QStringLiteral("reading.v2")))), copied);
+        QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("reading.v2.txt"))));
 
         // Print and its preview paint the same pages.
         item(window, "mnuPrint")->trigger();
