@@ -82,6 +82,22 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
+    // Typed text in a .txt file is escaped as on standard output: an escape sequence, a right-to-left override
+    // and a line break in the name show as \x1B, \u202E and \n, and the name stays on its one line.
+    void typedControlsAreEscapedInText() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("reading.txt"));
+        QStringList arguments = Astrology;
+        arguments[2] = QString::fromUtf8("Ada\x1b[31m\u202eQuill\nPlace: forged");
+        QCOMPARE(runSabian(arguments + QStringList{"--output", path}).status, 0);
+        const QByteArray text = fileContent(path);
+        QVERIFY2(text.contains("Name:           Ada\\x1B[31m\\u202EQuill\\nPlace: forged\n"),
+                 text.left(300).constData());
+        QVERIFY(!text.contains('\x1b'));
+        QVERIFY(!text.contains("\u202e"));
+        QVERIFY(!text.contains("\nPlace: forged"));
+    }
+
     // Only a regular file is replaced: a FIFO or a device named by --output is refused in one line and left as
     // it was (a FIFO would otherwise become a regular file, a device node too).
     void specialFileIsRefused_data() {

@@ -112,6 +112,37 @@ private slots:
             exported.out.constData());
     }
 
+    // people --json holds every saved field (as the manual page says): the seconds, and the picked place's
+    // country code and coordinates among them. Berlin lies at 52°31′ N, 13°24′ E.
+    void peopleJsonHoldsEverySavedField() {
+        QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        const QString file = folder.filePath("berlin.aaf");
+        {
+            QFile aaf(file);
+            QVERIFY(aaf.open(QIODevice::WriteOnly));
+            aaf.write("#A93:Doe,Jane,f,27.9.1970,11:04:30,Berlin,DE\n");
+        }
+        QCOMPARE(sabian({"import", file}, data).status, 0);
+        const SabianRun people = sabian({"people", "--json"}, data);
+        QCOMPARE(people.status, 0);
+        const QJsonObject person =
+            QJsonDocument::fromJson(people.out).object().value("people").toArray().at(0).toObject();
+        const QStringList keys = {"id",       "name",      "date", "time",  "second",  "zone",  "dst",
+                                  "latitude", "longitude", "city", "state", "country", "place", "saved_at"};
+        QCOMPARE(QStringList(person.keys()).size(), keys.size());
+        for (const QString& key : keys)
+            QVERIFY2(person.contains(key), qPrintable(key));
+        QCOMPARE(person.value("second").toInt(), 30);
+        const QJsonObject place = person.value("place").toObject();
+        for (const char* key :
+             {"name", "region", "country", "country_code", "latitude", "longitude", "zone", "zone_follows_place"})
+            QVERIFY2(place.contains(key), key);
+        QCOMPARE(place.value("country_code").toString(), "DE");
+        QVERIFY(qAbs(place.value("latitude").toDouble() - (52 + 31 / 60.0)) < 0.02);
+        QVERIFY(qAbs(place.value("longitude").toDouble() - (13 + 24 / 60.0)) < 0.02);
+    }
+
     // `export FILE` writes only a regular file: a FIFO is refused (exit 1, one line) and stays a FIFO; a link to a
     // regular file writes that file and stays a link.
     void exportWritesOnlyARegularFile() {
