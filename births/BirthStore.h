@@ -11,12 +11,11 @@
 #include <vector>
 
 // What one store operation did. On failure `Message` says what went wrong, naming the database file; nothing
-// was changed. `Notice` may come with a success: something the user must hear about once (a damaged database
-// file set aside and a fresh one started).
+// was changed (a damaged database file found on the way is kept aside under the name the message gives, and a
+// fresh one started for the next operation).
 struct StoreOutcome {
     bool Ok = true;
     std::string Message;
-    std::string Notice;
 };
 
 class BirthStore {

@@ -220,21 +220,13 @@ StoreOutcome SqlBirthStore::failure(const QString& what, const QString& detail) 
     return outcome;
 }
 
-StoreOutcome SqlBirthStore::withNotice(StoreOutcome outcome) {
-    if (!m_notice.empty()) {
-        outcome.Notice = m_notice;
-        m_notice.clear();
-    }
-    return outcome;
-}
-
 StoreOutcome SqlBirthStore::open() {
     if (m_open)
         return {};
     StoreOutcome outcome = openFile();
     if (!outcome.Ok) {
         close();
-        return withNotice(outcome);
+        return outcome;
     }
     m_open = true;
     return outcome;
@@ -242,24 +234,42 @@ StoreOutcome SqlBirthStore::open() {
 
 StoreOutcome SqlBirthStore::openFile() {
     const QFileInfo info(m_path);
-    // The folder and the file are made for the user alone: births are personal data.
+    // The folder and the file are made for the user alone: births are personal data. A failed change of
+    // permissions is an error, never passed over. Only a regular file is ever made private: a symbolic link
+    // (whose target the user chose) or a folder standing at the file's name is never changed.
     if (!info.dir().exists()) {
         if (!QDir().mkpath(info.absolutePath()))
             return failure(QStringLiteral("could not be created"), QStringLiteral("the folder cannot be made"));
-        QFile::setPermissions(info.absolutePath(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!QFile::setPermissions(info.absolutePath(),
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return failure(QStringLiteral("could not be created"),
+                           QStringLiteral("its folder cannot be made readable by the user alone"));
     }
-    if (!info.exists()) {
+    if (info.isSymLink()) {
+        // Used as it is: the link's target is the user's own arrangement.
+    } else if (info.isDir()) {
+        return failure(QStringLiteral("cannot be opened"), QStringLiteral("it is a folder"));
+    } else if (!info.exists()) {
         QFile file(m_path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (!file.exists())
                 return failure(QStringLiteral("could not be created"), file.errorString());
         } else {
-            file.setPermissions(OwnerOnly);
+            const bool private_ = file.setPermissions(OwnerOnly);
+            const QString why = file.errorString();
             file.close();
+            if (!private_) {
+                QFile::remove(m_path);
+                return failure(QStringLiteral("could not be created"),
+                               QStringLiteral("it cannot be made readable by the user alone: %1").arg(why));
+            }
         }
-    } else if ((QFile::permissions(m_path) & ~OwnerOnly & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0) {
-        QFile::setPermissions(m_path, OwnerOnly);
+    } else if (info.isFile()
+               && (QFile::permissions(m_path) & ~OwnerOnly & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0) {
+        QFile file(m_path);
+        if (!file.setPermissions(OwnerOnly))
+            return failure(QStringLiteral("cannot be opened"),
+                           QStringLiteral("it cannot be made readable by the user alone: %1").arg(file.errorString()));
     }
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
@@ -344,22 +354,52 @@ StoreOutcome SqlBirthStore::prepareSchema(QString& damaged) {
 
 StoreOutcome SqlBirthStore::setAside(const QString& why) {
     close();
+    const char* const journals[] = {"-journal", "-wal", "-shm"};
+    // A name free for the file and for each of its journals.
+    const auto taken = [&journals](const QString& name) {
+        if (QFileInfo::exists(name))
+            return true;
+        for (const char* suffix : journals)
+            if (QFileInfo::exists(name + QLatin1String(suffix)))
+                return true;
+        return false;
+    };
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = m_path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
+    for (int n = 2; taken(aside); ++n)
         aside = m_path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-") + QString::number(n);
     if (!QFile::rename(m_path, aside))
         return failure(QStringLiteral("is damaged and could not be moved aside"), why);
-    // A journal left beside the damaged file belongs to it; the fresh file must not take it up.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        if (QFileInfo::exists(m_path + QLatin1String(suffix)))
-            QFile::rename(m_path + QLatin1String(suffix), aside + QLatin1String(suffix));
-    m_notice = QStringLiteral(
-                   "The births database %1 could not be read (%2). It was kept as %3, and a new, empty "
-                   "births database was started.")
-                   .arg(QDir::toNativeSeparators(m_path), why.trimmed(), QDir::toNativeSeparators(aside))
-                   .toStdString();
-    return openFile();
+    // A journal left beside the damaged file belongs to it and goes with it: a fresh file beside it would take
+    // it up and play the damaged file's pages into itself. One that cannot be moved brings the file back, and
+    // no fresh file is started.
+    for (const char* suffix : journals) {
+        const QString journal = m_path + QLatin1String(suffix);
+        if (!QFileInfo::exists(journal))
+            continue;
+        QFile moved(journal);
+        if (!moved.rename(aside + QLatin1String(suffix))) {
+            const QString reason = moved.errorString();
+            for (const char* back : journals)
+                if (QFileInfo::exists(aside + QLatin1String(back)))
+                    QFile::rename(aside + QLatin1String(back), m_path + QLatin1String(back));
+            QFile::rename(aside, m_path);
+            return failure(QStringLiteral("is damaged and could not be moved aside"),
+                           QStringLiteral("%1; its journal %2 cannot be moved: %3")
+                               .arg(why.trimmed(), QDir::toNativeSeparators(journal), reason));
+        }
+    }
+    // The fresh file is started at once, but the operation that found the damage does nothing more: a command
+    // must not export or list an empty database as if it were the user's, nor save into it unasked.
+    const StoreOutcome fresh = openFile();
+    StoreOutcome outcome;
+    outcome.Ok = false;
+    outcome.Message = QStringLiteral("The births database %1 could not be read (%2). It was kept as %3")
+                          .arg(QDir::toNativeSeparators(m_path), why.trimmed(), QDir::toNativeSeparators(aside))
+                          .toStdString();
+    outcome.Message += fresh.Ok ? ", and a new, empty births database was started; nothing was done this time."
+                                : ". " + fresh.Message;
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::list(std::vector<SavedBirth>& births) {
@@ -375,10 +415,15 @@ StoreOutcome SqlBirthStore::list(std::vector<SavedBirth>& births) {
     query.finish();
     if (!query.exec(
             QStringLiteral("SELECT id, %1 FROM people ORDER BY saved_at DESC, id DESC").arg(QLatin1String(Columns))))
-        return withNotice(failure(QStringLiteral("cannot be read"), query.lastError().text()));
+        return failure(QStringLiteral("cannot be read"), query.lastError().text());
     while (query.next())
         births.push_back(readBirth(query));
-    return withNotice(outcome);
+    // next() is false at the end and on a read error alike: a list cut short is a failure, not a shorter list.
+    if (query.lastError().isValid()) {
+        births.clear();
+        return failure(QStringLiteral("cannot be read"), query.lastError().text());
+    }
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::save(SavedBirth& birth, std::optional<std::int64_t> replaceId) {
@@ -413,9 +458,9 @@ StoreOutcome SqlBirthStore::save(SavedBirth& birth, std::optional<std::int64_t> 
         return {};
     });
     if (!problem.isEmpty())
-        return withNotice(failure(QStringLiteral("could not be written"), problem));
+        return failure(QStringLiteral("could not be written"), problem);
     birth = saved;
-    return withNotice(outcome);
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::remove(const std::vector<std::int64_t>& ids) {
@@ -433,8 +478,8 @@ StoreOutcome SqlBirthStore::remove(const std::vector<std::int64_t>& ids) {
         return {};
     });
     if (!problem.isEmpty())
-        return withNotice(failure(QStringLiteral("could not be written"), problem));
-    return withNotice(outcome);
+        return failure(QStringLiteral("could not be written"), problem);
+    return outcome;
 }
 
 StoreOutcome SqlBirthStore::saveAll(const std::function<std::optional<SavedBirth>()>& next, std::size_t& saved) {
@@ -460,7 +505,7 @@ StoreOutcome SqlBirthStore::saveAll(const std::function<std::optional<SavedBirth
         return {};
     });
     if (!problem.isEmpty())
-        return withNotice(failure(QStringLiteral("could not be written"), problem));
+        return failure(QStringLiteral("could not be written"), problem);
     saved = count;
-    return withNotice(outcome);
+    return outcome;
 }

@@ -3,7 +3,8 @@
 // 0600 in a 0700 folder); every change is one transaction taken with the write lock at its start, so that the
 // program and sabian can write at the same time (each waits up to BusyTimeoutMs for the other); the schema
 // carries its version (PRAGMA user_version) and older files are brought up to date when opened. A file that is
-// damaged or is no births database is kept aside under a new name, never changed, and a fresh one is started.
+// damaged or is no births database is kept aside under a new name (with its journal), never changed, and a fresh
+// one is started; the operation that found it fails, saying where the damaged file was kept, and does nothing.
 #include "births/BirthStore.h"
 
 #include <QString>
@@ -36,15 +37,12 @@ private:
     StoreOutcome openFile();
     // Checks the opened file and brings its schema up to date; `damaged` says why it cannot be used as it is.
     StoreOutcome prepareSchema(QString& damaged);
-    // Moves the file (and its journal) aside; the new name goes into the notice.
+    // Moves the file (and its journal) aside and starts a fresh one; the failure says where the old one went.
     StoreOutcome setAside(const QString& why);
     void close();
     StoreOutcome failure(const QString& what, const QString& detail) const;
-    // The notice waiting to be told, handed over with the outcome of the next operation.
-    StoreOutcome withNotice(StoreOutcome outcome);
 
     QString m_path;
     QString m_connection;
     bool m_open = false;
-    std::string m_notice;
 };

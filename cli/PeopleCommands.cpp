@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <charconv>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -26,10 +27,8 @@ SqlBirthStore programStore() {
     return SqlBirthStore(SqlBirthStore::defaultPath());
 }
 
-// Says a notice or a failure of the store; false on failure.
+// Says a failure of the store; false on failure.
 bool told(const StoreOutcome& outcome, std::ostream& err) {
-    if (!outcome.Notice.empty())
-        err << "sabian: " << printableText(outcome.Notice) << "\n";
     if (!outcome.Ok)
         err << "sabian: " << printableText(outcome.Message) << "\n";
     return outcome.Ok;
@@ -71,19 +70,28 @@ std::string savedAtText(const SavedBirth& b) {
     return QDateTime::fromMSecsSinceEpoch(b.SavedAtMs, Qt::UTC).toString(Qt::ISODate).toStdString();
 }
 
+// The shortest digits that read back as the same number, locale-free: 36.72016, not 36.720159999999999.
+std::string shortestNumber(double value) {
+    char digits[64];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, result.ptr);
+}
+
 std::string personJson(const SavedBirth& b) {
     std::string json = "{\"id\": " + std::to_string(b.Id) + ", \"name\": " + jsonString(b.Name) + ", \"date\": \""
-                       + dateText(b) + "\", \"time\": \"" + timeText(b) + "\", \"zone\": {\"row\": "
-                       + std::to_string(b.ZoneRow) + ", \"text\": " + jsonString(zoneText(b)) + "}, \"dst\": "
-                       + (b.IsDST ? "true" : "false") + ", \"latitude\": {\"degrees\": " + std::to_string(b.LatDeg)
-                       + ", \"minutes\": " + std::to_string(b.LatMin) + ", \"south\": " + (b.IsSouth ? "true" : "false")
-                       + "}, \"longitude\": {\"degrees\": " + std::to_string(b.LonDeg)
+                       + dateText(b) + "\", \"time\": \"" + timeText(b) + "\", \"second\": " + std::to_string(b.Second)
+                       + ", \"zone\": {\"row\": " + std::to_string(b.ZoneRow) + ", \"text\": " + jsonString(zoneText(b))
+                       + "}, \"dst\": " + (b.IsDST ? "true" : "false") + ", \"latitude\": {\"degrees\": "
+                       + std::to_string(b.LatDeg) + ", \"minutes\": " + std::to_string(b.LatMin) + ", \"south\": "
+                       + (b.IsSouth ? "true" : "false") + "}, \"longitude\": {\"degrees\": " + std::to_string(b.LonDeg)
                        + ", \"minutes\": " + std::to_string(b.LonMin) + ", \"east\": " + (b.IsEast ? "true" : "false")
                        + "}, \"city\": " + jsonString(b.City) + ", \"state\": " + jsonString(b.State)
                        + ", \"country\": " + jsonString(b.Country) + ", \"place\": ";
     if (b.Place)
         json += "{\"name\": " + jsonString(b.Place->Name) + ", \"region\": " + jsonString(b.Place->Region)
-                + ", \"country\": " + jsonString(b.Place->Country) + ", \"zone\": " + jsonString(b.Place->Zone)
+                + ", \"country\": " + jsonString(b.Place->Country) + ", \"country_code\": "
+                + jsonString(b.Place->CountryCode) + ", \"latitude\": " + shortestNumber(b.Place->Latitude)
+                + ", \"longitude\": " + shortestNumber(b.Place->Longitude) + ", \"zone\": " + jsonString(b.Place->Zone)
                 + ", \"zone_follows_place\": " + (b.ZoneFollowsPlace ? "true" : "false") + "}";
     else
         json += "null";
@@ -120,8 +128,6 @@ int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
     SqlBirthStore store = programStore();
     const BuiltInClockHistory history;
     const AafImportSummary summary = in.importInto(store, history);
-    if (!summary.Outcome.Notice.empty())
-        err << "sabian: " << printableText(summary.Outcome.Notice) << "\n";
     const std::string text = Import_Summary_Text(summary, file.toStdString(), AafProblems::MaxKeptProblems);
     if (!summary.Outcome.Ok) {
         err << "sabian: " << printableText(text) << "\n";

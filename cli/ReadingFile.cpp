@@ -47,7 +47,12 @@ std::optional<QString> writeReadingFile(const ReadingDocument& document, const Q
             return QStringLiteral("a PDF needs a GUI application, and this one has none");
         failure = saveReadingPdf(document, path, readingPageSize(QLocale::system()));
     } else {
-        failure = saveReadingText(document, path);
+        // As on standard output: what was typed (a name, a question, a place) cannot start a line of its own,
+        // send a terminal a command or turn the rest of a line around when the file is shown.
+        ReadingDocument escaped = document;
+        for (DocumentFact& fact : escaped.Facts)
+            fact.Value = printableText(fact.Value);
+        failure = saveReadingText(escaped, path);
     }
     if (failure.isEmpty())
         return std::nullopt;

@@ -11,9 +11,10 @@
 // True when the path names a file type --output writes (.pdf or .txt, any letter case).
 bool isReadingFileName(const QString& path);
 
-// Writes the document to `path`. Returns nothing when written, else the reason it could not be ("Permission
-// denied"), the file then left as it was. A PDF needs the fonts of a GUI application: one is made on the
-// offscreen platform for it, and only for it.
+// Writes the document to `path`; in a text file the facts' control characters and invisible format characters
+// are escaped as standard output escapes them (printableText). Returns nothing when written, else the reason it could
+// not be ("Permission denied"), the file then left as it was. A PDF needs the fonts of a GUI application: one is made
+// on the offscreen platform for it, and only for it.
 std::optional<QString> writeReadingFile(const ReadingDocument& document, const QString& path);
 
 // Writes the document to `path`; a file that cannot be written is said in one line on `err`. True when written.

@@ -10,8 +10,10 @@
 #include <optional>
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path` once complete; on any failure the
-// temporary file goes and `path` stays as it was. Returns an empty text when written, else the reason it could
-// not be ("Permission denied", "No space left on device"). `permissions`, when given, are the file's from its
-// first byte (personal data: the owner's alone); otherwise it is made as any new file (the umask's).
+// temporary file goes and `path` stays as it was. Only a regular file is written or replaced (or a new one made):
+// a symbolic link to a regular file writes that file and stays a link; a folder, a FIFO, a device or a socket is
+// refused. Returns an empty text when written, else the reason it could not be ("Permission denied", "No space
+// left on device", "it is a FIFO (named pipe), not a regular file, ..."). `permissions`, when given, are the
+// file's from its first byte (personal data: the owner's alone); otherwise it is made as any new file (the umask's).
 QString writeWholeFile(const QString& path, QByteArrayView bytes,
                        std::optional<QFileDevice::Permissions> permissions = std::nullopt);

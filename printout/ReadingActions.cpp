@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
@@ -35,6 +36,11 @@ SaveTarget saveTargetOf(const QString& chosenPath, const QString& chosenFilter) 
     if (chosenPath.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
         return {chosenPath, false};
     const bool pdf = chosenFilter != TextFilter;
+    // The dialog adds the default suffix itself, and asks before replacing that file; a name that still has
+    // none gets it here. A name with another suffix is written as chosen: a name made after the dialog closed
+    // could replace a file unasked.
+    if (!QFileInfo(chosenPath).suffix().isEmpty())
+        return {chosenPath, pdf};
     return {chosenPath + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".txt")), pdf};
 }
 
@@ -52,9 +58,9 @@ void addReadingActions(QMenu* menu, QWidget* window, Services& services, std::fu
         &QAction::triggered, window, [window, &services, document, fileName] {
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             QString filter = PdfFilter;
-            const QString chosen = services.files.saveFileName(window, QStringLiteral("Save Reading As"),
-                                                               QDir(folder).filePath(fileName + QStringLiteral(".pdf")),
-                                                               PdfFilter + QStringLiteral(";;") + TextFilter, &filter);
+            const QString chosen = services.files.saveFileName(
+                window, QStringLiteral("Save Reading As"), QDir(folder).filePath(fileName + QStringLiteral(".pdf")),
+                PdfFilter + QStringLiteral(";;") + TextFilter, &filter, QStringLiteral("pdf"));
             if (chosen.isEmpty())
                 return;
             const SaveTarget target = saveTargetOf(chosen, filter);

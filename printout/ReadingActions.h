@@ -18,8 +18,9 @@ void addReadingActions(QMenu* menu, QWidget* window, Services& services, std::fu
                        const QString& fileName);
 
 // The file type a save dialog's answer asks for: the suffix typed (.pdf or .txt, any letter case) wins;
-// otherwise the filter chosen decides, and its suffix is added to the path. Returns the path to write and
-// whether it is to be a PDF.
+// otherwise the filter chosen decides, and its suffix is added to a path that has no suffix at all (the dialog
+// adds its default suffix itself, so a real answer always has one). Returns the path to write and whether it
+// is to be a PDF.
 struct SaveTarget {
     QString Path;
     bool Pdf = true;

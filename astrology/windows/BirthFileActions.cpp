@@ -26,11 +26,8 @@ BirthFileActions::BirthFileActions(frmSabianSymbolAstrologyMain& window, const S
     : QObject(&window), m_window(window), m_services(services) {}
 
 bool BirthFileActions::told(const StoreOutcome& outcome) {
-    MessageBoxes& messages = m_services.messages;
-    if (!outcome.Notice.empty())
-        messages.show(&m_window, utf8(outcome.Notice), MessageIcon::Error);
     if (!outcome.Ok)
-        messages.show(&m_window, utf8(outcome.Message), MessageIcon::Critical);
+        m_services.messages.show(&m_window, utf8(outcome.Message), MessageIcon::Critical);
     return outcome.Ok;
 }
 
@@ -97,8 +94,6 @@ void BirthFileActions::importBirthData() {
         return;
     }
     const AafImportSummary summary = in.importInto(m_services.births, m_services.clockHistory);
-    if (!summary.Outcome.Notice.empty())
-        m_services.messages.show(&m_window, utf8(summary.Outcome.Notice), MessageIcon::Error);
     m_services.messages.show(&m_window, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
                              summary.Outcome.Ok ? MessageIcon::Information : MessageIcon::Critical);
 }

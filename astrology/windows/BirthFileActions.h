@@ -30,7 +30,7 @@ public:
     void exportBirths(const std::vector<SavedBirth>& births);
 
 private:
-    // Tells the user what a births-database operation reported (a notice, a failure); false on failure.
+    // Tells the user of a births-database operation's failure; false on failure.
     bool told(const StoreOutcome& outcome);
 
     frmSabianSymbolAstrologyMain& m_window;

@@ -261,8 +261,6 @@ void frmOpenBirthData::deleteSelected() {
     for (const std::size_t i : selected)
         ids.push_back(m_births[i].Id);
     const StoreOutcome outcome = m_store.remove(ids);
-    if (!outcome.Notice.empty())
-        m_messages.show(this, utf8(outcome.Notice), MessageIcon::Error);
     if (!outcome.Ok) {
         m_messages.show(this, utf8(outcome.Message), MessageIcon::Critical);
         return;

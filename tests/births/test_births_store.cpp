@@ -4,7 +4,10 @@
 #include "births/SqlBirthStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -14,6 +17,7 @@
 
 #include <csignal>
 #include <set>
+#include <utility>
 
 Q_DECLARE_METATYPE(SavedBirth)
 
@@ -206,22 +210,135 @@ private slots:
         }
         SqlBirthStore store(file);
         std::vector<SavedBirth> births;
+        // The operation that finds the damage fails: an empty list is not the user's list.
         const StoreOutcome outcome = store.list(births);
-        QVERIFY2(outcome.Ok, outcome.Message.c_str());
+        QVERIFY(!outcome.Ok);
         QVERIFY(births.empty());
         // The message names the file and where it went; the old bytes are there, untouched.
-        QVERIFY2(QString::fromStdString(outcome.Notice).contains(file), outcome.Notice.c_str());
+        QVERIFY2(QString::fromStdString(outcome.Message).contains(file), outcome.Message.c_str());
         const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("births.sqlite.damaged-*")});
         QCOMPARE(aside.size(), 1);
-        QVERIFY(QString::fromStdString(outcome.Notice).contains(aside.first()));
+        QVERIFY(QString::fromStdString(outcome.Message).contains(aside.first()));
         QFile kept(folder.filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), content);
-        // The fresh database takes saves, and the notice is told once.
+        // The fresh database takes saves, and the damage is told once.
         SavedBirth birth = plainBirth("NEW");
-        const StoreOutcome saved = store.save(birth);
-        QVERIFY(saved.Ok);
-        QVERIFY(saved.Notice.empty());
+        QVERIFY(store.save(birth).Ok);
+        QVERIFY(store.list(births).Ok);
+        QCOMPARE(births.size(), std::size_t(1));
+    }
+
+    // The journal beside a damaged file goes aside with it, even where a journal of that name is already kept
+    // (an earlier file set aside in the same second): the fresh file must never take up the damaged one's journal.
+    void damagedFilesJournalGoesAsideWithIt() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("births.sqlite"));
+        const QByteArray journal = QByteArray(512, '\0') + QByteArray("the damaged file's journal");
+        for (const auto& [name, content] :
+             {std::pair{file, QByteArray("not a database\n").repeated(100)}, std::pair{file + "-journal", journal}}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        // A journal already kept under the names this second's set-aside would take (and the next few).
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int s = 0; s < 5; ++s) {
+            QFile taken(file + ".damaged-" + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")) + "-journal");
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+            taken.write("an older journal");
+        }
+        SqlBirthStore store(file);
+        std::vector<SavedBirth> births;
+        const StoreOutcome outcome = store.list(births);
+        QVERIFY(!outcome.Ok);
+        QVERIFY2(!QFile::exists(file + "-journal"), "the damaged file's journal stayed beside the fresh file");
+        const QStringList aside =
+            QDir(folder.path()).entryList({QStringLiteral("births.sqlite.damaged-*")}, QDir::Files, QDir::Name);
+        QString keptAs;
+        for (const QString& name : aside)
+            if (!name.endsWith(QLatin1String("-journal")))
+                keptAs = name;
+        QVERIFY2(!keptAs.isEmpty(), qPrintable(aside.join(' ')));
+        QVERIFY2(QString::fromStdString(outcome.Message).contains(keptAs), outcome.Message.c_str());
+        QFile keptJournal(folder.filePath(keptAs + "-journal"));
+        QVERIFY(keptJournal.open(QIODevice::ReadOnly));
+        QCOMPARE(keptJournal.readAll(), journal);
+    }
+
+    // A read error in the middle of the list (a page of the table damaged after the file was opened) is a
+    // failure, never a shorter list.
+    void readErrorPartWayThroughTheListIsAFailure() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("births.sqlite"));
+        SqlBirthStore store(file);
+        for (int i = 0; i < 200; ++i) {
+            SavedBirth b = plainBirth("P" + std::to_string(i));
+            b.City = std::string(400, 'c');
+            QVERIFY(store.save(b).Ok);
+        }
+        std::vector<SavedBirth> births;
+        QVERIFY(store.list(births).Ok);
+        QCOMPARE(births.size(), std::size_t(200));
+
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        QByteArray bytes = damaged.readAll();
+        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+        // The table's leaf pages (type 13); the one in the middle is overwritten.
+        QList<int> leaves;
+        for (int page = 1; (page + 1) * pageSize <= bytes.size(); ++page)
+            if (bytes[page * pageSize] == 13)
+                leaves << page;
+        QVERIFY(leaves.size() > 10);
+        const int middle = leaves[leaves.size() / 2];
+        bytes.replace(middle * pageSize, pageSize, QByteArray(pageSize, '\x5a'));
+        ++bytes[27];  // the file change counter, so that the open store reads the pages again
+        QVERIFY(damaged.seek(0));
+        QCOMPARE(damaged.write(bytes), qint64(bytes.size()));
+        damaged.close();
+
+        const StoreOutcome outcome = store.list(births);
+        QVERIFY2(!outcome.Ok, qPrintable(QStringLiteral("%1 births listed as if all").arg(births.size())));
+        QVERIFY(births.empty());
+        QVERIFY2(QString::fromStdString(outcome.Message).contains(file), outcome.Message.c_str());
+    }
+
+    // Only the database's own regular file is made private: a folder standing at its name, or a symbolic link
+    // (to a file of the user's choosing), keeps its permissions.
+    void onlyARegularFileIsMadePrivate_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a symbolic link to a database") << true;
+        QTest::newRow("a folder") << false;
+    }
+    void onlyARegularFileIsMadePrivate() {
+        QFETCH(bool, link);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("births.sqlite"));
+        const QString target = folder.filePath(link ? QStringLiteral("shared.sqlite")
+                                                    : QStringLiteral("births.sqlite"));
+        if (link) {
+            {
+                SqlBirthStore shared(target);
+                SavedBirth b = plainBirth("SHARED");
+                QVERIFY(shared.save(b).Ok);
+            }
+            QVERIFY(QFile::link(target, file));
+        } else {
+            QVERIFY(QDir().mkdir(file));
+        }
+        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ReadOther
+                                              | (link ? QFileDevice::Permissions() : QFileDevice::ExeOwner);
+        QVERIFY(QFile::setPermissions(target, open));
+        SqlBirthStore store(file);
+        std::vector<SavedBirth> births;
+        const StoreOutcome outcome = store.list(births);
+        QCOMPARE(outcome.Ok, link);
+        QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 open);
+        if (link)
+            QVERIFY(QFileInfo(file).isSymLink());
     }
 
     // The window (started through a link or a wrapper, under any name) and sabian open one database: the

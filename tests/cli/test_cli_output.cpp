@@ -13,6 +13,8 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 // Row 20 of the zone list is an hour east of Greenwich: universal time 13:00.
@@ -78,6 +80,51 @@ private slots:
         QVERIFY(run.err.contains("could not be written"));
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // Typed text in a .txt file is escaped as on standard output: an escape sequence, a right-to-left override
+    // and a line break in the name show as \x1B, \u202E and \n, and the name stays on its one line.
+    void typedControlsAreEscapedInText() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("reading.txt"));
+        QStringList arguments = Astrology;
+        arguments[2] = QString::fromUtf8("Ada\x1b[31m\u202eQuill\nPlace: forged");
+        QCOMPARE(runSabian(arguments + QStringList{"--output", path}).status, 0);
+        const QByteArray text = fileContent(path);
+        QVERIFY2(text.contains("Name:           Ada\\x1B[31m\\u202EQuill\\nPlace: forged\n"),
+                 text.left(300).constData());
+        QVERIFY(!text.contains('\x1b'));
+        QVERIFY(!text.contains("\u202e"));
+        QVERIFY(!text.contains("\nPlace: forged"));
+    }
+
+    // Only a regular file is replaced: a FIFO or a device named by --output is refused in one line and left as
+    // it was (a FIFO would otherwise become a regular file, a device node too).
+    void specialFileIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("device");
+        QTest::newRow("text over a FIFO") << "pipe.txt" << false;
+        QTest::newRow("PDF over a FIFO") << "pipe.pdf" << false;
+        QTest::newRow("text over a character device") << "null.txt" << true;
+    }
+    void specialFileIsRefused() {
+        QFETCH(QString, name);
+        QFETCH(bool, device);
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        if (device) {
+            if (::mknod(path.constData(), S_IFCHR | 0644, makedev(1, 3)) != 0)
+                QSKIP("a character device cannot be made here (mknod needs root)");
+        } else {
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        }
+        const SabianRun run = runSabian(Astrology + QStringList{"--output", folder.filePath(name)});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(isOneLine(run.err), run.err.constData());
+        QVERIFY2(run.err.contains("not a regular file"), run.err.constData());
+        struct stat status {};
+        QCOMPARE(::lstat(path.constData(), &status), 0);
+        QCOMPARE(status.st_mode & S_IFMT, mode_t(device ? S_IFCHR : S_IFIFO));
     }
 
     // A write that fails half-way leaves the old file as it was, and no part of the new one.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,14 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestPeopleCli : public QObject {
     Q_OBJECT
     QTemporaryDir home;
 
-    SabianRun sabian(const QStringList& arguments) {
-        return runSabian(arguments, {}, [this](QProcess& process) {
+    SabianRun sabian(const QStringList& arguments, const QString& dataHome = {}) {
+        return runSabian(arguments, {}, [this, dataHome](QProcess& process) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("XDG_DATA_HOME", home.filePath("data"));
+            environment.insert("XDG_DATA_HOME", dataHome.isEmpty() ? home.filePath("data") : dataHome);
             process.setProcessEnvironment(environment);
         });
     }
@@ -177,6 +180,113 @@ private slots:
         QCOMPARE(imported.status, 1);
         QVERIFY2(imported.out.isEmpty(), imported.out.constData());
         QVERIFY2(imported.err.contains("is a folder"), imported.err.constData());
+    }
+
+    // people --json holds every saved field (as the manual page says): the seconds, and the picked place's
+    // country code and coordinates among them. Berlin lies at 52°31′ N, 13°24′ E.
+    void peopleJsonHoldsEverySavedField() {
+        QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        const QString file = folder.filePath("berlin.aaf");
+        {
+            QFile aaf(file);
+            QVERIFY(aaf.open(QIODevice::WriteOnly));
+            aaf.write("#A93:Doe,Jane,f,27.9.1970,11:04:30,Berlin,DE\n");
+        }
+        QCOMPARE(sabian({"import", file}, data).status, 0);
+        const SabianRun people = sabian({"people", "--json"}, data);
+        QCOMPARE(people.status, 0);
+        const QJsonObject person =
+            QJsonDocument::fromJson(people.out).object().value("people").toArray().at(0).toObject();
+        const QStringList keys = {"id",       "name",      "date", "time",  "second",  "zone",  "dst",
+                                  "latitude", "longitude", "city", "state", "country", "place", "saved_at"};
+        QCOMPARE(QStringList(person.keys()).size(), keys.size());
+        for (const QString& key : keys)
+            QVERIFY2(person.contains(key), qPrintable(key));
+        QCOMPARE(person.value("second").toInt(), 30);
+        const QJsonObject place = person.value("place").toObject();
+        for (const char* key :
+             {"name", "region", "country", "country_code", "latitude", "longitude", "zone", "zone_follows_place"})
+            QVERIFY2(place.contains(key), key);
+        QCOMPARE(place.value("country_code").toString(), "DE");
+        QVERIFY(qAbs(place.value("latitude").toDouble() - (52 + 31 / 60.0)) < 0.02);
+        QVERIFY(qAbs(place.value("longitude").toDouble() - (13 + 24 / 60.0)) < 0.02);
+    }
+
+    // `export FILE` writes only a regular file: a FIFO is refused (exit 1, one line) and stays a FIFO; a link to a
+    // regular file writes that file and stays a link.
+    void exportWritesOnlyARegularFile() {
+        QTemporaryDir folder;
+        const QString fifo = folder.filePath("pipe.aaf");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        const SabianRun refused = sabian({"export", fifo});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.startsWith("sabian: ") && refused.err.count('\n') == 1, refused.err.constData());
+        QVERIFY2(refused.err.contains("a FIFO (named pipe), not a regular file"), refused.err.constData());
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        const QString target = folder.filePath("backup.aaf");
+        const QString link = folder.filePath("latest.aaf");
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older backup\n");
+        }
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(sabian({"export", link}).status, 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(!written.readAll().contains("an older backup"));
+    }
+
+    // A command that finds the database damaged (and sets it aside) does nothing else: export leaves the backup
+    // as it was, and each says where the damaged file was kept, with exit 1.
+    void damagedDatabaseStopsTheCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("export FILE") << QStringList{"export", "backup.aaf"};
+        QTest::newRow("export") << QStringList{"export"};
+        QTest::newRow("people") << QStringList{"people"};
+        QTest::newRow("people --json") << QStringList{"people", "--json"};
+        QTest::newRow("import") << QStringList{"import", "in.aaf"};
+        QTest::newRow("astrology --person") << QStringList{"astrology", "--person", "Jane Doe"};
+    }
+    void damagedDatabaseStopsTheCommand() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        const QByteArray backup = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        for (const QString& name : {QStringLiteral("backup.aaf"), QStringLiteral("in.aaf")}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(backup);
+        }
+        const QString database = data + "/QuillonFreeSabianSymbols/births.sqlite";
+        QVERIFY(QDir().mkpath(data + "/QuillonFreeSabianSymbols"));
+        {
+            QFile damaged(database);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray("not a database, but someone's notes\n").repeated(100));
+        }
+        for (QString& argument : arguments)
+            if (argument.endsWith(".aaf"))
+                argument = folder.filePath(argument);
+
+        const SabianRun run = sabian(arguments, data);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        const QStringList kept = QDir(data + "/QuillonFreeSabianSymbols").entryList({"births.sqlite.damaged-*"});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(run.err.contains(QFile::encodeName(kept.first())), run.err.constData());
+        QFile file(folder.filePath("backup.aaf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), backup);
+        // Nothing went into the fresh database either.
+        const SabianRun people = sabian({"people"}, data);
+        QCOMPARE(people.status, 0);
+        QCOMPARE(people.out, QByteArray());
     }
 };
 

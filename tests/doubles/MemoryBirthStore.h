@@ -4,8 +4,7 @@
 #include <algorithm>
 
 // Test double: the births database in memory. Saved births get increasing ids and save times; `failNext`
-// makes the next change fail with that message (as a full disk would), changing nothing; `notice` is handed
-// out with the next outcome once, as the real store tells of a damaged file set aside.
+// makes the next change fail with that message (as a full disk or a damaged file would), changing nothing.
 class MemoryBirthStore final : public BirthStore {
 public:
     StoreOutcome list(std::vector<SavedBirth>& out) override {
@@ -13,7 +12,7 @@ public:
         std::stable_sort(out.begin(), out.end(), [](const SavedBirth& a, const SavedBirth& b) {
             return a.SavedAtMs != b.SavedAtMs ? a.SavedAtMs > b.SavedAtMs : a.Id > b.Id;
         });
-        return told({});
+        return {};
     }
     StoreOutcome save(SavedBirth& birth, std::optional<std::int64_t> replaceId) override {
         if (!failNext.empty())
@@ -30,14 +29,14 @@ public:
             births.push_back(saved);
         }
         birth = saved;
-        return told({});
+        return {};
     }
     StoreOutcome remove(const std::vector<std::int64_t>& ids) override {
         if (!failNext.empty())
             return failed();
         std::erase_if(births,
                       [&](const SavedBirth& b) { return std::find(ids.begin(), ids.end(), b.Id) != ids.end(); });
-        return told({});
+        return {};
     }
     StoreOutcome saveAll(const std::function<std::optional<SavedBirth>()>& next, std::size_t& saved) override {
         saved = 0;
@@ -52,25 +51,19 @@ public:
             births.push_back(birth);
         }
         saved = added.size();
-        return told({});
+        return {};
     }
     std::string location() const override { return "/memory/births.sqlite"; }
 
     std::vector<SavedBirth> births;  // in the order saved
     std::string failNext;
-    std::string notice;
     std::int64_t lastId = 0;
     std::int64_t clockMs = 1'700'000'000'000;
 
 private:
     StoreOutcome failed() {
-        StoreOutcome outcome{false, failNext, {}};
+        StoreOutcome outcome{false, failNext};
         failNext.clear();
-        return told(outcome);
-    }
-    StoreOutcome told(StoreOutcome outcome) {
-        outcome.Notice = notice;
-        notice.clear();
         return outcome;
     }
 };

@@ -11,16 +11,17 @@ public:
         QString caption;
         QString suggestedPath;
         QString filters;
+        QString defaultSuffix;  // the suffix the save dialog adds itself to a name typed without one
     };
     QString saveFileName(QWidget*, const QString& caption, const QString& suggestedPath, const QString& filters,
-                         QString* selectedFilter) override {
-        asked.append({caption, suggestedPath, filters});
+                         QString* selectedFilter, const QString& defaultSuffix) override {
+        asked.append({caption, suggestedPath, filters, defaultSuffix});
         if (selectedFilter && !nextFilter.isEmpty())
             *selectedFilter = nextFilter;
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
     QString openFileName(QWidget*, const QString& caption, const QString& filters) override {
-        asked.append({caption, QString(), filters});
+        asked.append({caption, QString(), filters, QString()});
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
     QList<QString> answers;  // the paths the next dialogs return, in order

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 QString utf8(const std::string& text) {
     return QString::fromStdString(text).simplified();
@@ -233,6 +235,15 @@ private slots:
         item(window, "mnuSaveReading")->trigger();
         QVERIFY(fileContent(folder->filePath(QStringLiteral("reading.pdf"))).startsWith("%PDF-"));
         QVERIFY(doubles->messages.shown.isEmpty());
+        // The dialog is given its default suffix, so that it adds ".pdf" itself and asks before replacing an
+        // existing file of that name (a suffix added after it closed would replace the file unasked).
+        QCOMPARE(doubles->files.asked.last().defaultSuffix, QStringLiteral("pdf"));
+        // A name with a suffix of its own is written as chosen, never under a name nobody was asked about.
+        doubles->files.answers = {folder->filePath(QStringLiteral("reading.v2"))};
+        doubles->files.nextFilter = TextFilter;
+        item(window, "mnuSaveReading")->trigger();
+        QCOMPARE(QString::fromUtf8(fileContent(folder->filePath(QStringLiteral("reading.v2")))), copied);
+        QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("reading.v2.txt"))));
 
         // Print and its preview paint the same pages.
         item(window, "mnuPrint")->trigger();
@@ -250,6 +261,22 @@ private slots:
         QVERIFY2(doubles->messages.shown.first().text.startsWith(QStringLiteral("The reading could not be saved as ")),
                  qPrintable(doubles->messages.shown.first().text));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A FIFO chosen in the dialog is no file to replace: the message says why, and the FIFO stays.
+    void specialFileIsRefusedWithItsReason() {
+        QWidget* window = resultOf(QStringLiteral("oracle"));
+        const QString path = folder->filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        doubles->files.answers = {path};
+        item(window, "mnuSaveReading")->trigger();
+        QCOMPARE(doubles->messages.shown.size(), 1);
+        QCOMPARE(doubles->messages.shown.first().icon, MessageIcon::Critical);
+        QVERIFY2(doubles->messages.lastText().contains(QStringLiteral("a FIFO (named pipe), not a regular file")),
+                 qPrintable(doubles->messages.lastText()));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 };
 
