@@ -12,6 +12,7 @@
 #include "cli/ReadingFile.h"
 #include "cli/ReadingOutput.h"
 #include "cli/SabianCommands.h"
+#include "cli/WheelFile.h"
 #include "zonehistory/BuiltInClockHistory.h"
 
 #include <cstdio>
@@ -25,9 +26,10 @@ namespace {
 const char* const AstrologyUsage =
     "sabian astrology --name TEXT --date YYYY-MM-DD --time HH:MM [--zone ROW|\"LIST TEXT\"] [--dst] "
     "--lon-deg TEXT --lon-min TEXT [--east|--west] --lat-deg TEXT --lat-min TEXT [--north|--south] [--precise] "
-    "[--full-chart [--node true|mean]] [--json|--output FILE.pdf|FILE.txt]   (or --place QUERY [--place-index N] "
-    "instead of zone, daylight saving and coordinates; or --person NAME alone, with --precise, --full-chart, --node "
-    "and --json or --output, for a birth saved in the program)";
+    "[--full-chart [--node true|mean] [--houses SYSTEM]] [--json|--output FILE.pdf|FILE.txt|FILE.svg|FILE.png "
+    "[--size N]]   (or --place QUERY [--place-index N] instead of zone, daylight saving and coordinates; or --person "
+    "NAME alone, with --precise, --full-chart, --node, --houses and --json or --output, for a birth saved in the "
+    "program)";
 const char* const AstrologyHelp =
     "The astrology reading: the Sun, the Moon, Mercury, Venus, Mars, Jupiter and Saturn at the birth moment,\n"
     "each with the symbols of its degree and the two that follow (Karmic Condition, Focus, Quest).\n"
@@ -50,6 +52,10 @@ const char* const AstrologyHelp =
     "                         with their offset (null beyond a year either side), and holds_again, a planet's\n"
     "                         returns into its degree within the year. The Ascendant needs the exact time and place\n"
     "  --node true|mean       the North Node of --full-chart: the true node (the default) or the mean node\n"
+    "  --houses SYSTEM        the house system of --full-chart, whose twelve cusps get their symbols as the\n"
+    "                         angles do: placidus (the default), koch, regiomontanus, campanus, equal,\n"
+    "                         whole-sign or porphyry. Beyond the polar circles Placidus and Koch have no\n"
+    "                         cusps, and Porphyry's are given with a note saying so\n"
     "  --place QUERY          the birthplace from the atlas instead of zone, daylight saving and coordinates:\n"
     "                         \"City\", \"City, Country\" or \"City, Region, Country\", with its clock at the\n"
     "                         birth date and time (summer time, war time, local mean time); of several\n"
@@ -57,11 +63,14 @@ const char* const AstrologyHelp =
     "                         others there are (see 'sabian places')\n"
     "  --place-index N        take the Nth match instead (from 1, in the order 'sabian places' lists them)\n"
     "  --person NAME          the birth saved in the program under NAME (letter case aside; the most recently\n"
-    "                         saved of several), as its window reads it; only --precise, --full-chart, --node\n"
-    "                         and --json or --output go with it\n"
+    "                         saved of several), as its window reads it; only --precise, --full-chart, --node,\n"
+    "                         --houses and --json or --output (with --size) go with it\n"
     "  --json                 print one JSON object\n"
     "  --output FILE          write the reading to FILE as the result window saves it: a PDF (FILE.pdf) or\n"
-    "                         plain text (FILE.txt); an existing file is replaced only once the new one is whole\n";
+    "                         plain text (FILE.txt); or the chart wheel as a picture: FILE.svg or FILE.png.\n"
+    "                         An existing file is replaced only once the new one is whole\n"
+    "  --size N               the wheel's width and height in pixels, 100..10000 (default 1200); only with\n"
+    "                         --output FILE.svg or FILE.png\n";
 
 // Parsing.
 
@@ -69,7 +78,7 @@ void addAstrologyOptions(QCommandLineParser& parser) {
     addCommonOptions(parser);
     addOutputOption(parser);
     addBirthOptions(parser);
-    for (const char* name : {"place", "place-index", "node", "person"})
+    for (const char* name : {"place", "place-index", "node", "person", "houses", "size"})
         parser.addOption({QString::fromLatin1(name), QString::fromLatin1(name), "value"});
     for (const char* flag : {"precise", "full-chart"})
         parser.addOption({QString::fromLatin1(flag), QString::fromLatin1(flag)});
@@ -84,12 +93,41 @@ ChartRequest chartRequest(const QCommandLineParser& parser) {
     ChartRequest request;
     request.FullChart = parser.isSet("full-chart");
     request.Node = parser.value("node") == "mean" ? NodeKind::Mean : NodeKind::True;
+    request.Houses = House_System_From_Key(parser.value("houses").toStdString()).value_or(DefaultHouseSystem);
     return request;
+}
+
+// The size of --output's wheel in pixels (checked by optionsProblem; 0 without --size: the default).
+int wheelSize(const QCommandLineParser& parser) {
+    return parser.isSet("size")
+               ? numberIn(parser.value("size"), smallestWheelFilePixels(), largestWheelFilePixels()).value_or(0)
+               : 0;
 }
 
 // Checking: the usage errors, in the order they are told.
 
-// Of what every kind of reading shares: no argument beside the options, --node, --output.
+// Of --output and --size: the reading's files, or the wheel as a picture with its size.
+std::optional<QString> astrologyOutputProblem(const QCommandLineParser& parser) {
+    const bool wheel = parser.isSet("output") && isWheelFileName(parser.value("output"));
+    if (parser.isSet("size")) {
+        if (!wheel)
+            return QStringLiteral("--size needs --output FILE.svg or FILE.png");
+        if (!numberIn(parser.value("size"), smallestWheelFilePixels(), largestWheelFilePixels()))
+            return QStringLiteral("--size takes a whole number of pixels from %1 to %2")
+                .arg(smallestWheelFilePixels())
+                .arg(largestWheelFilePixels());
+    }
+    if (wheel) {
+        if (parser.isSet("json"))
+            return QStringLiteral("--json and --output exclude each other");
+        return std::nullopt;
+    }
+    if (parser.isSet("output") && !isReadingFileName(parser.value("output")))
+        return QStringLiteral("--output takes a file ending in .pdf, .txt, .svg or .png");
+    return outputProblem(parser);
+}
+
+// Of what every kind of reading shares: no argument beside the options, --node, --houses, --output, --size.
 std::optional<QString> optionsProblem(const QCommandLineParser& parser) {
     if (!parser.positionalArguments().isEmpty())
         return "unexpected argument '" + parser.positionalArguments().first() + "'";
@@ -99,12 +137,19 @@ std::optional<QString> optionsProblem(const QCommandLineParser& parser) {
         if (parser.value("node") != "true" && parser.value("node") != "mean")
             return QStringLiteral("--node takes true or mean");
     }
-    return outputProblem(parser);
+    if (parser.isSet("houses")) {
+        if (!parser.isSet("full-chart"))
+            return QStringLiteral("--houses needs --full-chart");
+        if (!House_System_From_Key(parser.value("houses").toStdString()))
+            return QStringLiteral(
+                "--houses takes placidus, koch, regiomontanus, campanus, equal, whole-sign or porphyry");
+    }
+    return astrologyOutputProblem(parser);
 }
 
 // A saved birth brings everything but the engine, how much of the chart to read and where it goes.
 std::optional<QString> personProblem(const QCommandLineParser& parser) {
-    const QStringList goWithPerson = {"person", "precise", "full-chart", "node", "json", "output"};
+    const QStringList goWithPerson = {"person", "precise", "full-chart", "node", "houses", "json", "output", "size"};
     for (const QString& name : parser.optionNames())
         if (!goWithPerson.contains(name))
             return "--person and " + optionAsTyped(name) + " exclude each other";
@@ -135,7 +180,10 @@ int giveReading(const QCommandLineParser& parser, const AstrologyRecord& record,
                 const std::function<std::string()>& jsonHead, const std::function<std::string()>& textHead,
                 const Streams& io) {
     if (parser.isSet("output"))
-        return writeOutput(parser, astrologyReadingDocument(record, todaysReadingDate()), io);
+        return writeReadingFileOrSay(astrologyReadingDocument(record, todaysReadingDate()), parser.value("output"),
+                                     io.err, wheelSize(parser))
+                   ? ExitReading
+                   : ExitFailure;
     if (parser.isSet("json")) {
         std::string json = readingJson(record.Reading);
         if (const std::string head = jsonHead(); !head.empty())
@@ -156,6 +204,7 @@ int runPersonReading(const QCommandLineParser& parser, const Streams& io) {
     request.Chart = chartRequest(parser);
     request.Json = parser.isSet("json");
     request.OutputFile = parser.value("output");
+    request.WheelSize = wheelSize(parser);
     return personReading(request, io.out, io.err);
 }
 

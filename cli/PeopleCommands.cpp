@@ -199,7 +199,7 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
         const ReadingDocument document = astrologyReadingDocument(
             {read->Birth, placeNames.join(QStringLiteral(", ")).toStdString(), zoneName, read->Clock.Zone, reading},
             todaysReadingDate());
-        return writeReadingFileOrSay(document, request.OutputFile, err) ? ExitReading : ExitFailure;
+        return writeReadingFileOrSay(document, request.OutputFile, err, request.WheelSize) ? ExitReading : ExitFailure;
     }
     if (request.Json) {
         std::string text = readingJson(reading);

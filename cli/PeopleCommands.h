@@ -23,7 +23,9 @@ struct PersonReadingRequest {
     PositionEngine Engine = PositionEngine::MeanOrbit;
     ChartRequest Chart;  // the bodies and angles to read
     bool Json = false;
-    QString OutputFile;  // a .pdf or .txt file to write the reading to, as the result window saves it; or empty
+    QString
+        OutputFile;  // a .pdf, .txt, .svg or .png file to write the reading to, as the result window saves it; or empty
+    int WheelSize = 0;  // an .svg or .png OutputFile's size in pixels (0: the default)
 };
 
 // The reading of a saved birth as the birth-data window gives it, printed or written to the file.

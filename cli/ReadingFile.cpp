@@ -1,6 +1,7 @@
 #include "cli/ReadingFile.h"
 
 #include "cli/PrintableText.h"
+#include "cli/WheelFile.h"
 #include "printout/ReadingPages.h"
 
 #include <QDate>
@@ -40,8 +41,15 @@ bool isReadingFileName(const QString& path) {
     return isPdf(path) || path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
 }
 
-std::optional<QString> writeReadingFile(const ReadingDocument& document, const QString& path) {
+std::optional<QString> writeReadingFile(const ReadingDocument& document, const QString& path, int wheelSize) {
     QString failure;
+    if (isWheelFileName(path)) {
+        if (!document.Wheel)
+            return QStringLiteral("this reading has no chart wheel");
+        if (!ensureGuiApplication())
+            return QStringLiteral("a chart wheel needs a GUI application, and this one has none");
+        return writeWheelFile(*document.Wheel, path, wheelSize > 0 ? wheelSize : defaultWheelFilePixels());
+    }
     if (isPdf(path)) {
         if (!ensureGuiApplication())
             return QStringLiteral("a PDF needs a GUI application, and this one has none");
@@ -59,8 +67,8 @@ std::optional<QString> writeReadingFile(const ReadingDocument& document, const Q
     return failure;
 }
 
-bool writeReadingFileOrSay(const ReadingDocument& document, const QString& path, std::ostream& err) {
-    const std::optional<QString> failure = writeReadingFile(document, path);
+bool writeReadingFileOrSay(const ReadingDocument& document, const QString& path, std::ostream& err, int wheelSize) {
+    const std::optional<QString> failure = writeReadingFile(document, path, wheelSize);
     if (failure)
         err << "sabian: " << printableText(path.toStdString())
             << " could not be written: " << printableText(failure->toStdString()) << "\n";

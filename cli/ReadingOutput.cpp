@@ -233,6 +233,57 @@ std::string pointText(const BodyReading& point, std::string_view qualifier) {
     return out;
 }
 
+// The three panels of a point's symbols as a JSON array.
+std::string panelsJson(const SymbolTriple& symbols) {
+    std::string out = "[";
+    const auto numbers = panelNumbers(symbols);
+    for (std::size_t p = 0; p < numbers.size(); ++p) {
+        if (p > 0)
+            out += ", ";
+        std::string object = symbolJson(numbers[p]);
+        object.insert(1, "\"panel\": " + jsonString(PanelCaptions[p]) + ", ");
+        out += object;
+    }
+    return out + "]";
+}
+
+// A full chart's houses: the system used and the one asked for, why they differ (when they do), and the
+// twelve cusps with their symbols.
+std::string housesJson(const ChartHouses& houses) {
+    std::string out = "{\"system\": " + jsonString(House_System_Key(houses.System))
+                      + ", \"requested\": " + jsonString(House_System_Key(houses.Requested));
+    if (!houses.Note.empty())
+        out += ", \"note\": " + jsonString(houses.Note);
+    out += ", \"cusps\": [";
+    for (const CuspReading& cusp : houses.Cusps) {
+        if (cusp.House > 1)
+            out += ", ";
+        out += "{\"house\": " + std::to_string(cusp.House) + ", \"longitude\": " + jsonNumber(cusp.Longitude)
+               + ", \"degree\": " + std::to_string(cusp.Degree) + ", \"symbols\": " + panelsJson(cusp.Symbols) + "}";
+    }
+    return out + "]}";
+}
+
+// A full chart's houses as text: the system (and why it is not the one asked for), then each cusp with its
+// three panels, as the points are given.
+std::string housesText(const ChartHouses& houses) {
+    std::string out = "\nHouses: " + houseSystemText(houses) + "\n";
+    if (!houses.Note.empty())
+        out += wrapText(houses.Note, 76, "  ");
+    for (const CuspReading& cusp : houses.Cusps) {
+        out += "\n" + cuspName(cusp.House) + " at " + fixed(cusp.Longitude, 4) + " degrees (degree "
+               + std::to_string(cusp.Degree) + ")\n";
+        const auto numbers = panelNumbers(cusp.Symbols);
+        for (std::size_t p = 0; p < numbers.size(); ++p) {
+            out += "\n  ";
+            out += PanelCaptions[p];
+            out += '\n';
+            out += symbolText(numbers[p], "    ");
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string readingJson(const AstrologyReading& reading) {
@@ -253,15 +304,19 @@ std::string readingJson(const AstrologyReading& reading) {
                                  : std::string());
         }
         // A birth of unknown time has no angles, and no "angles" either.
-        if (reading.Chart->HasAngles) {
-            out += "], \"angles\": [";
-            separator = {};
-            for (const BodyReading& angle : reading.Chart->Angles) {
-                out += separator;
-                out += pointJson(angle, "angle", {});
-                separator = ", ";
-            }
+        if (!reading.Chart->HasAngles) {
+            out += "]}\n";
+            return out;
         }
+        out += "], \"angles\": [";
+        separator = {};
+        for (const BodyReading& angle : reading.Chart->Angles) {
+            out += separator;
+            out += pointJson(angle, "angle", {});
+            separator = ", ";
+        }
+        out += "], \"houses\": " + housesJson(reading.Chart->Houses) + "}\n";
+        return out;
     }
     out += "]}\n";
     return out;
@@ -275,5 +330,7 @@ std::string readingText(const AstrologyReading& reading) {
     for (const BodyReading* point : everyPoint(reading))
         out += pointText(*point, point->Body == ReadingBody::NorthNode ? " (" + nodeWord(reading.Chart->Node) + " node)"
                                                                        : std::string());
+    if (reading.Chart && reading.Chart->HasAngles)
+        out += housesText(reading.Chart->Houses);
     return out;
 }

@@ -3,6 +3,7 @@
 #include "astrology/logic/PlaceZone.h"
 #include "common/MonthNames.h"
 #include "common/Utf8.h"
+#include "printout/ReadingWheel.h"
 
 #include <array>
 #include <cmath>
@@ -76,6 +77,28 @@ ReadingDocument symbolReadingDocument(SymbolReadingKind kind, SymbolNumber n, Pi
     return document;
 }
 
+namespace {
+// A full chart's houses: the system as a fact (with why it is not the one asked for, where it is not), the
+// cusps after the angles in the table, and each cusp's three symbols after the bodies'.
+void addHouses(ReadingDocument& document, const ChartHouses& houses) {
+    document.Facts.push_back(
+        {"Houses", houses.Note.empty() ? houseSystemText(houses) : houseSystemText(houses) + ". " + houses.Note});
+    static constexpr std::array<const char*, 3> Captions = {"Karmic Condition", "Focus", "Quest"};
+    for (const CuspReading& cusp : houses.Cusps) {
+        const std::string position = signPosition(cusp.Longitude);
+        const std::string name = cuspName(cusp.House);
+        document.Positions.push_back(
+            {name, position, cusp.Symbols.Focus, text(CatalogueEntry(cusp.Symbols.Focus).SymbolText)});
+        DocumentSection section{"Sabian Symbols for the " + std::string("c") + name.substr(1) + " \u00b7 " + position,
+                                {}};
+        const std::array<SymbolNumber, 3> numbers = {cusp.Symbols.Karmic, cusp.Symbols.Focus, cusp.Symbols.Quest};
+        for (std::size_t p = 0; p < numbers.size(); ++p)
+            section.Symbols.push_back(documentSymbol(numbers[p], Captions[p]));
+        document.Sections.push_back(std::move(section));
+    }
+}
+}  // namespace
+
 ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const ReadingDate& date) {
     const BirthData& birth = record.Birth;
     const AstrologyReading& reading = record.Reading;
@@ -123,6 +146,9 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
             section.Symbols.push_back(documentSymbol(numbers[p], Captions[p]));
         document.Sections.push_back(std::move(section));
     }
+    if (reading.Chart && reading.Chart->HasAngles)
+        addHouses(document, reading.Chart->Houses);
+    document.Wheel = readingWheel(reading);
     document.Footer = footerOf(date);
     return document;
 }

@@ -7,6 +7,9 @@
 #include "astrology/logic/TimeZoneTable.h"
 #include "catalogue/SabianCatalogue.h"
 #include "common/PictureIndex.h"
+#include "wheel/WheelChart.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -53,7 +56,8 @@ struct ReadingDocument {
     std::vector<PositionRow> Positions;  // the astrology reading's table; empty for the others
     PictureIndex Picture = 0;            // the picture the result window shows, 1 to 8, or 0 for none
     std::vector<DocumentSection> Sections;
-    std::string Footer;  // the date of the reading and the program's version
+    std::optional<WheelChart> Wheel;  // the astrology reading's chart, drawn on the first page; none for the others
+    std::string Footer;               // the date of the reading and the program's version
 };
 
 // The date a reading was made, for the footer.

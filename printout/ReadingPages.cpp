@@ -1,6 +1,7 @@
 #include "printout/ReadingPages.h"
 
 #include "platform/WholeFile.h"
+#include "wheel/WheelPainter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -165,6 +166,34 @@ QImage pictureImage(PictureIndex k) {
     return image;
 }
 
+// The astrology reading's first page: its titles and the name, then the chart wheel as large as the page allows,
+// drawn as vectors with its glyphs as text.
+void paintWheelPage(QPainter& painter, const QRectF& area, const ReadingDocument& document, const QFont& font,
+                    int dpi) {
+    const auto pixels = [dpi](qreal pt) { return pt * dpi / 72.0; };
+    painter.save();
+    painter.setPen(Qt::black);
+    QFont title(font);
+    title.setPointSizeF(17);
+    title.setBold(true);
+    painter.setFont(title);
+    QRectF line(area.left(), area.top(), area.width(), pixels(24));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(document.Title));
+    QFont kind(font);
+    kind.setPointSizeF(13);
+    kind.setBold(true);
+    painter.setFont(kind);
+    line.translate(0, line.height());
+    line.setHeight(pixels(20));
+    QString heading = QString::fromStdString(document.Kind);
+    if (!document.Facts.empty() && !document.Facts.front().Value.empty())
+        heading += QStringLiteral(" \u00b7 ") + QString::fromStdString(document.Facts.front().Value);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, heading);
+    painter.restore();
+    const qreal top = line.bottom() + pixels(12);
+    paintWheel(painter, QRectF(area.left(), top, area.width(), area.bottom() - top), *document.Wheel);
+}
+
 }  // namespace
 
 QPageSize::PageSizeId readingPageSize(const QLocale& locale) {
@@ -190,7 +219,9 @@ int paintReadingPages(const ReadingDocument& document, QPagedPaintDevice& device
     text.setHtml(headHtml(document));
     keepTogether(text, appendSections(text, document));
 
-    const int pages = text.pageCount();
+    // The wheel has the first page to itself; the text's pages follow.
+    const int wheelPages = document.Wheel ? 1 : 0;
+    const int pages = text.pageCount() + wheelPages;
     QPainter painter(&device);
     QFont footerFont(font);
     footerFont.setPointSizeF(7.5);
@@ -198,15 +229,19 @@ int paintReadingPages(const ReadingDocument& document, QPagedPaintDevice& device
     for (int p = 0; p < pages; ++p) {
         if (p > 0)
             device.newPage();
-        painter.save();
-        const QRectF view(0, p * pageHeight, page.width(), pageHeight);
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        text.documentLayout()->draw(&painter, context);
-        painter.restore();
+        if (p < wheelPages) {
+            paintWheelPage(painter, QRectF(0, 0, page.width(), pageHeight), document, font, dpi);
+        } else {
+            painter.save();
+            const QRectF view(0, (p - wheelPages) * pageHeight, page.width(), pageHeight);
+            painter.translate(0, -view.top());
+            painter.setClipRect(view);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = view;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            text.documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
 
         painter.setFont(footerFont);
         painter.setPen(QColor(0x44, 0x44, 0x44));

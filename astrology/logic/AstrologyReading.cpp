@@ -136,7 +136,40 @@ double signedDegrees(int degrees, int minutes, bool negative) {
     return negative ? -value : value;
 }
 
-FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, NodeKind node) {
+constexpr std::array<std::string_view, 7> HouseSystemNames = {"Placidus", "Koch",       "Regiomontanus", "Campanus",
+                                                              "Equal",    "Whole Sign", "Porphyry"};
+
+// "78°13′ N" of a latitude in degrees.
+std::string latitudeText(double latitude) {
+    const long minutes = std::lround(std::fabs(latitude) * 60.0);
+    const long minute = minutes % 60;
+    return std::to_string(minutes / 60) + "\u00b0" + (minute < 10 ? "0" : "") + std::to_string(minute) + "\u2032 "
+           + (latitude < 0 ? "S" : "N");
+}
+
+ChartHouses chartHouses(HouseSystem system, double julianDay, double latitude, double longitude) {
+    const ChartSky sky = Chart_Sky(julianDay, longitude);
+    const HouseCusps cusps = House_Cusps(system, sky.Armc, latitude, sky.TrueObliquity);
+    ChartHouses houses;
+    houses.Requested = cusps.Requested;
+    houses.System = cusps.System;
+    houses.FellBack = cusps.FellBack;
+    for (int k = 1; k <= HouseCount; ++k) {
+        CuspReading& cusp = houses.Cusps[std::size_t(k - 1)];
+        cusp.House = k;
+        cusp.Longitude = cusps.Cusps[std::size_t(k - 1)];
+        cusp.Degree = int(std::floor(cusp.Longitude));
+        cusp.Symbols = Symbol_Numbers(cusp.Degree);
+    }
+    if (houses.FellBack)
+        houses.Note = std::string(houseSystemName(houses.Requested)) + " has no house cusps at " + latitudeText(latitude)
+                      + ", beyond the polar circle, where part of the zodiac never rises or never sets. The cusps "
+                        "are Porphyry's instead: each quarter of the chart between the angles divided into three.";
+    return houses;
+}
+
+FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, const ChartRequest& request) {
+    const NodeKind node = request.Node;
     const double julianDay = Julian_Day(universal);
     const double latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
     const double longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);
@@ -151,6 +184,7 @@ FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, Node
     chart.Angles = {
         bodyReading(ReadingBody::Ascendant, angles.Ascendant), bodyReading(ReadingBody::Midheaven, angles.Midheaven),
         bodyReading(ReadingBody::Descendant, angles.Descendant), bodyReading(ReadingBody::ImumCoeli, angles.ImumCoeli)};
+    chart.Houses = chartHouses(request.Houses, julianDay, latitude, longitude);
     return chart;
 }
 
@@ -251,7 +285,7 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
         reading.Bodies[b] = bodyReading(ReadingBody(b), position);
     }
     if (request.FullChart) {
-        reading.Chart = fullChart(birth, ut, request.Node);
+        reading.Chart = fullChart(birth, ut, request);
         // The offset the birth's clock kept: the correction reversed, an hour more with daylight saving.
         const int offset = -(zone.Hours * 3600 + zone.Minutes * 60 + zone.Seconds) + (birth.IsDST ? 3600 : 0);
         const BirthClock clock = request.Clock.value_or(BirthClock(offset));
@@ -304,4 +338,26 @@ std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading) {
                 points.push_back(&angle);
     }
     return points;
+}
+
+std::string_view houseSystemName(HouseSystem system) {
+    return HouseSystemNames[std::size_t(system)];
+}
+
+std::string houseSystemText(const ChartHouses& houses) {
+    std::string text = std::string(houseSystemName(houses.System)) + " houses";
+    if (houses.System != houses.Requested)
+        text += " (" + std::string(houseSystemName(houses.Requested)) + " asked for)";
+    return text;
+}
+
+std::string cuspName(int house) {
+    return "Cusp of house " + std::to_string(house);
+}
+
+std::string cuspPlaceText(const CuspReading& cusp) {
+    BodyReading asBody{ReadingBody::Ascendant, cusp.Longitude, cusp.Degree, cusp.Symbols};
+    std::string text = placeText(asBody);
+    // placeText begins with the point's name; the cusp's replaces it.
+    return cuspName(cusp.House) + text.substr(pointName(ReadingBody::Ascendant).size());
 }

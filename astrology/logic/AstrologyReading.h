@@ -7,6 +7,7 @@
 #include "astrology/logic/SymbolSpan.h"
 #include "astrology/logic/TimeZoneTable.h"
 #include "catalogue/SabianCatalogue.h"
+#include "ephemeris/precise/HouseCusps.h"
 #include "ephemeris/precise/LunarNode.h"
 
 #include <array>
@@ -72,14 +73,36 @@ struct BodyReading {
     std::optional<SymbolSpan> Span = std::nullopt;
 };
 
-// What a full chart adds to the seven: Uranus, Neptune, Pluto and the Moon's North Node, and the four angles of
-// the birthplace's horizon and meridian; all from the precise computations, whichever engine placed the seven.
+// One house cusp of a full chart: its house 1..12, its longitude in degrees, the whole degree of it and its three
+// symbol numbers, found from the whole degree as a body's or an angle's are.
+struct CuspReading {
+    int House = 1;
+    double Longitude = 0.0;
+    int Degree = 0;
+    SymbolTriple Symbols{};
+};
+
+// The twelve cusps of a full chart in the system asked for, or in Porphyry's where that system has none (beyond
+// the polar circles, Placidus and Koch): System is then Porphyry and FellBack is set.
+struct ChartHouses {
+    HouseSystem Requested = DefaultHouseSystem;
+    HouseSystem System = DefaultHouseSystem;
+    bool FellBack = false;
+    std::array<CuspReading, HouseCount> Cusps{};  // Cusps[k - 1]: house k
+    // Why System differs from Requested, for the user (UTF-8, one or two sentences); empty when it does not.
+    std::string Note;
+};
+
+// What a full chart adds to the seven: Uranus, Neptune, Pluto and the Moon's North Node, the four angles of
+// the birthplace's horizon and meridian, and the twelve house cusps; all from the precise computations,
+// whichever engine placed the seven.
 struct FullChart {
     NodeKind Node = NodeKind::True;
     std::array<BodyReading, 4> Bodies;  // Uranus, Neptune, Pluto, North Node
     std::array<BodyReading, 4> Angles;  // Ascendant, Midheaven, Descendant, Imum Coeli
     // False for a birth of unknown time, whose angles are not known: Angles then hold nothing to show.
     bool HasAngles = true;
+    ChartHouses Houses;  // empty where HasAngles is false
 };
 
 // A whole reading: the universal date and time of the birth (seconds only from a place's own clock, such as
@@ -106,7 +129,8 @@ double mostDegreesPerDay(ReadingBody body);
 // What a reading is asked to hold beyond the seven bodies.
 struct ChartRequest {
     bool FullChart = false;
-    NodeKind Node = NodeKind::True;  // the North Node of a full chart: true (osculating) or mean
+    NodeKind Node = NodeKind::True;           // the North Node of a full chart: true (osculating) or mean
+    HouseSystem Houses = DefaultHouseSystem;  // the house system of a full chart
     // The clock a full chart's spans are shown on: the birthplace's, where the reading follows a place; without
     // it, the birth's own offset throughout.
     std::optional<BirthClock> Clock = std::nullopt;
@@ -145,3 +169,14 @@ std::string placeText(const BodyReading& body);
 // seven, the node's kind for the North Node) and, when known, the span: "Ascendant at 14°07′ Leo; this symbol
 // holds for births from 09:52 to 09:56 local time".
 std::string chartNoteText(const BodyReading& body, PositionEngine engine, NodeKind node);
+
+// A house system's name for the user: "Placidus", "Koch", "Regiomontanus", "Campanus", "Equal", "Whole Sign",
+// "Porphyry".
+std::string_view houseSystemName(HouseSystem system);
+
+// The chart's houses in a few words: "Placidus houses", "Porphyry houses (Placidus asked for)".
+std::string houseSystemText(const ChartHouses& houses);
+
+// A cusp's name and place for the user: "Cusp of house 1" and "Cusp of house 1 at 14°07′ Leo".
+std::string cuspName(int house);
+std::string cuspPlaceText(const CuspReading& cusp);

@@ -19,6 +19,7 @@
 #include "shell/chrome/Twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -258,6 +259,7 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     // The node matters only to a full chart.
     mnuMeanNode->setEnabled(mnuFullChart->isChecked());
     connect(mnuFullChart, &QAction::toggled, mnuMeanNode, &QAction::setEnabled);
+    addHouseMenu(file);
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);
@@ -394,6 +396,66 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     workspace().setWelcomePanelVisible(false);
 }
 
+void frmSabianSymbolAstrologyMain::addHouseMenu(QMenu* file) {
+    // The seven systems as one choice; Placidus unless the settings keep another.
+    mnuHouses = file->addMenu(QStringLiteral("&Houses"));
+    mnuHouses->setObjectName(QStringLiteral("mnuHouses"));
+    mnuHouses->setToolTipsVisible(true);
+    mnuHouses->menuAction()->setStatusTip(
+        QStringLiteral("How the chart is divided into its twelve houses, whose cusps get their symbols. Used with "
+                       "Full Chart"));
+    const struct {
+        HouseSystem system;
+        const char* caption;
+        const char* explanation;
+    } systems[] = {
+        {HouseSystem::Placidus, "&Placidus", "Divides the time each degree takes to rise and to culminate in three"},
+        {HouseSystem::Koch, "&Koch", "Divides the time the Midheaven's degree takes to rise in three"},
+        {HouseSystem::Regiomontanus, "&Regiomontanus", "Divides the celestial equator in twelve equal arcs"},
+        {HouseSystem::Campanus, "&Campanus", "Divides the circle through the east and west points in twelve"},
+        {HouseSystem::Equal, "&Equal", "Twelve houses of 30 degrees each from the Ascendant"},
+        {HouseSystem::WholeSign, "&Whole Sign", "Each sign a house, the Ascendant's sign the first"},
+        {HouseSystem::Porphyry, "P&orphyry", "Divides each quarter between the angles in three"},
+    };
+    auto* group = new QActionGroup(mnuHouses);
+    group->setExclusive(true);
+    const std::optional<HouseSystem> kept = House_System_From_Key(
+        workspace()
+            .services()
+            .settings.value(SettingsSection, HouseSystemSettingKey)
+            .value_or(QString())
+            .toStdString());
+    const HouseSystem chosen = kept.value_or(DefaultHouseSystem);
+    for (const auto& entry : systems) {
+        const std::string_view key = House_System_Key(entry.system);
+        QAction* item = addMenuItem(
+            mnuHouses, QString::fromLatin1(entry.caption),
+            QStringLiteral("mnuHouse") + QString::fromLatin1(entry.caption).remove(u'&').remove(u' '));
+        item->setCheckable(true);
+        item->setChecked(entry.system == chosen);
+        item->setToolTip(QString::fromLatin1(entry.explanation));
+        item->setStatusTip(QString::fromLatin1(entry.explanation));
+        item->setData(QString::fromLatin1(key.data(), qsizetype(key.size())));
+        group->addAction(item);
+        mnuHouseSystem[std::size_t(entry.system)] = item;
+        connect(item, &QAction::toggled, this, [this, item](bool on) {
+            if (on)
+                this->workspace().services().settings.setValue(SettingsSection, HouseSystemSettingKey,
+                                                               item->data().toString());
+        });
+    }
+    // The houses matter only to a full chart.
+    mnuHouses->setEnabled(mnuFullChart->isChecked());
+    connect(mnuFullChart, &QAction::toggled, mnuHouses, &QMenu::setEnabled);
+}
+
+HouseSystem frmSabianSymbolAstrologyMain::houseSystem() const {
+    for (std::size_t s = 0; s < mnuHouseSystem.size(); ++s)
+        if (mnuHouseSystem[s]->isChecked())
+            return HouseSystem(s);
+    return DefaultHouseSystem;
+}
+
 PositionEngine frmSabianSymbolAstrologyMain::positionEngine() const {
     return mnuPrecise->isChecked() ? PositionEngine::Precise : PositionEngine::MeanOrbit;
 }
@@ -402,6 +464,7 @@ ChartRequest frmSabianSymbolAstrologyMain::chartRequest() const {
     ChartRequest request;
     request.FullChart = mnuFullChart->isChecked();
     request.Node = mnuMeanNode->isChecked() ? NodeKind::Mean : NodeKind::True;
+    request.Houses = houseSystem();
     return request;
 }
 

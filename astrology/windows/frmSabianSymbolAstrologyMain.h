@@ -6,12 +6,15 @@
 #include "births/SavedBirth.h"
 #include "shell/chrome/ReadingWindow.h"
 
+#include <array>
+
 class BirthFileActions;
 class BirthPlace;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -34,8 +37,10 @@ public:
     // The engine ticked in File > Precise Planet Positions, which the next reading uses.
     PositionEngine positionEngine() const;
 
-    // What File > Full Chart and File > Mean North Node ask the next reading for.
+    // What File > Full Chart, File > Mean North Node and File > Houses ask the next reading for.
     ChartRequest chartRequest() const;
+    // The system ticked in File > Houses.
+    HouseSystem houseSystem() const;
 
     // Where the ticks of the File menu's choices are kept between runs, each under its own key in the settings
     // store's section SettingsSection ("1" ticked, "0" not): Precise Planet Positions, Full Chart, Mean North
@@ -43,6 +48,8 @@ public:
     inline static const QString PreciseSettingKey = QStringLiteral("PrecisePositions");
     inline static const QString FullChartSettingKey = QStringLiteral("FullChart");
     inline static const QString MeanNodeSettingKey = QStringLiteral("MeanNorthNode");
+    // The system of File > Houses, by its key ("placidus", "whole-sign"); Placidus when none or another text.
+    inline static const QString HouseSystemSettingKey = QStringLiteral("HouseSystem");
 
     // Said when the web search for a place the atlas lacks could not be shown.
     inline static const QString NoBrowserMessage = QStringLiteral(
@@ -62,6 +69,8 @@ private:
     QLineEdit* boxOf(InputBox box) const;
     // Reports a refused entry: its message, then the focus into `focus` (if any).
     void refuse(const QString& message, MessageIconKind icon, QWidget* focus);
+    // File > Houses: the seven systems, one ticked, kept in the settings.
+    void addHouseMenu(QMenu* file);
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;
@@ -84,6 +93,8 @@ private:
     QAction* mnuPrecise = nullptr;
     QAction* mnuFullChart = nullptr;
     QAction* mnuMeanNode = nullptr;
+    QMenu* mnuHouses = nullptr;
+    std::array<QAction*, 7> mnuHouseSystem{};  // in HouseSystem's order
 
     BirthPlace* m_birthPlace = nullptr;
     BirthFileActions* m_birthFiles = nullptr;  // the File menu's saved births

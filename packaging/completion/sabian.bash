@@ -28,12 +28,15 @@ _sabian() {
                     COMPREPLY=($(compgen -W "$(seq 0 70)" -- "$cur"))
                     return ;;
                 --node) COMPREPLY=($(compgen -W "true mean" -- "$cur")); return ;;
+                --houses)
+                    COMPREPLY=($(compgen -W "placidus koch regiomontanus campanus equal whole-sign porphyry" -- "$cur"))
+                    return ;;
                 --output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--place|--place-index|--person) return ;;
+                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--place|--place-index|--person|--size) return ;;
             esac
             options="--name --date --time --zone --dst --lon-deg --lon-min --east --west --lat-deg --lat-min
-                     --north --south --place --place-index --person --precise --full-chart --node --json --output
-                     --help" ;;
+                     --north --south --place --place-index --person --precise --full-chart --node --houses --json
+                     --output --size --help" ;;
         numerology)
             [ "$prev" = "--output" ] && { COMPREPLY=($(compgen -f -- "$cur")); return; }
             options="--json --output --help -" ;;

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+
 MdiWorkspace::MdiWorkspace(QMdiArea& area, Services& services, std::function<void(bool)> welcomePanel,
                            std::function<void(QWidget*)> about)
     : m_area(area),
@@ -46,6 +48,30 @@ void MdiWorkspace::adopt(ReadingWindow* window) {
     const int screenWidth = m_area.screen() ? m_area.screen()->geometry().width() : m_area.width();
     sub->move((screenWidth - sub->width()) / 2, 0);
     sub->hide();
+}
+
+void MdiWorkspace::showToolWindow(QWidget* window, QWidget* owner) {
+    // Resizable, with the boxes to minimise and maximise it, in the same frame as the reading windows.
+    auto* sub = m_area.addSubWindow(window, Qt::SubWindow);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(programIcon());
+    sub->setStyle(m_frameStyle);
+    sub->setPalette(m_frameStyle->standardPalette());
+    sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    sub->setFocusPolicy(Qt::ClickFocus);
+    sub->resize(sub->sizeHint().expandedTo(sub->minimumSizeHint()));
+    // To the right of the window that opened it where the workspace has room, else at its left edge.
+    const QWidget* ownerFrame = owner ? owner->parentWidget() : nullptr;
+    int left = ownerFrame ? ownerFrame->geometry().right() + 1 : 0;
+    if (left + sub->width() > m_area.width())
+        left = std::max(0, m_area.width() - sub->width());
+    sub->move(left, 0);
+    if (owner)
+        connect(owner, &QObject::destroyed, sub, &QMdiSubWindow::close);
+    sub->show();
+    sub->raise();
+    m_area.setActiveSubWindow(sub);
+    window->setFocus(Qt::OtherFocusReason);
 }
 
 void MdiWorkspace::release(ReadingWindow* window) {

@@ -20,6 +20,7 @@ public:
 
     Services& services() override { return m_services; }
     void adopt(ReadingWindow* window) override;
+    void showToolWindow(QWidget* window, QWidget* owner) override;
     void release(ReadingWindow* window) override;
     ReadingWindow* loaded(ReadingSlot slot) const override;
     void setWelcomePanelVisible(bool visible) override;

@@ -26,6 +26,9 @@ public:
     // Takes a newly created reading window as a fixed-size child (not yet shown), placed with its left edge at
     // (screen width - window width) / 2 and its top at the top of the workspace, and records it in its slot.
     virtual void adopt(ReadingWindow* window) = 0;
+    // Shows `window` as a resizable child beside the reading windows (the chart wheel), with a close box and no
+    // slot of its own; it is destroyed when closed, and closed when `owner` is destroyed.
+    virtual void showToolWindow(QWidget* window, QWidget* owner) = 0;
     // Forgets a window that is unloading.
     virtual void release(ReadingWindow* window) = 0;
     // The loaded window of a slot, or nullptr; nothing is created by asking.

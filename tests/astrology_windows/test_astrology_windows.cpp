@@ -552,12 +552,12 @@ private slots:
         QCOMPARE(main->positionEngine(), PositionEngine::MeanOrbit);
         const QList<QAction*> items = child<QMenu>(main, "mnuFile")->actions();
         QCOMPARE(items[0]->objectName(), QStringLiteral("mnuNext"));
-        // After a separator; the full chart's two choices follow it (their own test covers them), then a
-        // separator and Exit.
+        // After a separator; the full chart's two choices and the Houses submenu follow it (their own tests
+        // cover them), then a separator and Exit.
         const qsizetype at = items.indexOf(precise);
-        QVERIFY(at > 1 && at + 4 == items.size() - 1);
+        QVERIFY(at > 1 && at + 5 == items.size() - 1);
         QVERIFY(items[at - 1]->isSeparator());
-        QVERIFY(items[at + 3]->isSeparator());
+        QVERIFY(items[at + 4]->isSeparator());
         QCOMPARE(items.last()->objectName(), QStringLiteral("mnuExit"));
     }
 

@@ -90,10 +90,11 @@ private slots:
         QMenu* file = child<QMenu>(main, "mnuFile");
         QVERIFY(file->toolTipsVisible());
         const QList<QAction*> items = file->actions();
-        // Together after a separator, then a separator and Exit.
+        // Together after a separator, then the Houses submenu, a separator and Exit.
         const qsizetype first = items.indexOf(child<QAction>(main, "mnuPrecise"));
-        QVERIFY(first > 0 && first + 4 < items.size());
-        QVERIFY(items[first - 1]->isSeparator() && items[first + 3]->isSeparator());
+        QVERIFY(first > 0 && first + 5 < items.size());
+        QVERIFY(items[first - 1]->isSeparator() && items[first + 4]->isSeparator());
+        QCOMPARE(items[first + 3], child<QMenu>(main, "mnuHouses")->menuAction());
         const struct {
             const char* name;
             const char* caption;
@@ -184,7 +185,7 @@ private slots:
         child<QAction>(main, "mnuFullChart")->setChecked(true);
         frmSabianSymbolAstrologyDisplay* display = find(main);
         auto* tabs = child<QTabBar>(display, "TabScripts");
-        QCOMPARE(tabs->count(), 15);
+        QCOMPARE(tabs->count(), 16);  // and the Houses tab (test_houses_window)
         // Each tab named by its body alone, whole within the strip; the frames keep their captions.
         for (int t = 0; t < 15; ++t) {
             const QString name = utf8(ReadingPointNames[std::size_t(t)]);
@@ -265,7 +266,7 @@ private slots:
         child<QAction>(main, "mnuFullChart")->setChecked(true);
         child<QAction>(main, "mnuPrecise")->setChecked(true);
         frmSabianSymbolAstrologyDisplay* display = find(main);
-        QCOMPARE(child<QTabBar>(display, "TabScripts")->count(), 15);
+        QCOMPARE(child<QTabBar>(display, "TabScripts")->count(), 16);
         for (int t = 0; t < 15; ++t)
             for (int k = 0; k < 3; ++k) {
                 QGroupBox* panel = panelOf(display, t, k);

@@ -114,7 +114,8 @@ private slots:
             QVERIFY2(next > at, name);
             at = next;
         }
-        QCOMPARE(text.count("Karmic Condition"), 15);
+        // The fifteen points, then the twelve house cusps (test_houses_cli covers them).
+        QCOMPARE(text.count("Karmic Condition"), 15 + 12);
         QCOMPARE(text.count("  This symbol holds for births from "), 15);
         QVERIFY(text.contains(
             QRegularExpression("\nAscendant at [^\n]*\n  This symbol holds for births from \\d\\d:\\d\\d to "

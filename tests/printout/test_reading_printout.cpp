@@ -150,10 +150,14 @@ private slots:
         const QStringList expected = {"Sun",     "Moon",      "Mercury",   "Venus",      "Mars",
                                       "Jupiter", "Saturn",    "Uranus",    "Neptune",    "Pluto",
                                       nodeName,  "Ascendant", "Midheaven", "Descendant", "Imum Coeli"};
+        // Then the twelve house cusps (tests/cli/test_houses_cli checks their places).
+        QStringList cusps;
+        for (int k = 1; k <= 12; ++k)
+            cusps << QStringLiteral("Cusp of house %1").arg(k);
         QStringList bodies;
         for (const PositionRow& row : document.Positions)
             bodies << QString::fromStdString(row.Body);
-        QCOMPARE(bodies, expected);
+        QCOMPARE(bodies, expected + cusps);
         QCOMPARE(document.Sections.size(), document.Positions.size());
         const BodyReading& ascendant = record.Reading.Chart->Angles[0];
         QCOMPARE(document.Positions[11].Position, signPosition(ascendant.Longitude));
