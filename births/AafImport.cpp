@@ -125,8 +125,7 @@ AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHist
         summary.ReadFailed = true;
         summary.Outcome = {
             false,
-            "The file could not be read to its end: a read error after line " + std::to_string(summary.LinesRead) + ".",
-            {}};
+            "The file could not be read to its end: a read error after line " + std::to_string(summary.LinesRead) + "."};
         return summary;
     }
 
@@ -160,8 +159,6 @@ AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHist
             return std::move(births[given++]);
         },
         saved);
-    if (summary.Outcome.Notice.empty())
-        summary.Outcome.Notice = listed.Notice;  // a damaged file set aside when the saved births were listed
     summary.Imported = summary.Outcome.Ok ? saved : 0;
     return summary;
 }
