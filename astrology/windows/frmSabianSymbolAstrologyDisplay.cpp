@@ -2,6 +2,8 @@
 
 #include "astrology/windows/SystemPalette.h"
 #include "astrology/windows/WrappingTabBar.h"
+#include "astrology/windows/frmTimeline.h"
+#include "platform/Services.h"
 #include "printout/ReadingActions.h"
 #include "shell/chrome/Controls.h"
 #include "shell/chrome/Keyboard.h"
@@ -56,6 +58,12 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
             &frmSabianSymbolAstrologyDisplay::goBack);
     addReadingActions(
         file, this, workspace.services(), [this] { return readingDocument(); }, QStringLiteral("Astrology Reading"));
+    file->addSeparator();
+    connect(addMenuItem(file, QStringLiteral("&Timeline..."), QStringLiteral("mnuTimeline")), &QAction::triggered, this,
+            [this] {
+                frmTimeline::open(this->workspace(),
+                                  birthTimelineSubject(m_record, this->workspace().services().clockHistory));
+            });
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);

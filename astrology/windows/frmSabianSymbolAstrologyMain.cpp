@@ -6,6 +6,7 @@
 #include "astrology/windows/KeyFilter.h"
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/windows/frmTimeline.h"
 #include "atlas/PlaceAtlas.h"
 #include "births/SavedBirth.h"
 #include "common/MonthNames.h"
@@ -258,6 +259,10 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     // The node matters only to a full chart.
     mnuMeanNode->setEnabled(mnuFullChart->isChecked());
     connect(mnuFullChart, &QAction::toggled, mnuMeanNode, &QAction::setEnabled);
+    file->addSeparator();
+    // The sky alone: the New and Full Moons, eclipses and ingresses of the coming year, in universal time.
+    connect(addMenuItem(file, QStringLiteral("S&ky Calendar..."), QStringLiteral("mnuSkyCalendar")),
+            &QAction::triggered, this, [this] { frmTimeline::open(this->workspace(), TimelineSubject{}); });
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);
