@@ -414,6 +414,7 @@ int main(int argc, char* argv[]) {
     const double symbolProcess = median(symbolCpu);
     const double placeProcessRatio = std::max(placesProcess, atPlaceProcess) / symbolProcess;
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
+    const double timelineWindow = timeIn(windows, "TimelineWindow", "ms", "real_time");
     const double peopleOpen = timeIn(births, "PeopleOpen", "ms", "real_time");
     const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
     // Writing a file: its real time, the writes included.
@@ -470,6 +471,7 @@ int main(int argc, char* argv[]) {
         figures.insert("timeline_year_events_ms", yearEvents);
         figures.insert("lunations_200y_ms", median(lunationsCpu));
         figures.insert("year_events_ms", median(yearEventsCpu));
+        figures.insert("timeline_window_ms", timelineWindow);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -526,6 +528,8 @@ int main(int argc, char* argv[]) {
         {"timeline: a year of every kind", fixed(yearEvents, 1) + " ms", "≤ 150 ms", goal(yearEvents <= 150)},
         {"sabian events: 200 years of lunations", fixed(median(lunationsCpu), 1) + " ms", "≤ 400 ms",
          goal(median(lunationsCpu) <= 400)},
+        {"timeline window: a year of events painted", fixed(timelineWindow, 1) + " ms", "≤ 100 ms",
+         goal(timelineWindow <= 100)},
         {"sabian events: a year of every kind for a birth", fixed(median(yearEventsCpu), 1) + " ms", "≤ 150 ms",
          goal(median(yearEventsCpu) <= 150)},
     };

@@ -260,9 +260,17 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     mnuMeanNode->setEnabled(mnuFullChart->isChecked());
     connect(mnuFullChart, &QAction::toggled, mnuMeanNode, &QAction::setEnabled);
     file->addSeparator();
-    // The sky alone: the New and Full Moons, eclipses and ingresses of the coming year, in universal time.
+    // The sky alone: the New and Full Moons, eclipses and ingresses of the coming year, on the clock of the place
+    // picked from the atlas, or in universal time.
     connect(addMenuItem(file, QStringLiteral("S&ky Calendar..."), QStringLiteral("mnuSkyCalendar")),
-            &QAction::triggered, this, [this] { frmTimeline::open(this->workspace(), TimelineSubject{}); });
+            &QAction::triggered, this, [this] {
+                TimelineSubject sky;
+                if (const std::optional<AtlasPlace>& place = m_birthPlace->place()) {
+                    sky.Clock = BirthClock(this->workspace().services().clockHistory, place->Zone, place->Longitude, 0);
+                    sky.ClockName = place->Name + " (" + place->Zone + ")";
+                }
+                frmTimeline::open(this->workspace(), std::move(sky));
+            });
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);

@@ -195,7 +195,7 @@ frmTimeline::frmTimeline(Workspace& workspace, TimelineSubject subject)
     prgFill->setRange(0, 1000);
     prgFill->setGeometry(twipsRect(120, 420, 4700, 300));
     prgFill->hide();
-    cmdCancel = makeButton(bottom, QStringLiteral("&Cancel"), 5000, 300, 1260, 465);
+    cmdCancel = makeButton(bottom, QStringLiteral("C&ancel"), 5000, 300, 1260, 465);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->hide();
     connect(cmdCancel, &QPushButton::clicked, this, &frmTimeline::cancelFilling);
@@ -230,6 +230,8 @@ frmTimeline* frmTimeline::open(Workspace& workspace, TimelineSubject subject) {
     auto* window = new frmTimeline(workspace, std::move(subject));
     window->showWindow();
     window->showPeriod(window->dtpFrom->date(), window->dtpTo->date());
+    // The keys go to the list, so that the arrows walk the events and Enter shows one's symbols.
+    window->lstEvents->setFocus(Qt::OtherFocusReason);
     return window;
 }
 
