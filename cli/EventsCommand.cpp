@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -170,6 +171,16 @@ std::optional<QString> readRequest(const QCommandLineParser& parser, bool withBi
     return outputProblem(parser);
 }
 
+// The three symbols of each degree as JSON, made once: a year of events reads each degree many times over, and
+// escaping the texts each time costs more than finding the events.
+const std::string& cachedSymbolsJson(const SymbolTriple& symbols) {
+    static std::array<std::string, CatalogueSlots> cache;
+    std::string& json = cache[std::size_t(symbols.Karmic)];
+    if (json.empty())
+        json = symbolsJson(symbols);
+    return json;
+}
+
 std::string eventJson(const TimelineEvent& event, const BirthClock* clock) {
     std::string out = "{\"kind\": " + jsonString(EventKindNames[std::size_t(event.Kind)]) + ", \"moment_utc\": \""
                       + Utc_Text(event.JulianDayUT) + "\"";
@@ -185,7 +196,7 @@ std::string eventJson(const TimelineEvent& event, const BirthClock* clock) {
         out += ", \"type\": " + jsonString(EclipseTypeNames[std::size_t(event.Eclipse)]) + ", \"syzygy_utc\": \""
                + Utc_Text(event.SyzygyJulianDayUT) + "\"";
     out += ", \"longitude\": " + jsonNumber(event.Longitude) + ", \"degree\": " + std::to_string(event.Degree)
-           + ", \"symbols\": " + symbolsJson(event.Symbols) + "}";
+           + ", \"symbols\": " + cachedSymbolsJson(event.Symbols) + "}";
     return out;
 }
 
@@ -250,8 +261,11 @@ int runEvents(const QStringList& arguments, const Streams& io) {
     }
     if (parser.isSet("json")) {
         std::string out = "{\"events\": [";
-        for (std::size_t i = 0; i < events.size(); ++i)
-            out += (i ? ",\n" : "\n") + eventJson(events[i], clock);
+        out.reserve(events.size() * 2048);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            out += i ? ",\n" : "\n";
+            out += eventJson(events[i], clock);
+        }
         out += events.empty() ? "]}\n" : "\n]}\n";
         io.out << out;
         return ExitReading;
