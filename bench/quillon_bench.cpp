@@ -11,6 +11,7 @@
 //   the command line: `sabian astrology` and the bare QCoreApplication program bench_cli_floor, started in
 //   turn, each timed from the spawn to its end; the processor time of `sabian places` and of
 //   `sabian astrology --place` against `sabian symbol`, started in turn;
+//   `sabian events` processes, by their processor time: 200 years of lunations, a year of every kind for a birth;
 //   the timeline: bench_timeline (200 years of New and Full Moons, a year of every kind of event for a birth,
 //   the engine's processor time);
 //   saved births: bench_births (the Open Birth Data dialog with 10,000 people, in processor time; an AAF import
@@ -358,6 +359,28 @@ int main(int argc, char* argv[]) {
         symbolCpu.push_back(symbol.cpuMs);
     }
 
+    // `sabian events` processes, by the processor time each used (user and system): 200 years of New and Full
+    // Moons, and a year of every kind of event for one birth, each printed as JSON.
+    if (!json)
+        std::fprintf(stderr, "Timeline processes, %d rounds...\n", rounds);
+    const QStringList lunationsArguments{"events",     "--from", "1900-01-01",         "--to",
+                                         "2099-12-31", "--kind", "new_moon,full_moon", "--json"};
+    const QStringList yearArguments{"events",  "--from",    "2026-01-01", "--to",      "2026-12-31", "--name",
+                                    "Ann Lee", "--date",    "1985-06-07", "--time",    "10:00",      "--zone",
+                                    "27",      "--dst",     "--lon-deg",  "74",        "--lon-min",  "0",
+                                    "--west",  "--lat-deg", "40",         "--lat-min", "43",         "--json"};
+    std::vector<double> lunationsCpu, yearEventsCpu;
+    for (int round = 0; round <= rounds; ++round) {
+        const Child lunations = run(SABIAN_PROGRAM, lunationsArguments, environment, 120);
+        const Child year = run(SABIAN_PROGRAM, yearArguments, environment, 120);
+        if (lunations.status != 0 || lunations.out.empty() || year.status != 0 || year.out.empty())
+            fail("sabian events failed");
+        if (round == 0)
+            continue;
+        lunationsCpu.push_back(lunations.cpuMs);
+        yearEventsCpu.push_back(year.cpuMs);
+    }
+
     // The computations run on one thread without waiting, so their processor time is their running time
     // without the share that other processes on a busy machine take.
     const char* const computation = "cpu_time";
@@ -391,6 +414,7 @@ int main(int argc, char* argv[]) {
     const double symbolProcess = median(symbolCpu);
     const double placeProcessRatio = std::max(placesProcess, atPlaceProcess) / symbolProcess;
     const double click = timeIn(windows, "AstrologyClick", "ms", "real_time");
+    const double timelineWindow = timeIn(windows, "TimelineWindow", "ms", "real_time");
     const double peopleOpen = timeIn(births, "PeopleOpen", "ms", "real_time");
     const double aafImport = timeIn(births, "AafImport/1000", "ms", "real_time");
     // Writing a file: its real time, the writes included.
@@ -445,6 +469,9 @@ int main(int argc, char* argv[]) {
         figures.insert("wheel_paint_ms", wheelPaint);
         figures.insert("timeline_lunations_200y_ms", lunations200y);
         figures.insert("timeline_year_events_ms", yearEvents);
+        figures.insert("lunations_200y_ms", median(lunationsCpu));
+        figures.insert("year_events_ms", median(yearEventsCpu));
+        figures.insert("timeline_window_ms", timelineWindow);
         std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -499,6 +526,12 @@ int main(int argc, char* argv[]) {
         {"chart wheel painted at scale 2", fixed(wheelPaint, 1) + " ms", "≤ 16 ms", goal(wheelPaint <= 16)},
         {"timeline: 200 years of lunations", fixed(lunations200y, 1) + " ms", "≤ 400 ms", goal(lunations200y <= 400)},
         {"timeline: a year of every kind", fixed(yearEvents, 1) + " ms", "≤ 150 ms", goal(yearEvents <= 150)},
+        {"sabian events: 200 years of lunations", fixed(median(lunationsCpu), 1) + " ms", "≤ 400 ms",
+         goal(median(lunationsCpu) <= 400)},
+        {"timeline window: a year of events painted", fixed(timelineWindow, 1) + " ms", "≤ 100 ms",
+         goal(timelineWindow <= 100)},
+        {"sabian events: a year of every kind for a birth", fixed(median(yearEventsCpu), 1) + " ms", "≤ 150 ms",
+         goal(median(yearEventsCpu) <= 150)},
     };
     std::printf("Quillon benchmarks: medians, %ld cores, %d start-up rounds\n\n", sysconf(_SC_NPROCESSORS_ONLN),
                 rounds);

@@ -164,6 +164,21 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     return ExitReading;
 }
 
+std::optional<SavedBirth> savedBirthNamed(const QString& name, std::ostream& err, int& status) {
+    SqlBirthStore store = programStore();
+    std::vector<SavedBirth> births;
+    if (!told(store.list(births), err)) {
+        status = ExitFailure;
+        return std::nullopt;
+    }
+    for (const SavedBirth& b : births)  // the most recently saved first
+        if (isSameBirthName(b.Name, name.toStdString()))
+            return b;
+    err << "No birth data is saved under the name " << printableText(name.trimmed().toStdString()) << "\n";
+    status = ExitRefused;
+    return std::nullopt;
+}
+
 int personReading(const PersonReadingRequest& request, std::ostream& out, std::ostream& err) {
     SqlBirthStore store = programStore();
     std::vector<SavedBirth> births;

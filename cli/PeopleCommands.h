@@ -2,10 +2,12 @@
 // The commands over the saved births that the program and sabian share: `sabian people`, `sabian import`,
 // `sabian export` and `sabian astrology --person`.
 #include "astrology/logic/AstrologyReading.h"
+#include "births/SavedBirth.h"
 
 #include <QString>
 
 #include <iosfwd>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -30,3 +32,8 @@ struct PersonReadingRequest {
 
 // The reading of a saved birth as the birth-data window gives it, printed or written to the file.
 int personReading(const PersonReadingRequest& request, std::ostream& out, std::ostream& err);
+
+// The birth saved in the program under `name` (as isSameBirthName matches names; the most recently saved of
+// several), or nothing after saying why on `err` with `status` set (ExitFailure when the store failed,
+// ExitRefused when no birth has the name).
+std::optional<SavedBirth> savedBirthNamed(const QString& name, std::ostream& err, int& status);

@@ -158,6 +158,19 @@ std::string symbolJson(SymbolNumber n, std::string_view extra) {
            + std::string(extra) + "}";
 }
 
+std::string symbolsJson(const SymbolTriple& symbols) {
+    std::string out = "[";
+    const auto numbers = panelNumbers(symbols);
+    for (std::size_t p = 0; p < numbers.size(); ++p) {
+        if (p > 0)
+            out += ", ";
+        std::string object = symbolJson(numbers[p]);
+        object.insert(1, "\"panel\": " + jsonString(PanelCaptions[p]) + ", ");
+        out += object;
+    }
+    return out + "]";
+}
+
 std::string symbolText(SymbolNumber n, std::string_view indent) {
     const SabianEntry& entry = CatalogueEntry(n);
     const std::string inner = std::string(indent) + "  ";
@@ -176,17 +189,8 @@ namespace {
 // the three panels, and in a full chart the span of birth times over which its symbols hold.
 std::string pointJson(const BodyReading& point, std::string_view nameKey, std::string_view extra) {
     std::string out = "{\"" + std::string(nameKey) + "\": " + jsonString(pointName(point.Body)) + std::string(extra)
-                      + ", \"longitude\": " + jsonNumber(point.Longitude)
-                      + ", \"degree\": " + std::to_string(point.Degree) + ", \"symbols\": [";
-    const auto numbers = panelNumbers(point.Symbols);
-    for (std::size_t p = 0; p < numbers.size(); ++p) {
-        if (p > 0)
-            out += ", ";
-        std::string object = symbolJson(numbers[p]);
-        object.insert(1, "\"panel\": " + jsonString(PanelCaptions[p]) + ", ");
-        out += object;
-    }
-    out += "]";
+                      + ", \"longitude\": " + jsonNumber(point.Longitude) + ", \"degree\": "
+                      + std::to_string(point.Degree) + ", \"symbols\": " + symbolsJson(point.Symbols);
     if (point.Span) {
         // Each edge as the birthplace's clock showed it, with its offset; a side the search did not close (the
         // symbol held more than a year) is null.

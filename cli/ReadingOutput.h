@@ -22,6 +22,9 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
 // formatted, starting with a comma) before the closing brace.
 std::string symbolJson(SymbolNumber n, std::string_view extra = {});
 
+// A body's three panels as a JSON array, as the reading gives them: each symbol's object with its "panel" first.
+std::string symbolsJson(const SymbolTriple& symbols);
+
 // One symbol as readable text: label and number on one line, then the symbol text and the interpretation,
 // wrapped and indented.
 std::string symbolText(SymbolNumber n, std::string_view indent);

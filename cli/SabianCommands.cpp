@@ -8,13 +8,13 @@
 // Every command, each defined in a file of its own (AstrologyCommand.cpp, ...), in the order 'sabian --help'
 // lists them. A new command is its file, which defines its SabianCommand, and its name here and in the table.
 extern const SabianCommand AstrologyCommand, NumerologyCommand, OracleCommand, SymbolCommand, ZonesCommand,
-    PlacesCommand, PeopleCommand, ImportCommand, ExportCommand;
+    PlacesCommand, PeopleCommand, ImportCommand, ExportCommand, EventsCommand, ProgressionsCommand;
 
 namespace {
 
 const SabianCommand* const Commands[] = {
-    &AstrologyCommand, &NumerologyCommand, &OracleCommand, &SymbolCommand, &ZonesCommand,
-    &PlacesCommand,    &PeopleCommand,     &ImportCommand, &ExportCommand,
+    &AstrologyCommand, &NumerologyCommand, &OracleCommand, &SymbolCommand, &ZonesCommand,        &PlacesCommand,
+    &PeopleCommand,    &ImportCommand,     &ExportCommand, &EventsCommand, &ProgressionsCommand,
 };
 
 void printHelp(std::ostream& out) {

@@ -33,10 +33,6 @@ std::string longDate(int year, int month, int day) {
     return std::to_string(day) + " " + (known ? MonthNames[std::size_t(month - 1)] : "?") + " " + std::to_string(year);
 }
 
-std::string footerOf(const ReadingDate& date) {
-    return "Reading of " + longDate(date.Year, date.Month, date.Day) + " \u00b7 " + ProgramName + " " + QUILLON_VERSION;
-}
-
 // "51°30′ N, 0°07′ W" as entered (degrees and minutes with their hemispheres).
 std::string coordinates(const BirthData& birth) {
     return std::to_string(birth.LatDeg) + "\u00b0" + twoDigits(birth.LatMin) + "\u2032 " + (birth.IsSouth ? "S" : "N")
@@ -49,6 +45,10 @@ std::string padded(const std::string& utf8, std::size_t width) {
     return utf8 + std::string(length < width ? width - length : 0, ' ');
 }
 }  // namespace
+
+std::string footerOf(const ReadingDate& date) {
+    return "Reading of " + longDate(date.Year, date.Month, date.Day) + " \u00b7 " + ProgramName + " " + QUILLON_VERSION;
+}
 
 std::string signPosition(double longitude) {
     // Whole minutes of arc from 0 Aries; a longitude of exactly 360 is 0 Aries again.

@@ -65,6 +65,9 @@ struct ReadingDate {
     int Year = 2000, Month = 1, Day = 1;
 };
 
+// The footer of a document made on `date`: the date and the program's version.
+std::string footerOf(const ReadingDate& date);
+
 // What an astrology reading was made from, as the user gave or picked it, and the reading itself.
 struct AstrologyRecord {
     BirthData Birth;       // name, local date and time, coordinates as entered or picked, the daylight tick

@@ -3,6 +3,8 @@
 #include "astrology/windows/SystemPalette.h"
 #include "astrology/windows/WrappingTabBar.h"
 #include "astrology/windows/frmChartWheel.h"
+#include "astrology/windows/frmTimeline.h"
+#include "platform/Services.h"
 #include "printout/ReadingActions.h"
 #include "printout/ReadingWheel.h"
 #include "shell/chrome/Controls.h"
@@ -78,6 +80,12 @@ frmSabianSymbolAstrologyDisplay::frmSabianSymbolAstrologyDisplay(Workspace& work
     connect(wheel, &QAction::triggered, this, &frmSabianSymbolAstrologyDisplay::showChartWheel);
     addReadingActions(
         file, this, workspace.services(), [this] { return readingDocument(); }, QStringLiteral("Astrology Reading"));
+    file->addSeparator();
+    connect(addMenuItem(file, QStringLiteral("&Timeline..."), QStringLiteral("mnuTimeline")), &QAction::triggered, this,
+            [this] {
+                frmTimeline::open(this->workspace(),
+                                  birthTimelineSubject(m_record, this->workspace().services().clockHistory));
+            });
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, this,
             &ReadingWindow::unload);

@@ -6,6 +6,7 @@
 #include "astrology/windows/KeyFilter.h"
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
+#include "astrology/windows/frmTimeline.h"
 #include "atlas/PlaceAtlas.h"
 #include "births/SavedBirth.h"
 #include "common/MonthNames.h"
@@ -227,6 +228,18 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
         }
         connect(action, &QAction::triggered, m_birthFiles, item.action);
     }
+    file->addSeparator();
+    // The sky alone: the New and Full Moons, eclipses and ingresses of the coming year, on the clock of the place
+    // picked from the atlas, or in universal time.
+    connect(addMenuItem(file, QStringLiteral("S&ky Calendar..."), QStringLiteral("mnuSkyCalendar")),
+            &QAction::triggered, this, [this] {
+                TimelineSubject sky;
+                if (const std::optional<AtlasPlace>& place = m_birthPlace->place()) {
+                    sky.Clock = BirthClock(this->workspace().services().clockHistory, place->Zone, place->Longitude, 0);
+                    sky.ClockName = place->Name + " (" + place->Zone + ")";
+                }
+                frmTimeline::open(this->workspace(), std::move(sky));
+            });
     file->addSeparator();
     // The reading's choices, each off unless the user ticked it in an earlier run, each explained in plain words
     // in its tooltip (shown in the menu) and its status tip.

@@ -12,7 +12,7 @@ _sabian() {
         cword=$COMP_CWORD
     fi
 
-    local commands="astrology numerology oracle symbol zones places people import export"
+    local commands="astrology numerology oracle symbol zones places people import export events progressions"
     if [ "$cword" -eq 1 ]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -37,6 +37,33 @@ _sabian() {
             options="--name --date --time --zone --dst --lon-deg --lon-min --east --west --lat-deg --lat-min
                      --north --south --place --place-index --person --precise --full-chart --node --houses --json
                      --output --size --help" ;;
+        events)
+            case "$prev" in
+                --from|--to) COMPREPLY=($(compgen -W "$(date +%Y-%m-%d)" -- "$cur")); return ;;
+                --kind)
+                    COMPREPLY=($(compgen -W "new_moon full_moon solar_eclipse lunar_eclipse ingress transit progression" \
+                        -- "${cur##*,}"))
+                    return ;;
+                --date) COMPREPLY=($(compgen -W "$(date +%Y-%m-%d)" -- "$cur")); return ;;
+                --zone) COMPREPLY=($(compgen -W "$(seq 0 70)" -- "$cur")); return ;;
+                --node) COMPREPLY=($(compgen -W "true mean" -- "$cur")); return ;;
+                --angles) COMPREPLY=($(compgen -W "naibod solar-arc" -- "$cur")); return ;;
+                --ics|--output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+                --body|--name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--person) return ;;
+            esac
+            options="--from --to --kind --body --node --angles --name --date --time --zone --dst --lon-deg --lon-min
+                     --east --west --lat-deg --lat-min --north --south --person --json --ics --output --help" ;;
+        progressions)
+            case "$prev" in
+                --on|--date) COMPREPLY=($(compgen -W "$(date +%Y-%m-%d)" -- "$cur")); return ;;
+                --zone) COMPREPLY=($(compgen -W "$(seq 0 70)" -- "$cur")); return ;;
+                --node) COMPREPLY=($(compgen -W "true mean" -- "$cur")); return ;;
+                --angles) COMPREPLY=($(compgen -W "naibod solar-arc" -- "$cur")); return ;;
+                --output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+                --name|--time|--lon-deg|--lon-min|--lat-deg|--lat-min|--person) return ;;
+            esac
+            options="--name --date --time --zone --dst --lon-deg --lon-min --east --west --lat-deg --lat-min
+                     --north --south --person --on --angles --precise --full-chart --node --json --output --help" ;;
         numerology)
             [ "$prev" = "--output" ] && { COMPREPLY=($(compgen -f -- "$cur")); return; }
             options="--json --output --help -" ;;

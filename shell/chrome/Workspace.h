@@ -8,7 +8,7 @@ class QWidget;
 class ReadingWindow;
 struct Services;
 
-// The six reading windows, in the order in which they are always unloaded.
+// The reading windows, in the order in which they are always unloaded.
 enum class ReadingSlot {
     AstrologyMain,
     NumerologyMain,
@@ -16,8 +16,9 @@ enum class ReadingSlot {
     AstrologyDisplay,
     NumerologyDisplay,
     OracleDisplay,
+    Timeline,  // the timeline or sky calendar (astrology/windows/frmTimeline)
 };
-inline constexpr int ReadingSlotCount = 6;
+inline constexpr int ReadingSlotCount = 7;
 
 class Workspace {
 public:
