@@ -128,7 +128,7 @@ private slots:
         noon.Minute = 0;
         noon.IsDST = false;
         const AstrologyReading atNoon = Assemble_Reading(noon, Zone_Correction(noonClock.UtcOffsetSeconds), engine,
-                                                         {true, NodeKind::True, std::nullopt, false});
+                                                         {.FullChart = true, .Spans = false});
         for (std::size_t b = 0; b < 7; ++b)
             QCOMPARE(reading.Noon.Bodies[b].Degree, atNoon.Bodies[b].Degree);
 
@@ -157,7 +157,7 @@ private slots:
                     again.Minute = std::int16_t(local.Minute);
                     QCOMPARE(local.Second, 0);
                     const AstrologyReading read = Assemble_Reading(again, Zone_Correction(offset), engine,
-                                                                   {true, NodeKind::True, std::nullopt, false});
+                                                                   {.FullChart = true, .Spans = false});
                     const int degree = everyPoint(read)[std::size_t(body.Body)]->Degree;
                     QVERIFY2(degree == entry.Degree, qPrintable(QStringLiteral("%1 at %2:%3: %4, listed %5")
                                                                     .arg(QString::fromLatin1(name))
