@@ -359,6 +359,15 @@ bool frmSabianSymbolAstrologyMain::Input_Validation() {
 void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     if (!Input_Validation())
         return;
+    // Coordinates an earlier pick filled in, under another place's names: keep them, or search again.
+    if (const QString question = m_birthPlace->staleCoordinatesQuestion(); !question.isEmpty()) {
+        if (workspace().services().messages.show(this, question, MessageIcon::Information, MessageButtons::YesNo)
+            != MessageAnswer::Yes) {
+            LatLong_Search();
+            return;
+        }
+        m_birthPlace->keepCoordinates();
+    }
     const EnteredValues values = enteredValues();
     if (const std::optional<ZoneOffset> zone = Zone_Calculation(cmbTimeZone->currentIndex()))
         m_zoneOffset = *zone;
@@ -501,7 +510,7 @@ SavedBirth frmSabianSymbolAstrologyMain::enteredBirth() const {
 
 void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
     // The place goes first, so that the date lists set below do not move the zone of the place before.
-    m_birthPlace->forget();
+    m_birthPlace->clear();
     txtName->setText(utf8(birth.Name));
     cboYear->setCurrentIndex(std::clamp(birth.Year - 1900, 0, cboYear->count() - 1));
     cboMonth->setCurrentIndex(std::clamp(birth.Month - 1, 0, 11));

@@ -555,6 +555,110 @@ private slots:
         const QString july = loadedDisplay()->panel(ReadingBody::Sun, PanelKind::Karmic)->toolTip();
         QVERIFY2(july.endsWith(QStringLiteral(" local time")), qPrintable(july));
     }
+    // Coordinates a pick filled in stay in the boxes when the link to the place ends; a reading asked for under
+    // another place's names then asks whether to keep them (Yes: the reading goes on with them) or to search
+    // again (No: the search runs for the names shown, and no reading is made). Coordinates the user typed, or
+    // the names typed back as picked, ask nothing. The tick says the place no longer sets it.
+    void readingUnderAnotherPlaceAsksAboutTheCoordinates_data() {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("chooser cancelled, kept") << "Esc" << true << true;
+        QTest::newRow("chooser cancelled, search again") << "Esc" << true << false;
+        QTest::newRow("no match, No to the web search, kept") << "no match" << true << true;
+        QTest::newRow("City edited by keyboard, search again") << "typed city" << true << false;
+        QTest::newRow("new coordinates typed") << "coordinates" << false << true;
+        QTest::newRow("names typed back as picked") << "typed back" << false << true;
+    }
+    void readingUnderAnotherPlaceAsksAboutTheCoordinates() {
+        QFETCH(QString, act);
+        QFETCH(bool, asked);
+        QFETCH(bool, keep);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1990, 1, 15, 12, 0);
+        setPlace(main, "Pokhara", " ", "Nepal");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(main->birthPlace().isFollowing());  // (with the message about Nepal's UTC+5:45)
+        QCOMPARE(coordinates(main), (QStringList{"83", "58", "28", "16", "E", "N"}));  // GeoNames: 28.267 N, 83.969 E
+        const QString pokharaRegion = child<QLineEdit>(main, "txtMState")->text();
+
+        auto* city = child<QLineEdit>(main, "txtMCity");
+        if (act == "Esc") {
+            setPlace(main, "Springfield", " ", "USA");
+            whenChooserOpens([](frmPlaceChooser* chooser) { QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape); });
+            child<QPushButton>(main, "cmdBrowser")->click();
+        } else if (act == "no match") {
+            setPlace(main, "Qwxzvy", " ", "USA");
+            doubles->messages.setNextAnswer(MessageAnswer::No);
+            child<QPushButton>(main, "cmdBrowser")->click();
+        } else {
+            city->setFocus();
+            city->selectAll();
+            QTest::keyClicks(city, act == "typed back" ? "Pokhara" : "Springfield");
+            if (act == "typed city") {
+                child<QLineEdit>(main, "txtMState")->setText(" ");
+                child<QLineEdit>(main, "txtMCountry")->setText("USA");
+            }
+            if (act == "coordinates") {
+                child<QLineEdit>(main, "txtLonD")->setText("89");
+                child<QLineEdit>(main, "txtLatD")->setText("39");
+                child<QRadioButton>(main, "optLong1")->setChecked(true);
+            }
+        }
+        QVERIFY(!main->birthPlace().place());
+        // The link has ended: the zone list says nothing more, the tick says the place no longer sets it.
+        QVERIFY(child<QComboBox>(main, "cmbTimeZone")->toolTip().isEmpty());
+        const QString tickNote =
+            "No longer set by Pokhara's clock: tick it yourself if summer time was kept at the "
+            "birth.";
+        QCOMPARE(child<QCheckBox>(main, "chkDST")->toolTip(), tickNote);
+        QCOMPARE(child<QCheckBox>(main, "chkDST")->accessibleDescription(), tickNote);
+        doubles->messages.shown.clear();
+
+        QStringList shownNames;
+        for (const char* box : {"txtMCity", "txtMState", "txtMCountry"})
+            if (const QString name = child<QLineEdit>(main, box)->text().trimmed(); !name.isEmpty())
+                shownNames << name;
+        const QString names = shownNames.join(", ");
+        doubles->messages.setNextAnswer(keep ? MessageAnswer::Yes : MessageAnswer::No);
+        bool searchedAgain = false;
+        if (asked && !keep)
+            whenChooserOpens([&](frmPlaceChooser* chooser) {
+                searchedAgain = true;
+                QTest::keyClick(chooser->focusWidget(), Qt::Key_Return);
+            });
+        child<QPushButton>(main, "cmdRashi")->click();
+        if (!asked) {
+            QVERIFY2(doubles->messages.shown.isEmpty(), qPrintable(doubles->messages.lastText()));
+            QVERIFY(loadedDisplay());
+            return;
+        }
+        QVERIFY(!doubles->messages.shown.isEmpty());
+        QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(doubles->messages.shown[0].text,
+                 QString("The latitude and longitude shown are those of Pokhara, %1, Nepal, filled in by an earlier "
+                         "search, but the place now reads %2. Keep these coordinates for this reading? Choose No to "
+                         "search for %2 again.")
+                     .arg(pokharaRegion, names));
+        if (keep) {
+            QVERIFY(loadedDisplay());
+            QCOMPARE(int(main->birthData().LonDeg), 83);
+            QVERIFY(main->birthData().IsEast);
+            // Asked once: Back and Find again go straight to the reading.
+            child<QPushButton>(loadedDisplay(), "cmdOK")->click();
+            flushDeletes();
+            doubles->messages.shown.clear();
+            child<QPushButton>(main, "cmdRashi")->click();
+            QVERIFY(doubles->messages.shown.isEmpty());
+            QVERIFY(loadedDisplay());
+        } else {
+            QVERIFY(!loadedDisplay());
+            QVERIFY(searchedAgain);
+            QCOMPARE(coordinates(main)[4], "W");
+            QVERIFY(main->birthPlace().isFollowing());
+        }
+    }
 };
 
 QTEST_MAIN(TestBirthPlace)
