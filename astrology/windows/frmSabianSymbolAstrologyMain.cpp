@@ -18,6 +18,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +200,14 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     QWidget* bottom = makePanel(this, 0, 6600, 6540, 855, colours::Black);
     bottom->setObjectName(QStringLiteral("Frame5"));
     addBrandingLinks(bottom, 150, 120, 6225, 615);
+
+    // The status line under the Find button, across the seam of the input and bottom panels; empty at first.
+    lblStatus = makeLabel(this, QString(), 840, 6480, 4815, 240, colours::LightGreen, verdana(8.25),
+                          Qt::AlignHCenter | Qt::AlignVCenter);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    lblStatus->raise();
 
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("Find My Sabian Symbol Astrology Reading"), QStringLiteral("mnuNext")),
@@ -477,6 +486,20 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     // The user asked for the search, so a search that cannot be shown is said.
     if (!workspace().services().placeSearch.search(searchText, webAddress(WebLink::HomePage)))
         workspace().services().messages.show(this, NoBrowserMessage, MessageIcon::Information);
+}
+
+void frmSabianSymbolAstrologyMain::showStatus(const QString& text) {
+    // One line: longer texts end in an ellipsis and are whole in the tooltip.
+    const QString line = lblStatus->fontMetrics().elidedText(text, Qt::ElideRight, lblStatus->width());
+    lblStatus->setText(line);
+    lblStatus->setToolTip(line == text ? QString() : text);
+    lblStatus->setAccessibleDescription(text);
+    QAccessibleEvent changed(lblStatus, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString frmSabianSymbolAstrologyMain::statusText() const {
+    return lblStatus->accessibleDescription();
 }
 
 // Saved births: the form as a birth, and a birth into the form.

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -298,6 +299,87 @@ private slots:
         QCOMPARE(child<QLineEdit>(main, "txtName")->text(), QString());
     }
 
+    // Save says, in the window's status line (no click), that the birth was saved and how many are kept; a
+    // cancelled save says nothing.
+    void saveSaysItSavedAndHowManyAreKept_data() {
+        QTest::addColumn<int>("keptBefore");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the first") << 0 << false << MessageAnswer::Ok
+                                   << "Saved the birth data of ANN LEE. 1 birth is kept.";
+        QTest::newRow("with two kept before")
+            << 2 << false << MessageAnswer::Ok << "Saved the birth data of ANN LEE. 3 births are kept.";
+        QTest::newRow("replaced") << 0 << true << MessageAnswer::Replace
+                                  << "Saved the birth data of ANN LEE. 1 birth is kept.";
+        QTest::newRow("kept both") << 0 << true << MessageAnswer::KeepBoth
+                                   << "Saved the birth data of ANN LEE. 2 births are kept.";
+        QTest::newRow("cancelled") << 0 << true << MessageAnswer::Cancel << "";
+    }
+    void saveSaysItSavedAndHowManyAreKept() {
+        QFETCH(int, keptBefore);
+        QFETCH(bool, twice);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, status);
+        for (int i = 0; i < keptBefore; ++i)
+            save("OTHER " + std::to_string(i), 1950 + i, "Bern");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        auto* line = child<QLabel>(main, "lblStatus");
+        QCOMPARE(line->text(), QString());
+        child<QLineEdit>(main, "txtName")->setText("ANN LEE");
+        setCoordinates(main, {"1", "2", "3", "4"}, false, false);
+        if (twice) {
+            trigger(main, "mnuSave");
+            main->showStatus(QString());
+            doubles->messages.setNextAnswer(answer);
+        }
+        trigger(main, "mnuSave");
+        QCOMPARE(doubles->messages.shown.size(), twice ? 1 : 0);
+        QCOMPARE(line->text(), status);
+        QCOMPARE(main->statusText(), status);
+        QVERIFY(line->isVisible() || status.isEmpty());
+    }
+
+    // Import says in the status line how many births came in and which records were skipped, and how many are
+    // kept; the reasons of the skipped are also given in a message, an import without a fault needs no click.
+    void importSaysHowManyCameInAndWhichWereSkipped_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("messages");
+        const QByteArray good = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        QTest::newRow("all imported") << good + good << "2 births imported. 3 births are kept." << 0;
+        QTest::newRow("one skipped")
+            << good + "#A93:Roe,Ann,f,1.1.1950,25:00,X,Y\n" + good
+            << "2 births imported, 1 skipped: line 3 (the time \"25:00\" is not a time h:mm or h:mm:ss). 3 births "
+               "are kept."
+            << 1;
+        QTest::newRow("nothing readable")
+            << QByteArray("#A93:Roe,Ann,f,1.1.1950,25:00,X,Y\n")
+            << "0 births imported, 1 skipped: line 1 (the time \"25:00\" is not a time h:mm or h:mm:ss). 1 birth "
+               "is kept."
+            << 1;
+    }
+    void importSaysHowManyCameInAndWhichWereSkipped() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, status);
+        QFETCH(int, messages);
+        save("EARLIER", 1970, "Kandel");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("births.aaf");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        frmSabianSymbolAstrologyMain* main = openMain();
+        doubles->files.answers = {path};
+        trigger(main, "mnuImport");
+        QCOMPARE(main->statusText(), status);
+        QCOMPARE(int(doubles->messages.shown.size()), messages);
+        // The line shows it whole, or ends in an ellipsis with the whole line in its tooltip.
+        auto* line = child<QLabel>(main, "lblStatus");
+        QVERIFY(line->text() == status || (line->text().endsWith(QChar(0x2026)) && line->toolTip() == status));
+    }
+
     void exportedFileImportsTheSameBirths() {
         QTemporaryDir folder;
         const QString file = folder.filePath("births.aaf");
@@ -315,8 +397,10 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().contains("#A93:DOE,JANE,*,27.9.1970,11:04"));
         doubles->files.answers = {file};
+        doubles->messages.shown.clear();
         trigger(main, "mnuImport");
-        QCOMPARE(doubles->messages.lastText(), "1 birth was imported from " + file + ".");
+        QVERIFY(doubles->messages.shown.isEmpty());
+        QCOMPARE(main->statusText(), "1 birth imported. 2 births are kept.");
         QCOMPARE(doubles->births.births.size(), std::size_t(2));
         SavedBirth imported = doubles->births.births.back();
         SavedBirth saved = doubles->births.births.front();
