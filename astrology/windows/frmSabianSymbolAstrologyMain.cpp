@@ -220,14 +220,22 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
         const char* name;
         QKeySequence shortcut;
         void (BirthFileActions::*action)();
+        const char* explanation;  // the tooltip, shown in the menu, and the status tip
     } birthItems[] = {
-        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), &BirthFileActions::saveBirthData},
-        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &BirthFileActions::openBirthData},
-        {"&Import Birth Data...", "mnuImport", QKeySequence(), &BirthFileActions::importBirthData},
-        {"&Export Birth Data...", "mnuExport", QKeySequence(), &BirthFileActions::exportBirthData},
+        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), &BirthFileActions::saveBirthData,
+         "Keeps the name, date, time and place entered on this computer, to open again later"},
+        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &BirthFileActions::openBirthData,
+         "Lists the births saved on this computer; the one chosen fills in this window"},
+        {"&Import Birth Data...", "mnuImport", QKeySequence(), &BirthFileActions::importBirthData,
+         "Adds the births of an AAF file, as other astrology programs write them, to the saved births"},
+        {"&Export Birth Data...", "mnuExport", QKeySequence(), &BirthFileActions::exportBirthData,
+         "Writes every saved birth to an AAF file that other astrology programs can read"},
     };
+    file->setToolTipsVisible(true);
     for (const auto& item : birthItems) {
         QAction* action = addMenuItem(file, QString::fromLatin1(item.caption), QString::fromLatin1(item.name));
+        action->setToolTip(QString::fromLatin1(item.explanation));
+        action->setStatusTip(QString::fromLatin1(item.explanation));
         if (!item.shortcut.isEmpty()) {
             action->setShortcut(item.shortcut);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

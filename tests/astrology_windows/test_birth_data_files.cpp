@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -297,6 +298,33 @@ private slots:
         QCOMPARE(doubles->births.births.size(), std::size_t(3));
         // Esc opened nothing.
         QCOMPARE(child<QLineEdit>(main, "txtName")->text(), QString());
+    }
+
+    // The saved births' items explain themselves in a tooltip shown in the menu (the window has no status bar
+    // for a status tip), as the engine items do: not just the caption again.
+    void birthItemsHaveTooltipsInTheMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("Save") << "mnuSave"
+                              << "Keeps the name, date, time and place";
+        QTest::newRow("Open") << "mnuOpen"
+                              << "Lists the births saved";
+        QTest::newRow("Import") << "mnuImport"
+                                << "AAF file";
+        QTest::newRow("Export") << "mnuExport"
+                                << "AAF file";
+    }
+    void birthItemsHaveTooltipsInTheMenu() {
+        QFETCH(QString, item);
+        QFETCH(QString, says);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QAction* action = child<QAction>(main, item);
+        QVERIFY2(action->toolTip().contains(says), qPrintable(action->toolTip()));
+        QVERIFY(action->toolTip() != QString(action->text()).remove('&'));
+        QCOMPARE(action->statusTip(), action->toolTip());
+        auto* menu = child<QMenu>(main, "mnuFile");
+        QVERIFY(menu->actions().contains(action));
+        QVERIFY(menu->toolTipsVisible());
     }
 
     // Save says, in the window's status line (no click), that the birth was saved and how many are kept; a
