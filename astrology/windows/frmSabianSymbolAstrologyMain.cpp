@@ -432,12 +432,13 @@ ChartRequest frmSabianSymbolAstrologyMain::chartRequest() const {
 }
 
 void frmSabianSymbolAstrologyMain::LatLong_Search() {
-    // Only an exactly empty box is refused: a box holding spaces passes.
+    // Only an exactly empty box is refused: a box holding spaces passes. The atlas finds a place from its city
+    // and country alone (many countries have no states); the state is asked for only when the atlas finds
+    // nothing, for the web search.
     const struct {
         QLineEdit* box;
         const char* message;
-    } required[] = {
-        {txtMCity, "Please Enter City"}, {txtMState, "Please Enter State"}, {txtMCountry, "Please Enter Country"}};
+    } required[] = {{txtMCity, "Please Enter City"}, {txtMCountry, "Please Enter Country"}};
     for (const auto& check : required) {
         if (check.box->text().isEmpty()) {
             refuse(QString::fromLatin1(check.message), MessageIconKind::Information, check.box);
@@ -476,6 +477,10 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     }
     // No match: whatever place was picked before no longer stands for the names in the boxes.
     m_birthPlace->forget();
+    if (txtMState->text().isEmpty()) {
+        refuse(QStringLiteral("Please Enter State"), MessageIconKind::Information, txtMState);
+        return;
+    }
     // A state or country text that names nothing the atlas knows is the likelier slip (a typo, a name the atlas
     // spells otherwise), so the message names it.
     const QString why = found.UnknownQualifier.empty()

@@ -555,6 +555,52 @@ private slots:
         const QString july = loadedDisplay()->panel(ReadingBody::Sun, PanelKind::Karmic)->toolTip();
         QVERIFY2(july.endsWith(QStringLiteral(" local time")), qPrintable(july));
     }
+    // The atlas finds a place from City and Country alone: State is asked for only where the atlas finds nothing
+    // (the web search needs it). City and Country are always needed.
+    void stateIsAskedForOnlyForTheWebSearch_data() {
+        QTest::addColumn<QStringList>("place");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("latitude");
+        QTest::newRow("Pokhara, Nepal, a country without states") << QStringList{"Pokhara", "", "Nepal"} << ""
+                                                                  << ""
+                                                                  << "28";
+        QTest::newRow("Madrid, Spain") << QStringList{"Madrid", "", "Spain"} << ""
+                                       << ""
+                                       << "40";
+        QTest::newRow("no match: State for the web search")
+            << QStringList{"Qwxzvy", "", "Nepal"} << "Please Enter State"
+            << "txtMState"
+            << "";
+        QTest::newRow("no City") << QStringList{"", "", "Nepal"} << "Please Enter City"
+                                 << "txtMCity"
+                                 << "";
+        QTest::newRow("no Country") << QStringList{"Pokhara", "", ""} << "Please Enter Country"
+                                    << "txtMCountry"
+                                    << "";
+    }
+    void stateIsAskedForOnlyForTheWebSearch() {
+        QFETCH(QStringList, place);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QFETCH(QString, latitude);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setMoment(main, 1990, 1, 15, 12, 0);
+        setPlace(main, place[0], place[1], place[2]);
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(doubles->placeSearch.searches.isEmpty());
+        if (message.isEmpty()) {
+            QVERIFY(main->birthPlace().isFollowing());
+            QCOMPARE(child<QLineEdit>(main, "txtLatD")->text(), latitude);
+            for (const ScriptedMessageBoxes::Shown& shown : doubles->messages.shown)
+                QVERIFY2(!shown.text.startsWith("Please Enter"), qPrintable(shown.text));
+        } else {
+            QCOMPARE(doubles->messages.shown.size(), 1);
+            QCOMPARE(doubles->messages.lastText(), message);
+            QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(main, focus));
+        }
+    }
+
     // Coordinates a pick filled in stay in the boxes when the link to the place ends; a reading asked for under
     // another place's names then asks whether to keep them (Yes: the reading goes on with them) or to search
     // again (No: the search runs for the names shown, and no reading is made). Coordinates the user typed, or
