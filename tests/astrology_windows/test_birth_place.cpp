@@ -7,6 +7,7 @@
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "atlas/PlaceAtlas.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
@@ -150,7 +151,8 @@ private slots:
         frmSabianSymbolAstrologyMain* main = openMain();
         setPlace(main, "Springfield", " ", "United States");
         const QStringList before = coordinates(main);
-        QString secondRow, secondRegion, caption;
+        QString secondRegion, caption;
+        QStringList spoken;
         int rows = 0;
         bool listHadFocus = false;
         whenChooserOpens([&](frmPlaceChooser* chooser) {
@@ -158,8 +160,9 @@ private slots:
             rows = list->topLevelItemCount();
             caption = child<QLabel>(chooser, "lblChoose")->text();
             if (rows > 1) {
-                secondRow = list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString();
                 secondRegion = list->topLevelItem(1)->text(1);
+                for (int column = 0; column < list->columnCount(); ++column)
+                    spoken << list->topLevelItem(1)->data(column, Qt::AccessibleTextRole).toString();
             }
             listHadFocus = chooser->focusWidget() == list;
             for (const int key : keys)
@@ -172,13 +175,16 @@ private slots:
         QVERIFY(listHadFocus);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(caption, QString("%1 places match 'Springfield'. Choose the place of birth:").arg(rows));
-        // The row is spoken as one sentence: place, region, country, population, coordinates, and the zone as
-        // the zone list names it with the clock's offset on the date entered (1 January 1900 here).
-        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, population "),
-                 qPrintable(secondRow));
-        QVERIFY2(secondRow.contains(QRegularExpression(
-                     "\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, [A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
-                 qPrintable(secondRow));
+        // Each cell is spoken as its own text (the screen reader names the column): place, region, country,
+        // population, coordinates, and the zone as the zone list names it with the clock's offset on the date
+        // entered (1 January 1900 here).
+        QCOMPARE(spoken.size(), 7);
+        QCOMPARE(spoken.mid(0, 3), (QStringList{"Springfield", secondRegion, "United States"}));
+        QVERIFY2(spoken[3].contains(QRegularExpression("^population [0-9,]+$")), qPrintable(spoken[3]));
+        QVERIFY2(spoken[4].contains(QRegularExpression("^\\d+° \\d\\d′ N$")), qPrintable(spoken[4]));
+        QVERIFY2(spoken[5].contains(QRegularExpression("^\\d+° \\d\\d′ W$")), qPrintable(spoken[5]));
+        QVERIFY2(spoken[6].contains(QRegularExpression("^[A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
+                 qPrintable(spoken[6]));
         if (picked) {
             QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), secondRegion);
             QCOMPARE(coordinates(main)[4], "W");
@@ -192,11 +198,14 @@ private slots:
     }
 
     // A click on a column's header sorts the rows by it (numbers as numbers); the row picked afterwards is still
-    // the place it shows. At first the rows stand most populous first.
+    // the place it shows. At first the rows stand in the order `sabian places` lists the same places (the atlas
+    // searched with one query, as the command line does), so that --place-index N is the chooser's row N; no
+    // column is marked as sorted then.
     void chooserSortsByTheClickedColumn() {
         frmPlaceChooser* seen = nullptr;
         QList<qlonglong> populations, afterClick;
-        QStringList regions;
+        QStringList regions, firstRows;
+        int indicator = 0;
         QString pickedRegion;
         frmSabianSymbolAstrologyMain* main = openMain();
         setPlace(main, "Springfield", " ", "United States");
@@ -210,7 +219,11 @@ private slots:
                 return values;
             };
             populations = numbers();
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                firstRows << list->topLevelItem(row)->text(frmPlaceChooser::PlaceColumn) + " / "
+                                 + list->topLevelItem(row)->text(frmPlaceChooser::RegionColumn);
             QHeaderView* header = list->header();
+            indicator = header->sortIndicatorSection();
             auto clickHeader = [header](int column) {
                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                                   QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
@@ -227,8 +240,16 @@ private slots:
         });
         child<QPushButton>(main, "cmdBrowser")->click();
         QVERIFY(seen);
-        QVERIFY2(populations.size() > 2 && populations.first() > populations.last(), "most populous first");
-        QVERIFY(std::is_sorted(populations.rbegin(), populations.rend()));
+        QStringList listed;
+        for (const AtlasPlace& place : builtInAtlas().search("Springfield, United States").Places) {
+            const QString name = place.MatchedName.empty()
+                                     ? utf8(place.Name)
+                                     : QString("%1 (also called %2)").arg(utf8(place.Name), utf8(place.MatchedName));
+            listed << name + " / " + utf8(place.Region);
+        }
+        QVERIFY(populations.size() > 2);
+        QCOMPARE(firstRows, listed);
+        QVERIFY(indicator < 0 || indicator >= frmPlaceChooser::ColumnCount);
         QVERIFY(std::is_sorted(afterClick.begin(), afterClick.end()));
         QVERIFY(afterClick != populations);
         QStringList sortedRegions = regions;
