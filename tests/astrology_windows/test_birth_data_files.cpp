@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -127,6 +128,16 @@ class TestBirthDataFiles : public QObject {
         SavedBirth birth;
         birth.Name = name;
         birth.Year = year;
+        birth.City = city;
+        QVERIFY(doubles->births.save(birth, std::nullopt).Ok);
+    }
+
+    void saveOn(const std::string& name, int year, int month, int day, const std::string& city) {
+        SavedBirth birth;
+        birth.Name = name;
+        birth.Year = year;
+        birth.Month = month;
+        birth.Day = day;
         birth.City = city;
         QVERIFY(doubles->births.save(birth, std::nullopt).Ok);
     }
@@ -406,6 +417,81 @@ private slots:
         // The line shows it whole, or ends in an ellipsis with the whole line in its tooltip.
         auto* line = child<QLabel>(main, "lblStatus");
         QVERIFY(line->text() == status || (line->text().endsWith(QChar(0x2026)) && line->toolTip() == status));
+    }
+
+    // Open Birth Data: the filter finds a year or a date as well as names and places; a filter that hides every
+    // birth says so.
+    void theFilterFindsYearsAndDates_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a year") << "1960" << QStringList{"BERT"};
+        QTest::newRow("a date as the list shows it") << "20 July 1960" << QStringList{"BERT"};
+        QTest::newRow("a month") << "jul" << QStringList{"CARLA", "BERT"};
+        QTest::newRow("a date in numbers") << "1960-07-20" << QStringList{"BERT"};
+        QTest::newRow("a date with points") << "2.7.1970" << QStringList{"CARLA"};
+        QTest::newRow("a name and a year") << "anna 1950" << QStringList{"ANNA"};
+        QTest::newRow("nothing") << "xyz" << QStringList{};
+    }
+    void theFilterFindsYearsAndDates() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        saveOn("ANNA", 1950, 3, 14, "Zürich");
+        saveOn("BERT", 1960, 7, 20, "Bern");
+        saveOn("CARLA", 1970, 7, 2, "Zurich");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QStringList found;
+        QString note;
+        bool noteShown = false;
+        whenOpenDialogShows([&](frmOpenBirthData* dialog) {
+            QTest::keyClicks(child<QLineEdit>(dialog, "txtFilter"), typed);
+            for (const SavedBirth& b : dialog->shownBirths())
+                found << QString::fromStdString(b.Name);
+            auto* label = child<QLabel>(dialog, "lblNoMatch");
+            note = label->text();
+            noteShown = label->isVisible();
+        });
+        trigger(main, "mnuOpen");
+        QCOMPARE(found, shown);
+        QCOMPARE(noteShown, shown.isEmpty());
+        QCOMPARE(note, shown.isEmpty() ? "No saved birth matches '" + typed + "'." : QString());
+    }
+
+    // A click on a column's header sorts the list by it (the born column by date and time, not as text), a
+    // second click the other way round; at first the most recently saved come first.
+    void aHeaderClickSorts_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("as saved") << 0 << 0 << QStringList{"DORA", "BERT", "ANNA", "CARLA"};
+        QTest::newRow("Name") << 0 << 1 << QStringList{"ANNA", "BERT", "CARLA", "DORA"};
+        QTest::newRow("Name, twice") << 0 << 2 << QStringList{"DORA", "CARLA", "BERT", "ANNA"};
+        // 9 May 1975 sorts before 10 February 1980 by date, after it as text.
+        QTest::newRow("Born") << 1 << 1 << QStringList{"CARLA", "DORA", "BERT", "ANNA"};
+        QTest::newRow("Place") << 2 << 1 << QStringList{"BERT", "DORA", "ANNA", "CARLA"};
+    }
+    void aHeaderClickSorts() {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, order);
+        saveOn("CARLA", 1975, 5, 9, "Zürich");
+        saveOn("ANNA", 1990, 1, 1, "Oslo");
+        saveOn("BERT", 1980, 2, 10, "Aarau");
+        saveOn("DORA", 1980, 2, 10, "Bern");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QStringList found;
+        whenOpenDialogShows([&](frmOpenBirthData* dialog) {
+            auto* list = child<QTreeView>(dialog, "lstPeople");
+            QHeaderView* header = list->header();
+            for (int i = 0; i < clicks; ++i)
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+            // The order holds through filtering.
+            QTest::keyClicks(child<QLineEdit>(dialog, "txtFilter"), "a");
+            for (const SavedBirth& b : dialog->shownBirths())
+                found << QString::fromStdString(b.Name);
+        });
+        trigger(main, "mnuOpen");
+        QCOMPARE(found, order);
     }
 
     void exportedFileImportsTheSameBirths() {
