@@ -237,7 +237,11 @@ int paintReadingPages(const ReadingDocument& document, QPagedPaintDevice& device
             painter.translate(0, -view.top());
             painter.setClipRect(view);
             QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = view;
+            // The layout draws every line that touches the clip, and a PDF keeps drawn text even where the clip
+            // hides it: the first line of the next page, which starts exactly at this page's foot, would be in
+            // this page's text too (found twice by search, copying and screen readers). The lines of this page
+            // lie wholly inside it, so a clip a hair inside its edges draws them and no line of a neighbour.
+            context.clip = view.adjusted(0, 0.5, 0, -0.5);
             context.palette.setColor(QPalette::Text, Qt::black);
             text.documentLayout()->draw(&painter, context);
             painter.restore();

@@ -50,7 +50,7 @@ const std::array<CaptionLook, 6>& captionLooks() {
         {840,
          QStringLiteral("Sabian Symbols are 360 symbolic images and messages corresponding to the 360 degrees of the "
                         "zodiac. Sabian symbols are also known as the \"360 Degrees of Wisdom\". This tool can be "
-                        "used to bring about clarity and inspiration in you spiritual thinking."),
+                        "used to bring about clarity and inspiration in your spiritual thinking."),
          colours::Red},
         {1920, QStringLiteral("Quillon Sabian Symbols includes the following programs"), colours::Cyan},
         {3600, QStringLiteral("Sabian Symbols Astrology"), colours::Yellow},

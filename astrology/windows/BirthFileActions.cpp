@@ -20,6 +20,28 @@ const QString AafFilters = QStringLiteral("AAF birth data (*.aaf);;All files (*)
 QString utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+// "12 births are kept."
+QString keptText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 birth is kept.") : QStringLiteral("%1 births are kept.").arg(count);
+}
+
+// The import summary in one short line: "8 births imported, 2 skipped: line 4, line 9." The skipped are named
+// by what the summary gives of each (its line, and its text: the reason, the person where the file gives one).
+QString importStatus(const AafImportSummary& summary) {
+    QString line = summary.Imported == 1 ? QStringLiteral("1 birth imported")
+                                         : QStringLiteral("%1 births imported").arg(summary.Imported);
+    const std::size_t skipped = summary.Problems.count();
+    if (skipped == 0)
+        return line + QLatin1Char('.');
+    QStringList which;
+    for (const AafProblem& problem : summary.Problems.kept())
+        which << (problem.Name.empty() ? QStringLiteral("line %1 (%2)").arg(problem.Line).arg(utf8(problem.Reason))
+                                       : QStringLiteral("%1 (%2)").arg(utf8(problem.Name), utf8(problem.Reason)));
+    if (skipped > std::size_t(which.size()))
+        which << QStringLiteral("%1 more").arg(skipped - std::size_t(which.size()));
+    return line + QStringLiteral(", %1 skipped: %2.").arg(skipped).arg(which.join(QStringLiteral("; ")));
+}
 }  // namespace
 
 BirthFileActions::BirthFileActions(frmSabianSymbolAstrologyMain& window, const Services& services)
@@ -56,7 +78,12 @@ void BirthFileActions::saveBirthData() {
             replaceId = other.Id;
         break;
     }
-    told(store.save(birth, replaceId));
+    if (!told(store.save(birth, replaceId)))
+        return;
+    // Said without a click: what was saved, and how many births are kept now.
+    std::vector<SavedBirth> kept;
+    const QString count = store.list(kept).Ok ? QStringLiteral(" ") + keptText(kept.size()) : QString();
+    m_window.showStatus(QStringLiteral("Saved the birth data of %1.").arg(utf8(Trim_Spaces(birth.Name))) + count);
 }
 
 void BirthFileActions::openBirthData() {
@@ -94,8 +121,19 @@ void BirthFileActions::importBirthData() {
         return;
     }
     const AafImportSummary summary = in.importInto(m_services.births, m_services.clockHistory);
-    m_services.messages.show(&m_window, utf8(Import_Summary_Text(summary, path.toStdString(), 20)),
-                             summary.Outcome.Ok ? MessageIcon::Information : MessageIcon::Critical);
+    // The whole summary in a message only where there is more to say (a failure, lines skipped with their
+    // reasons, births that were saved already); the short line is said in any case, without a click.
+    const std::string text = Import_Summary_Text(summary, path.toStdString(), 20);
+    if (!summary.Outcome.Ok || summary.Problems.count() > 0 || summary.AlreadySaved > 0)
+        m_services.messages.show(&m_window, utf8(text),
+                                 summary.Outcome.Ok ? MessageIcon::Information : MessageIcon::Critical);
+    if (!summary.Outcome.Ok) {
+        m_window.showStatus(QStringLiteral("Nothing was imported."));
+        return;
+    }
+    std::vector<SavedBirth> kept;
+    const QString count = m_services.births.list(kept).Ok ? QStringLiteral(" ") + keptText(kept.size()) : QString();
+    m_window.showStatus(importStatus(summary) + count);
 }
 
 void BirthFileActions::exportBirthData() {

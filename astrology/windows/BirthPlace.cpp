@@ -20,7 +20,11 @@ BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QO
         connect(list, &QComboBox::currentIndexChanged, this, &BirthPlace::follow);
     // Only the user's own acts stop the following: activated and clicked are not sent for changes made here.
     connect(m_controls.zone, &QComboBox::activated, this, &BirthPlace::userSetZone);
-    connect(m_controls.dst, &QCheckBox::clicked, this, &BirthPlace::userSetZone);
+    connect(m_controls.dst, &QCheckBox::clicked, this, [this] {
+        // The user's own tick: no longer what the ended link left.
+        m_endedPlace.clear();
+        userSetZone();
+    });
     // The place's names typed over: the coordinates and clock may no longer be that place's. (textEdited is
     // sent for the user's edits only, not for the names a pick fills in.)
     for (QLineEdit* box : {m_controls.city, m_controls.state, m_controls.country})
@@ -29,9 +33,52 @@ BirthPlace::BirthPlace(const Controls& controls, const ClockHistory& history, QO
 }
 
 void BirthPlace::forget() {
+    if (m_place && m_following)
+        m_endedPlace = utf8(m_place->Name);
     m_place.reset();
     m_following = false;
     showFollowing();
+}
+
+void BirthPlace::clear() {
+    m_place.reset();
+    m_following = false;
+    m_filled.reset();
+    m_endedPlace.clear();
+    showFollowing();
+}
+
+QStringList BirthPlace::nameTexts() const {
+    QStringList names;
+    for (const QLineEdit* box : {m_controls.city, m_controls.state, m_controls.country})
+        names << box->text().trimmed();
+    return names;
+}
+
+QStringList BirthPlace::coordinateTexts() const {
+    QStringList values;
+    for (const QLineEdit* box : {m_controls.lonDeg, m_controls.lonMin, m_controls.latDeg, m_controls.latMin})
+        values << box->text().trimmed();
+    values << (m_controls.west->isChecked() ? QStringLiteral("W") : QStringLiteral("E"))
+           << (m_controls.south->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    return values;
+}
+
+QString BirthPlace::staleCoordinatesQuestion() const {
+    if (m_place || !m_filled || coordinateTexts() != m_filled->Coordinates || nameTexts() == m_filled->Names)
+        return {};
+    const auto spoken = [](QStringList names) {
+        names.removeAll(QString());
+        return names.isEmpty() ? QStringLiteral("no place") : names.join(QStringLiteral(", "));
+    };
+    return QStringLiteral(
+               "The latitude and longitude shown are those of %1, filled in by an earlier search, but the place now "
+               "reads %2. Keep these coordinates for this reading? Choose No to search for %2 again.")
+        .arg(spoken(m_filled->Names), spoken(nameTexts()));
+}
+
+void BirthPlace::keepCoordinates() {
+    m_filled.reset();
 }
 
 bool BirthPlace::pick(const AtlasPlace& place) {
@@ -49,6 +96,8 @@ bool BirthPlace::pick(const AtlasPlace& place) {
     m_controls.latDeg->setText(QString::number(latitude.Degrees));
     m_controls.latMin->setText(QString::number(latitude.Minutes));
     (latitude.Negative ? m_controls.south : m_controls.north)->setChecked(true);
+    m_filled = Filled{nameTexts(), coordinateTexts()};
+    m_endedPlace.clear();
     if (!clockNow()) {
         m_following = false;
         showFollowing();
@@ -59,8 +108,9 @@ bool BirthPlace::pick(const AtlasPlace& place) {
 }
 
 void BirthPlace::restore(const AtlasPlace& place, bool following) {
-    forget();
+    clear();
     m_place = place;
+    m_filled = Filled{nameTexts(), coordinateTexts()};
     m_following = following && clockNow().has_value();
     follow();
 }
@@ -123,12 +173,20 @@ QString BirthPlace::followingNote() const {
     return note;
 }
 
+QString BirthPlace::endedNote() const {
+    if (isFollowing() || m_endedPlace.isEmpty())
+        return {};
+    return QStringLiteral("No longer set by %1's clock: tick it yourself if summer time was kept at the birth.")
+        .arg(m_endedPlace);
+}
+
 void BirthPlace::showFollowing() {
     const QString note = followingNote();
-    for (QWidget* control : {static_cast<QWidget*>(m_controls.zone), static_cast<QWidget*>(m_controls.dst)})
-        control->setToolTip(note);
+    m_controls.zone->setToolTip(note);
     m_controls.zone->setAccessibleDescription(note.isEmpty() ? m_zoneDescription : note);
-    m_controls.dst->setAccessibleDescription(note);
+    const QString tick = note.isEmpty() ? endedNote() : note;
+    m_controls.dst->setToolTip(tick);
+    m_controls.dst->setAccessibleDescription(tick);
 }
 
 QString BirthPlace::trueOffsetMessage() const {

@@ -5,7 +5,9 @@
 // then follow the date and time until the user sets either of them; from then on the user's choice stands.
 // The link to the place ends with any edit of the city, state or country and with a search that picks nothing:
 // zone, tick and offset then come from the window's own controls. While it lasts, the zone list and the tick
-// say (tooltip and description) that they follow the place.
+// say (tooltip and description) that they follow the place; once it has ended, the tick says that the place no
+// longer sets it. The coordinates a pick filled in are remembered until the user types others, so that a reading
+// asked for under another place's names can say that the coordinates are still the old place's.
 #include "astrology/logic/AstrologyReading.h"
 #include "astrology/logic/PlaceZone.h"
 #include "atlas/PlaceAtlas.h"
@@ -47,6 +49,14 @@ public:
     // No place picked any more (another birth opened, the place's names edited, a search that picked nothing):
     // zone and tick keep what they show, now as the user's own setting.
     void forget();
+    // Forgets the place and the coordinates it filled in, with no trace of a link (another birth shown).
+    void clear();
+    // The question to ask before a reading when the coordinates shown are still those a pick filled in, but
+    // the place's names no longer are (the link ended and the user typed no coordinates of the new place):
+    // keep them (Yes) or search again (No). Empty when nothing is to be asked.
+    QString staleCoordinatesQuestion() const;
+    // The user keeps the coordinates shown for the names shown: not asked again.
+    void keepCoordinates();
     // True while zone and tick follow the picked place (a place is picked and the user has set neither).
     bool isFollowing() const { return m_place && m_following; }
 
@@ -72,6 +82,8 @@ public:
 
     // The text of the zone list's and the tick's tooltip while they follow the place.
     QString followingNote() const;
+    // The tick's tooltip once the link to a place has ended: the place no longer sets it.
+    QString endedNote() const;
 
 private:
     LocalDateTime enteredLocalTime() const;
@@ -81,10 +93,21 @@ private:
     void userSetZone();
     // The tooltip and description of zone list and tick: the place's note while they follow it, else none.
     void showFollowing();
+    QStringList nameTexts() const;
+    QStringList coordinateTexts() const;
+
+    // What a pick (or an opened saved birth's place) filled in: the names and the coordinates as the boxes
+    // showed them then.
+    struct Filled {
+        QStringList Names;
+        QStringList Coordinates;
+    };
 
     Controls m_controls;
     const ClockHistory& m_history;
     std::optional<AtlasPlace> m_place;
     bool m_following = false;
+    std::optional<Filled> m_filled;
+    QString m_endedPlace;       // the place whose link ended, while the tick still shows what it set
     QString m_zoneDescription;  // the zone list's own description, given back when the link ends
 };

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 QString utf8(const std::string& text) {
@@ -80,13 +81,48 @@ public:
     void setRows(std::vector<std::size_t> rows) {
         beginResetModel();
         m_rows = std::move(rows);
+        sortRows();
         endResetModel();
+    }
+    // A click on a column's header: names and places in the user's language's order, births by date and time.
+    // The order stays through later filtering; until a header is clicked, the most recently saved come first.
+    void sort(int column, Qt::SortOrder order) override {
+        if (column < 0 || column >= 3)
+            return;
+        m_sortColumn = column;
+        m_order = order;
+        emit layoutAboutToBeChanged();
+        sortRows();
+        emit layoutChanged();
     }
     std::size_t birthAt(int row) const { return m_rows[std::size_t(row)]; }
 
 private:
+    void sortRows() {
+        if (m_sortColumn < 0)
+            return;
+        const auto less = [this](std::size_t a, std::size_t b) {
+            const SavedBirth& x = m_births[a];
+            const SavedBirth& y = m_births[b];
+            switch (m_sortColumn) {
+            case 0: return QString::localeAwareCompare(utf8(x.Name), utf8(y.Name)) < 0;
+            case 1:
+                return std::tie(x.Year, x.Month, x.Day, x.Hour, x.Minute, x.Second)
+                       < std::tie(y.Year, y.Month, y.Day, y.Hour, y.Minute, y.Second);
+            default: return QString::localeAwareCompare(placeText(x), placeText(y)) < 0;
+            }
+        };
+        if (m_order == Qt::AscendingOrder)
+            std::stable_sort(m_rows.begin(), m_rows.end(), less);
+        else
+            std::stable_sort(m_rows.begin(), m_rows.end(),
+                             [&less](std::size_t a, std::size_t b) { return less(b, a); });
+    }
+
     const std::vector<SavedBirth>& m_births;
     std::vector<std::size_t> m_rows;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_order = Qt::AscendingOrder;
 };
 
 frmOpenBirthData::frmOpenBirthData(std::vector<SavedBirth> births, BirthStore& store, MessageBoxes& messages,
@@ -130,7 +166,16 @@ frmOpenBirthData::frmOpenBirthData(std::vector<SavedBirth> births, BirthStore& s
     lstPeople->setColumnWidth(0, 200);
     lstPeople->setColumnWidth(1, 190);
     lstPeople->installEventFilter(this);
+    // A click on a header sorts by its column; at first no column is marked, the most recently saved first.
+    lstPeople->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    lstPeople->setSortingEnabled(true);
     layout->addWidget(lstPeople, 1);
+    lblNoMatch = new QLabel(this);
+    lblNoMatch->setObjectName(QStringLiteral("lblNoMatch"));
+    lblNoMatch->setTextFormat(Qt::PlainText);
+    lblNoMatch->setWordWrap(true);
+    lblNoMatch->hide();
+    layout->addWidget(lblNoMatch);
 
     auto* buttons = new QHBoxLayout;
     cmdOpen = new QPushButton(QStringLiteral("&Open"), this);
@@ -201,8 +246,22 @@ void frmOpenBirthData::applyFilter(const QString& text) {
     if (m_keys.size() != m_births.size()) {
         m_keys.clear();
         m_keys.reserve(m_births.size());
-        for (const SavedBirth& birth : m_births)
-            m_keys.push_back(Birth_Search_Key(birth));
+        // Found by name and place, and by the birth's year and date as the list shows them ("20 July 1985") or
+        // as numbers ("1985-07-20", "20.7.1985").
+        for (const SavedBirth& birth : m_births) {
+            const QString month = birth.Month >= 1 && birth.Month <= 12
+                                      ? QString::fromLatin1(MonthNames[birth.Month - 1])
+                                      : QString();
+            const QString dates = QStringLiteral("%1 %2 %3 %4-%5-%6 %3-%5-%6 %1.%7.%4 ")
+                                      .arg(birth.Day)
+                                      .arg(month)
+                                      .arg(birth.Year)
+                                      .arg(birth.Year, 4, 10, QLatin1Char('0'))
+                                      .arg(birth.Month, 2, 10, QLatin1Char('0'))
+                                      .arg(birth.Day, 2, 10, QLatin1Char('0'))
+                                      .arg(birth.Month);
+            m_keys.push_back(Birth_Search_Key(birth) + Birth_Search_Query(dates.toStdString()) + ' ');
+        }
     }
     const std::string query = Birth_Search_Query(text.toStdString());
     std::vector<std::size_t> rows;
@@ -211,6 +270,11 @@ void frmOpenBirthData::applyFilter(const QString& text) {
             rows.push_back(i);
     m_model->setRows(std::move(rows));
     selectFirst();
+    // A filter that hides every birth says so, rather than leaving a blank list.
+    const bool none = m_model->rowCount({}) == 0 && !m_births.empty();
+    lblNoMatch->setText(none ? QStringLiteral("No saved birth matches '%1'.").arg(text.trimmed()) : QString());
+    lblNoMatch->setVisible(none);
+    lstPeople->setAccessibleDescription(lblNoMatch->text());
 }
 
 void frmOpenBirthData::selectFirst() {

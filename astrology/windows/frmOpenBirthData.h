@@ -13,6 +13,7 @@
 
 class BirthStore;
 class MessageBoxes;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
@@ -52,6 +53,7 @@ private:
     PeopleModel* m_model = nullptr;
     QLineEdit* txtFilter = nullptr;
     QTreeView* lstPeople = nullptr;
+    QLabel* lblNoMatch = nullptr;  // "No saved birth matches 'xyz'", shown when the filter hides every birth
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdExport = nullptr;

@@ -94,16 +94,16 @@ frmPlaceChooser::frmPlaceChooser(const std::vector<AtlasPlace>& places, const QS
         row->setData(PopulationColumn, SortKeyRole, double(place.Population));
         row->setData(LatitudeColumn, SortKeyRole, place.Latitude);
         row->setData(LongitudeColumn, SortKeyRole, place.Longitude);
-        // One sentence per row for screen readers, the empty region left out, the population said as such.
-        QStringList spoken = cells;
-        if (!population.isEmpty())
-            spoken[PopulationColumn] = QStringLiteral("population ") + population;
-        spoken.removeAll(QString());
+        // Each cell reads its own text to a screen reader (which names the column), the population as such.
         for (int column = 0; column < ColumnCount; ++column)
-            row->setData(column, Qt::AccessibleTextRole, spoken.join(QStringLiteral(", ")));
+            row->setData(column, Qt::AccessibleTextRole, cells[column]);
+        if (!population.isEmpty())
+            row->setData(PopulationColumn, Qt::AccessibleTextRole, QStringLiteral("population ") + population);
     }
-    // The atlas gives the places most populous first: that is the order shown at first, marked on its header.
-    m_list->header()->setSortIndicator(PopulationColumn, Qt::DescendingOrder);
+    // At first the rows stand in the atlas's order (places matched by their own name first, each kind most
+    // populous first), the order `sabian places` numbers them in for --place-index; no column is marked as
+    // sorted until the user clicks a header.
+    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder);
     m_list->setSortingEnabled(true);
     m_list->header()->setSectionsClickable(true);
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

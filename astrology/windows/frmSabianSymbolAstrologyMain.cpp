@@ -19,6 +19,7 @@
 #include "shell/chrome/ProgramLook.h"
 #include "shell/chrome/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -202,6 +203,14 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
     bottom->setObjectName(QStringLiteral("Frame5"));
     addBrandingLinks(bottom, 150, 120, 6225, 615);
 
+    // The status line under the Find button, across the seam of the input and bottom panels; empty at first.
+    lblStatus = makeLabel(this, QString(), 840, 6480, 4815, 240, colours::LightGreen, verdana(8.25),
+                          Qt::AlignHCenter | Qt::AlignVCenter);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    lblStatus->raise();
+
     QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
     connect(addMenuItem(file, QStringLiteral("Find My Sabian Symbol Astrology Reading"), QStringLiteral("mnuNext")),
             &QAction::triggered, this, &frmSabianSymbolAstrologyMain::Reading_Assembly);
@@ -213,14 +222,22 @@ frmSabianSymbolAstrologyMain::frmSabianSymbolAstrologyMain(Workspace& workspace)
         const char* name;
         QKeySequence shortcut;
         void (BirthFileActions::*action)();
+        const char* explanation;  // the tooltip, shown in the menu, and the status tip
     } birthItems[] = {
-        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), &BirthFileActions::saveBirthData},
-        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &BirthFileActions::openBirthData},
-        {"&Import Birth Data...", "mnuImport", QKeySequence(), &BirthFileActions::importBirthData},
-        {"&Export Birth Data...", "mnuExport", QKeySequence(), &BirthFileActions::exportBirthData},
+        {"&Save Birth Data", "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), &BirthFileActions::saveBirthData,
+         "Keeps the name, date, time and place entered on this computer, to open again later"},
+        {"&Open Birth Data...", "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), &BirthFileActions::openBirthData,
+         "Lists the births saved on this computer; the one chosen fills in this window"},
+        {"&Import Birth Data...", "mnuImport", QKeySequence(), &BirthFileActions::importBirthData,
+         "Adds the births of an AAF file, as other astrology programs write them, to the saved births"},
+        {"&Export Birth Data...", "mnuExport", QKeySequence(), &BirthFileActions::exportBirthData,
+         "Writes every saved birth to an AAF file that other astrology programs can read"},
     };
+    file->setToolTipsVisible(true);
     for (const auto& item : birthItems) {
         QAction* action = addMenuItem(file, QString::fromLatin1(item.caption), QString::fromLatin1(item.name));
+        action->setToolTip(QString::fromLatin1(item.explanation));
+        action->setStatusTip(QString::fromLatin1(item.explanation));
         if (!item.shortcut.isEmpty()) {
             action->setShortcut(item.shortcut);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -374,6 +391,15 @@ bool frmSabianSymbolAstrologyMain::Input_Validation() {
 void frmSabianSymbolAstrologyMain::Reading_Assembly() {
     if (!Input_Validation())
         return;
+    // Coordinates an earlier pick filled in, under another place's names: keep them, or search again.
+    if (const QString question = m_birthPlace->staleCoordinatesQuestion(); !question.isEmpty()) {
+        if (workspace().services().messages.show(this, question, MessageIcon::Information, MessageButtons::YesNo)
+            != MessageAnswer::Yes) {
+            LatLong_Search();
+            return;
+        }
+        m_birthPlace->keepCoordinates();
+    }
     const EnteredValues values = enteredValues();
     if (const std::optional<ZoneOffset> zone = Zone_Calculation(cmbTimeZone->currentIndex()))
         m_zoneOffset = *zone;
@@ -482,12 +508,13 @@ ChartRequest frmSabianSymbolAstrologyMain::chartRequest() const {
 }
 
 void frmSabianSymbolAstrologyMain::LatLong_Search() {
-    // Only an exactly empty box is refused: a box holding spaces passes.
+    // Only an exactly empty box is refused: a box holding spaces passes. The atlas finds a place from its city
+    // and country alone (many countries have no states); the state is asked for only when the atlas finds
+    // nothing, for the web search.
     const struct {
         QLineEdit* box;
         const char* message;
-    } required[] = {
-        {txtMCity, "Please Enter City"}, {txtMState, "Please Enter State"}, {txtMCountry, "Please Enter Country"}};
+    } required[] = {{txtMCity, "Please Enter City"}, {txtMCountry, "Please Enter Country"}};
     for (const auto& check : required) {
         if (check.box->text().isEmpty()) {
             refuse(QString::fromLatin1(check.message), MessageIconKind::Information, check.box);
@@ -526,6 +553,10 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     }
     // No match: whatever place was picked before no longer stands for the names in the boxes.
     m_birthPlace->forget();
+    if (txtMState->text().isEmpty()) {
+        refuse(QStringLiteral("Please Enter State"), MessageIconKind::Information, txtMState);
+        return;
+    }
     // A state or country text that names nothing the atlas knows is the likelier slip (a typo, a name the atlas
     // spells otherwise), so the message names it.
     const QString why = found.UnknownQualifier.empty()
@@ -544,6 +575,20 @@ void frmSabianSymbolAstrologyMain::LatLong_Search() {
     // The user asked for the search, so a search that cannot be shown is said.
     if (!workspace().services().placeSearch.search(searchText, webAddress(WebLink::HomePage)))
         workspace().services().messages.show(this, NoBrowserMessage, MessageIcon::Information);
+}
+
+void frmSabianSymbolAstrologyMain::showStatus(const QString& text) {
+    // One line: longer texts end in an ellipsis and are whole in the tooltip.
+    const QString line = lblStatus->fontMetrics().elidedText(text, Qt::ElideRight, lblStatus->width());
+    lblStatus->setText(line);
+    lblStatus->setToolTip(line == text ? QString() : text);
+    lblStatus->setAccessibleDescription(text);
+    QAccessibleEvent changed(lblStatus, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString frmSabianSymbolAstrologyMain::statusText() const {
+    return lblStatus->accessibleDescription();
 }
 
 // Saved births: the form as a birth, and a birth into the form.
@@ -577,7 +622,7 @@ SavedBirth frmSabianSymbolAstrologyMain::enteredBirth() const {
 
 void frmSabianSymbolAstrologyMain::showBirth(const SavedBirth& birth) {
     // The place goes first, so that the date lists set below do not move the zone of the place before.
-    m_birthPlace->forget();
+    m_birthPlace->clear();
     txtName->setText(utf8(birth.Name));
     cboYear->setCurrentIndex(std::clamp(birth.Year - 1900, 0, cboYear->count() - 1));
     cboMonth->setCurrentIndex(std::clamp(birth.Month - 1, 0, 11));

@@ -13,6 +13,7 @@ class BirthPlace;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -61,6 +62,11 @@ public:
     // Fills every box as the birth was saved, the picked place included, ready for Find.
     void showBirth(const SavedBirth& birth);
 
+    // The short line under the Find button that says what the last saved-births action did (saved, imported),
+    // shown until the next one, with no click needed; screen readers hear it as it changes.
+    void showStatus(const QString& text);
+    QString statusText() const;
+
     // The birth data of the last reading (rebuilt whole by each one).
     const BirthData& birthData() const { return m_birthData; }
 
@@ -90,6 +96,7 @@ private:
     QLineEdit* txtMCity = nullptr;
     QLineEdit* txtMState = nullptr;
     QLineEdit* txtMCountry = nullptr;
+    QLabel* lblStatus = nullptr;
     QAction* mnuPrecise = nullptr;
     QAction* mnuFullChart = nullptr;
     QAction* mnuMeanNode = nullptr;

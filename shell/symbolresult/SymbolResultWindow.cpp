@@ -145,6 +145,10 @@ void SymbolResultWindow::showSymbol(SymbolNumber n, PictureIndex k, const QStrin
     m_description->setPlainText(QString::fromUtf8(entry.Interpretation.data(), qsizetype(entry.Interpretation.size())));
     m_number->setText(QString::number(n));
     m_number->adjustSize();
+    // Centred under its heading, whatever the number of digits.
+    if (const auto* heading = m_number->parentWidget()->findChild<QLabel*>(QStringLiteral("Label12"),
+                                                                           Qt::FindDirectChildrenOnly))
+        m_number->move(heading->x() + (heading->width() - m_number->width()) / 2, m_number->y());
     const QString picture = SabianPicturePath(k);
     m_picture = picture.isEmpty() ? PictureIndex(0) : k;
     m_pictureBox->setSource(picture);

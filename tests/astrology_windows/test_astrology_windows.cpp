@@ -960,9 +960,10 @@ private slots:
         QTest::newRow("all empty: city first") << QStringList{"", "", ""} << "Please Enter City"
                                                << "txtMCity"
                                                << "";
-        QTest::newRow("state empty") << QStringList{"Springfield", "", "USA"} << "Please Enter State"
-                                     << "txtMState"
-                                     << "";
+        // State is asked for only where the atlas finds nothing from City and Country (for the web search).
+        QTest::newRow("state empty, no atlas match") << QStringList{"Springfeld Xq", "", "USA"} << "Please Enter State"
+                                                     << "txtMState"
+                                                     << "";
         QTest::newRow("country empty") << QStringList{"Springfield", "Illinois", ""} << "Please Enter Country"
                                        << "txtMCountry"
                                        << "";

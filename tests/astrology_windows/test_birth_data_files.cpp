@@ -16,8 +16,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -125,6 +128,16 @@ class TestBirthDataFiles : public QObject {
         SavedBirth birth;
         birth.Name = name;
         birth.Year = year;
+        birth.City = city;
+        QVERIFY(doubles->births.save(birth, std::nullopt).Ok);
+    }
+
+    void saveOn(const std::string& name, int year, int month, int day, const std::string& city) {
+        SavedBirth birth;
+        birth.Name = name;
+        birth.Year = year;
+        birth.Month = month;
+        birth.Day = day;
         birth.City = city;
         QVERIFY(doubles->births.save(birth, std::nullopt).Ok);
     }
@@ -298,6 +311,190 @@ private slots:
         QCOMPARE(child<QLineEdit>(main, "txtName")->text(), QString());
     }
 
+    // The saved births' items explain themselves in a tooltip shown in the menu (the window has no status bar
+    // for a status tip), as the engine items do: not just the caption again.
+    void birthItemsHaveTooltipsInTheMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("Save") << "mnuSave"
+                              << "Keeps the name, date, time and place";
+        QTest::newRow("Open") << "mnuOpen"
+                              << "Lists the births saved";
+        QTest::newRow("Import") << "mnuImport"
+                                << "AAF file";
+        QTest::newRow("Export") << "mnuExport"
+                                << "AAF file";
+    }
+    void birthItemsHaveTooltipsInTheMenu() {
+        QFETCH(QString, item);
+        QFETCH(QString, says);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QAction* action = child<QAction>(main, item);
+        QVERIFY2(action->toolTip().contains(says), qPrintable(action->toolTip()));
+        QVERIFY(action->toolTip() != QString(action->text()).remove('&'));
+        QCOMPARE(action->statusTip(), action->toolTip());
+        auto* menu = child<QMenu>(main, "mnuFile");
+        QVERIFY(menu->actions().contains(action));
+        QVERIFY(menu->toolTipsVisible());
+    }
+
+    // Save says, in the window's status line (no click), that the birth was saved and how many are kept; a
+    // cancelled save says nothing.
+    void saveSaysItSavedAndHowManyAreKept_data() {
+        QTest::addColumn<int>("keptBefore");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the first") << 0 << false << MessageAnswer::Ok
+                                   << "Saved the birth data of ANN LEE. 1 birth is kept.";
+        QTest::newRow("with two kept before")
+            << 2 << false << MessageAnswer::Ok << "Saved the birth data of ANN LEE. 3 births are kept.";
+        QTest::newRow("replaced") << 0 << true << MessageAnswer::Replace
+                                  << "Saved the birth data of ANN LEE. 1 birth is kept.";
+        QTest::newRow("kept both") << 0 << true << MessageAnswer::KeepBoth
+                                   << "Saved the birth data of ANN LEE. 2 births are kept.";
+        QTest::newRow("cancelled") << 0 << true << MessageAnswer::Cancel << "";
+    }
+    void saveSaysItSavedAndHowManyAreKept() {
+        QFETCH(int, keptBefore);
+        QFETCH(bool, twice);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, status);
+        for (int i = 0; i < keptBefore; ++i)
+            save("OTHER " + std::to_string(i), 1950 + i, "Bern");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        auto* line = child<QLabel>(main, "lblStatus");
+        QCOMPARE(line->text(), QString());
+        child<QLineEdit>(main, "txtName")->setText("ANN LEE");
+        setCoordinates(main, {"1", "2", "3", "4"}, false, false);
+        if (twice) {
+            trigger(main, "mnuSave");
+            main->showStatus(QString());
+            doubles->messages.setNextAnswer(answer);
+        }
+        trigger(main, "mnuSave");
+        QCOMPARE(doubles->messages.shown.size(), twice ? 1 : 0);
+        QCOMPARE(line->text(), status);
+        QCOMPARE(main->statusText(), status);
+        QVERIFY(line->isVisible() || status.isEmpty());
+    }
+
+    // Import says in the status line how many births came in and which records were skipped, and how many are
+    // kept; the reasons of the skipped are also given in a message, an import without a fault needs no click.
+    void importSaysHowManyCameInAndWhichWereSkipped_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("messages");
+        const QByteArray good = "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        const QByteArray other = "#A93:Doe,John,m,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
+        QTest::newRow("all imported") << good + other << "2 births imported. 3 births are kept." << 0;
+        QTest::newRow("one skipped")
+            << good + "#A93:Roe,Ann,f,1.1.1950,25:00,X,Y\n" + other
+            << "2 births imported, 1 skipped: Ann Roe (the time \"25:00\" is not a time h:mm or h:mm:ss). 3 births "
+               "are kept."
+            << 1;
+        QTest::newRow("nothing readable")
+            << QByteArray("#A93:Roe,Ann,f,1.1.1950,25:00,X,Y\n")
+            << "0 births imported, 1 skipped: Ann Roe (the time \"25:00\" is not a time h:mm or h:mm:ss). 1 birth "
+               "is kept."
+            << 1;
+    }
+    void importSaysHowManyCameInAndWhichWereSkipped() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, status);
+        QFETCH(int, messages);
+        save("EARLIER", 1970, "Kandel");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("births.aaf");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        frmSabianSymbolAstrologyMain* main = openMain();
+        doubles->files.answers = {path};
+        trigger(main, "mnuImport");
+        QCOMPARE(main->statusText(), status);
+        QCOMPARE(int(doubles->messages.shown.size()), messages);
+        // The line shows it whole, or ends in an ellipsis with the whole line in its tooltip.
+        auto* line = child<QLabel>(main, "lblStatus");
+        QVERIFY(line->text() == status || (line->text().endsWith(QChar(0x2026)) && line->toolTip() == status));
+    }
+
+    // Open Birth Data: the filter finds a year or a date as well as names and places; a filter that hides every
+    // birth says so.
+    void theFilterFindsYearsAndDates_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a year") << "1960" << QStringList{"BERT"};
+        QTest::newRow("a date as the list shows it") << "20 July 1960" << QStringList{"BERT"};
+        QTest::newRow("a month") << "jul" << QStringList{"CARLA", "BERT"};
+        QTest::newRow("a date in numbers") << "1960-07-20" << QStringList{"BERT"};
+        QTest::newRow("a date with points") << "2.7.1970" << QStringList{"CARLA"};
+        QTest::newRow("a name and a year") << "anna 1950" << QStringList{"ANNA"};
+        QTest::newRow("nothing") << "xyz" << QStringList{};
+    }
+    void theFilterFindsYearsAndDates() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        saveOn("ANNA", 1950, 3, 14, "Zürich");
+        saveOn("BERT", 1960, 7, 20, "Bern");
+        saveOn("CARLA", 1970, 7, 2, "Zurich");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QStringList found;
+        QString note;
+        bool noteShown = false;
+        whenOpenDialogShows([&](frmOpenBirthData* dialog) {
+            QTest::keyClicks(child<QLineEdit>(dialog, "txtFilter"), typed);
+            for (const SavedBirth& b : dialog->shownBirths())
+                found << QString::fromStdString(b.Name);
+            auto* label = child<QLabel>(dialog, "lblNoMatch");
+            note = label->text();
+            noteShown = label->isVisible();
+        });
+        trigger(main, "mnuOpen");
+        QCOMPARE(found, shown);
+        QCOMPARE(noteShown, shown.isEmpty());
+        QCOMPARE(note, shown.isEmpty() ? "No saved birth matches '" + typed + "'." : QString());
+    }
+
+    // A click on a column's header sorts the list by it (the born column by date and time, not as text), a
+    // second click the other way round; at first the most recently saved come first.
+    void aHeaderClickSorts_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("as saved") << 0 << 0 << QStringList{"DORA", "BERT", "ANNA", "CARLA"};
+        QTest::newRow("Name") << 0 << 1 << QStringList{"ANNA", "BERT", "CARLA", "DORA"};
+        QTest::newRow("Name, twice") << 0 << 2 << QStringList{"DORA", "CARLA", "BERT", "ANNA"};
+        // 9 May 1975 sorts before 10 February 1980 by date, after it as text.
+        QTest::newRow("Born") << 1 << 1 << QStringList{"CARLA", "DORA", "BERT", "ANNA"};
+        QTest::newRow("Place") << 2 << 1 << QStringList{"BERT", "DORA", "ANNA", "CARLA"};
+    }
+    void aHeaderClickSorts() {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, order);
+        saveOn("CARLA", 1975, 5, 9, "Zürich");
+        saveOn("ANNA", 1990, 1, 1, "Oslo");
+        saveOn("BERT", 1980, 2, 10, "Aarau");
+        saveOn("DORA", 1980, 2, 10, "Bern");
+        frmSabianSymbolAstrologyMain* main = openMain();
+        QStringList found;
+        whenOpenDialogShows([&](frmOpenBirthData* dialog) {
+            auto* list = child<QTreeView>(dialog, "lstPeople");
+            QHeaderView* header = list->header();
+            for (int i = 0; i < clicks; ++i)
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+            // The order holds through filtering.
+            QTest::keyClicks(child<QLineEdit>(dialog, "txtFilter"), "a");
+            for (const SavedBirth& b : dialog->shownBirths())
+                found << QString::fromStdString(b.Name);
+        });
+        trigger(main, "mnuOpen");
+        QCOMPARE(found, order);
+    }
+
     void exportedFileImportsTheSameBirths() {
         QTemporaryDir folder;
         const QString file = folder.filePath("births.aaf");
@@ -324,8 +521,10 @@ private slots:
         const SavedBirth saved = doubles->births.births.front();
         doubles->births.births.clear();
         doubles->files.answers = {file};
+        doubles->messages.shown.clear();
         trigger(main, "mnuImport");
-        QCOMPARE(doubles->messages.lastText(), "1 birth was imported from " + file + ".");
+        QVERIFY(doubles->messages.shown.isEmpty());
+        QCOMPARE(main->statusText(), "1 birth imported. 1 birth is kept.");
         QCOMPARE(doubles->births.births.size(), std::size_t(1));
         SavedBirth imported = doubles->births.births.back();
         imported.Id = saved.Id;

@@ -7,6 +7,7 @@
 #include "astrology/windows/frmPlaceChooser.h"
 #include "astrology/windows/frmSabianSymbolAstrologyDisplay.h"
 #include "astrology/windows/frmSabianSymbolAstrologyMain.h"
+#include "atlas/PlaceAtlas.h"
 #include "shell/chrome/MdiWorkspace.h"
 #include "shell/chrome/ProgramLook.h"
 #include "tests/astrology_windows/AstrologyWindowsTest.h"
@@ -150,7 +151,8 @@ private slots:
         frmSabianSymbolAstrologyMain* main = openMain();
         setPlace(main, "Springfield", " ", "United States");
         const QStringList before = coordinates(main);
-        QString secondRow, secondRegion, caption;
+        QString secondRegion, caption;
+        QStringList spoken;
         int rows = 0;
         bool listHadFocus = false;
         whenChooserOpens([&](frmPlaceChooser* chooser) {
@@ -158,8 +160,9 @@ private slots:
             rows = list->topLevelItemCount();
             caption = child<QLabel>(chooser, "lblChoose")->text();
             if (rows > 1) {
-                secondRow = list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString();
                 secondRegion = list->topLevelItem(1)->text(1);
+                for (int column = 0; column < list->columnCount(); ++column)
+                    spoken << list->topLevelItem(1)->data(column, Qt::AccessibleTextRole).toString();
             }
             listHadFocus = chooser->focusWidget() == list;
             for (const int key : keys)
@@ -172,13 +175,16 @@ private slots:
         QVERIFY(listHadFocus);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(caption, QString("%1 places match 'Springfield'. Choose the place of birth:").arg(rows));
-        // The row is spoken as one sentence: place, region, country, population, coordinates, and the zone as
-        // the zone list names it with the clock's offset on the date entered (1 January 1900 here).
-        QVERIFY2(secondRow.startsWith("Springfield, " + secondRegion + ", United States, population "),
-                 qPrintable(secondRow));
-        QVERIFY2(secondRow.contains(QRegularExpression(
-                     "\\d+° \\d\\d′ N, \\d+° \\d\\d′ W, [A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
-                 qPrintable(secondRow));
+        // Each cell is spoken as its own text (the screen reader names the column): place, region, country,
+        // population, coordinates, and the zone as the zone list names it with the clock's offset on the date
+        // entered (1 January 1900 here).
+        QCOMPARE(spoken.size(), 7);
+        QCOMPARE(spoken.mid(0, 3), (QStringList{"Springfield", secondRegion, "United States"}));
+        QVERIFY2(spoken[3].contains(QRegularExpression("^population [0-9,]+$")), qPrintable(spoken[3]));
+        QVERIFY2(spoken[4].contains(QRegularExpression("^\\d+° \\d\\d′ N$")), qPrintable(spoken[4]));
+        QVERIFY2(spoken[5].contains(QRegularExpression("^\\d+° \\d\\d′ W$")), qPrintable(spoken[5]));
+        QVERIFY2(spoken[6].contains(QRegularExpression("^[A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),
+                 qPrintable(spoken[6]));
         if (picked) {
             QCOMPARE(child<QLineEdit>(main, "txtMState")->text(), secondRegion);
             QCOMPARE(coordinates(main)[4], "W");
@@ -192,11 +198,14 @@ private slots:
     }
 
     // A click on a column's header sorts the rows by it (numbers as numbers); the row picked afterwards is still
-    // the place it shows. At first the rows stand most populous first.
+    // the place it shows. At first the rows stand in the order `sabian places` lists the same places (the atlas
+    // searched with one query, as the command line does), so that --place-index N is the chooser's row N; no
+    // column is marked as sorted then.
     void chooserSortsByTheClickedColumn() {
         frmPlaceChooser* seen = nullptr;
         QList<qlonglong> populations, afterClick;
-        QStringList regions;
+        QStringList regions, firstRows;
+        int indicator = 0;
         QString pickedRegion;
         frmSabianSymbolAstrologyMain* main = openMain();
         setPlace(main, "Springfield", " ", "United States");
@@ -210,7 +219,11 @@ private slots:
                 return values;
             };
             populations = numbers();
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                firstRows << list->topLevelItem(row)->text(frmPlaceChooser::PlaceColumn) + " / "
+                                 + list->topLevelItem(row)->text(frmPlaceChooser::RegionColumn);
             QHeaderView* header = list->header();
+            indicator = header->sortIndicatorSection();
             auto clickHeader = [header](int column) {
                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                                   QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
@@ -227,8 +240,16 @@ private slots:
         });
         child<QPushButton>(main, "cmdBrowser")->click();
         QVERIFY(seen);
-        QVERIFY2(populations.size() > 2 && populations.first() > populations.last(), "most populous first");
-        QVERIFY(std::is_sorted(populations.rbegin(), populations.rend()));
+        QStringList listed;
+        for (const AtlasPlace& place : builtInAtlas().search("Springfield, United States").Places) {
+            const QString name = place.MatchedName.empty()
+                                     ? utf8(place.Name)
+                                     : QString("%1 (also called %2)").arg(utf8(place.Name), utf8(place.MatchedName));
+            listed << name + " / " + utf8(place.Region);
+        }
+        QVERIFY(populations.size() > 2);
+        QCOMPARE(firstRows, listed);
+        QVERIFY(indicator < 0 || indicator >= frmPlaceChooser::ColumnCount);
         QVERIFY(std::is_sorted(afterClick.begin(), afterClick.end()));
         QVERIFY(afterClick != populations);
         QStringList sortedRegions = regions;
@@ -554,6 +575,156 @@ private slots:
         child<QPushButton>(main, "cmdRashi")->click();
         const QString july = loadedDisplay()->panel(ReadingBody::Sun, PanelKind::Karmic)->toolTip();
         QVERIFY2(july.endsWith(QStringLiteral(" local time")), qPrintable(july));
+    }
+    // The atlas finds a place from City and Country alone: State is asked for only where the atlas finds nothing
+    // (the web search needs it). City and Country are always needed.
+    void stateIsAskedForOnlyForTheWebSearch_data() {
+        QTest::addColumn<QStringList>("place");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("latitude");
+        QTest::newRow("Pokhara, Nepal, a country without states") << QStringList{"Pokhara", "", "Nepal"} << ""
+                                                                  << ""
+                                                                  << "28";
+        QTest::newRow("Madrid, Spain") << QStringList{"Madrid", "", "Spain"} << ""
+                                       << ""
+                                       << "40";
+        QTest::newRow("no match: State for the web search")
+            << QStringList{"Qwxzvy", "", "Nepal"} << "Please Enter State"
+            << "txtMState"
+            << "";
+        QTest::newRow("no City") << QStringList{"", "", "Nepal"} << "Please Enter City"
+                                 << "txtMCity"
+                                 << "";
+        QTest::newRow("no Country") << QStringList{"Pokhara", "", ""} << "Please Enter Country"
+                                    << "txtMCountry"
+                                    << "";
+    }
+    void stateIsAskedForOnlyForTheWebSearch() {
+        QFETCH(QStringList, place);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QFETCH(QString, latitude);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        setMoment(main, 1990, 1, 15, 12, 0);
+        setPlace(main, place[0], place[1], place[2]);
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(doubles->placeSearch.searches.isEmpty());
+        if (message.isEmpty()) {
+            QVERIFY(main->birthPlace().isFollowing());
+            QCOMPARE(child<QLineEdit>(main, "txtLatD")->text(), latitude);
+            for (const ScriptedMessageBoxes::Shown& shown : doubles->messages.shown)
+                QVERIFY2(!shown.text.startsWith("Please Enter"), qPrintable(shown.text));
+        } else {
+            QCOMPARE(doubles->messages.shown.size(), 1);
+            QCOMPARE(doubles->messages.lastText(), message);
+            QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(main, focus));
+        }
+    }
+
+    // Coordinates a pick filled in stay in the boxes when the link to the place ends; a reading asked for under
+    // another place's names then asks whether to keep them (Yes: the reading goes on with them) or to search
+    // again (No: the search runs for the names shown, and no reading is made). Coordinates the user typed, or
+    // the names typed back as picked, ask nothing. The tick says the place no longer sets it.
+    void readingUnderAnotherPlaceAsksAboutTheCoordinates_data() {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("chooser cancelled, kept") << "Esc" << true << true;
+        QTest::newRow("chooser cancelled, search again") << "Esc" << true << false;
+        QTest::newRow("no match, No to the web search, kept") << "no match" << true << true;
+        QTest::newRow("City edited by keyboard, search again") << "typed city" << true << false;
+        QTest::newRow("new coordinates typed") << "coordinates" << false << true;
+        QTest::newRow("names typed back as picked") << "typed back" << false << true;
+    }
+    void readingUnderAnotherPlaceAsksAboutTheCoordinates() {
+        QFETCH(QString, act);
+        QFETCH(bool, asked);
+        QFETCH(bool, keep);
+        frmSabianSymbolAstrologyMain* main = openMain();
+        child<QLineEdit>(main, "txtName")->setText("SMITH");
+        setMoment(main, 1990, 1, 15, 12, 0);
+        setPlace(main, "Pokhara", " ", "Nepal");
+        child<QPushButton>(main, "cmdBrowser")->click();
+        QVERIFY(main->birthPlace().isFollowing());  // (with the message about Nepal's UTC+5:45)
+        QCOMPARE(coordinates(main), (QStringList{"83", "58", "28", "16", "E", "N"}));  // GeoNames: 28.267 N, 83.969 E
+        const QString pokharaRegion = child<QLineEdit>(main, "txtMState")->text();
+
+        auto* city = child<QLineEdit>(main, "txtMCity");
+        if (act == "Esc") {
+            setPlace(main, "Springfield", " ", "USA");
+            whenChooserOpens([](frmPlaceChooser* chooser) { QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape); });
+            child<QPushButton>(main, "cmdBrowser")->click();
+        } else if (act == "no match") {
+            setPlace(main, "Qwxzvy", " ", "USA");
+            doubles->messages.setNextAnswer(MessageAnswer::No);
+            child<QPushButton>(main, "cmdBrowser")->click();
+        } else {
+            city->setFocus();
+            city->selectAll();
+            QTest::keyClicks(city, act == "typed back" ? "Pokhara" : "Springfield");
+            if (act == "typed city") {
+                child<QLineEdit>(main, "txtMState")->setText(" ");
+                child<QLineEdit>(main, "txtMCountry")->setText("USA");
+            }
+            if (act == "coordinates") {
+                child<QLineEdit>(main, "txtLonD")->setText("89");
+                child<QLineEdit>(main, "txtLatD")->setText("39");
+                child<QRadioButton>(main, "optLong1")->setChecked(true);
+            }
+        }
+        QVERIFY(!main->birthPlace().place());
+        // The link has ended: the zone list says nothing more, the tick says the place no longer sets it.
+        QVERIFY(child<QComboBox>(main, "cmbTimeZone")->toolTip().isEmpty());
+        const QString tickNote =
+            "No longer set by Pokhara's clock: tick it yourself if summer time was kept at the "
+            "birth.";
+        QCOMPARE(child<QCheckBox>(main, "chkDST")->toolTip(), tickNote);
+        QCOMPARE(child<QCheckBox>(main, "chkDST")->accessibleDescription(), tickNote);
+        doubles->messages.shown.clear();
+
+        QStringList shownNames;
+        for (const char* box : {"txtMCity", "txtMState", "txtMCountry"})
+            if (const QString name = child<QLineEdit>(main, box)->text().trimmed(); !name.isEmpty())
+                shownNames << name;
+        const QString names = shownNames.join(", ");
+        doubles->messages.setNextAnswer(keep ? MessageAnswer::Yes : MessageAnswer::No);
+        bool searchedAgain = false;
+        if (asked && !keep)
+            whenChooserOpens([&](frmPlaceChooser* chooser) {
+                searchedAgain = true;
+                QTest::keyClick(chooser->focusWidget(), Qt::Key_Return);
+            });
+        child<QPushButton>(main, "cmdRashi")->click();
+        if (!asked) {
+            QVERIFY2(doubles->messages.shown.isEmpty(), qPrintable(doubles->messages.lastText()));
+            QVERIFY(loadedDisplay());
+            return;
+        }
+        QVERIFY(!doubles->messages.shown.isEmpty());
+        QCOMPARE(doubles->messages.shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(doubles->messages.shown[0].text,
+                 QString("The latitude and longitude shown are those of Pokhara, %1, Nepal, filled in by an earlier "
+                         "search, but the place now reads %2. Keep these coordinates for this reading? Choose No to "
+                         "search for %2 again.")
+                     .arg(pokharaRegion, names));
+        if (keep) {
+            QVERIFY(loadedDisplay());
+            QCOMPARE(int(main->birthData().LonDeg), 83);
+            QVERIFY(main->birthData().IsEast);
+            // Asked once: Back and Find again go straight to the reading.
+            child<QPushButton>(loadedDisplay(), "cmdOK")->click();
+            flushDeletes();
+            doubles->messages.shown.clear();
+            child<QPushButton>(main, "cmdRashi")->click();
+            QVERIFY(doubles->messages.shown.isEmpty());
+            QVERIFY(loadedDisplay());
+        } else {
+            QVERIFY(!loadedDisplay());
+            QVERIFY(searchedAgain);
+            QCOMPARE(coordinates(main)[4], "W");
+            QVERIFY(main->birthPlace().isFollowing());
+        }
     }
 };
 

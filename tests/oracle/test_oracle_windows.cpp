@@ -224,6 +224,31 @@ private slots:
         }
     }
 
+    // The symbol's number stands centred under the heading "Number", in both kinds of result and for one to
+    // three digits.
+    void numberIsCentredUnderItsHeading_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("oracle, one digit") << int(ResultKind::Oracle) << 7;
+        QTest::newRow("oracle, three digits") << int(ResultKind::Oracle) << 360;
+        QTest::newRow("numerology, two digits") << int(ResultKind::Numerology) << 42;
+        QTest::newRow("numerology, three digits") << int(ResultKind::Numerology) << 117;
+    }
+    void numberIsCentredUnderItsHeading() {
+        QFETCH(int, kind);
+        QFETCH(int, number);
+        SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind(kind)), number, 1);
+        auto* heading = window->findChild<QLabel*>(QStringLiteral("Label12"));
+        auto* shown = window->findChild<QLabel*>(QStringLiteral("lblNumber"));
+        QVERIFY(heading && shown);
+        QCOMPARE(shown->text(), QString::number(number));
+        const int headingCentre = heading->x() * 2 + heading->width();
+        const int numberCentre = shown->x() * 2 + shown->width();
+        QVERIFY2(std::abs(headingCentre - numberCentre) <= 2,
+                 qPrintable(
+                     QString("heading centre %1, number centre %2").arg(headingCentre / 2.0).arg(numberCentre / 2.0)));
+    }
+
     void emptyInterpretationLeavesOnlyTheBoxEmpty() {
         SymbolResultWindow* window = ShowSymbolReading(workspace(), resultStyle(ResultKind::Oracle), 57, 2);
         QVERIFY(CatalogueEntry(57).Interpretation.empty());

@@ -168,6 +168,35 @@ private slots:
         QVERIFY2(plain.contains("Sabian Symbols for Imum Coeli"), qPrintable(plain.right(600)));
     }
 
+    // Each body's heading is in the PDF once, on its own page: no page holds a clipped copy of the next page's
+    // first heading at its foot, which search, copying and screen readers would meet twice.
+    void everyHeadingIsInThePdfOnce_data() {
+        QTest::addColumn<bool>("fullChart");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<int>("headings");
+        QTest::newRow("seven bodies, A4") << false << int(QPageSize::A4) << 7;
+        QTest::newRow("full chart, A4") << true << int(QPageSize::A4) << 15;
+        QTest::newRow("full chart, Letter") << true << int(QPageSize::Letter) << 15;
+    }
+    void everyHeadingIsInThePdfOnce() {
+        QFETCH(bool, fullChart);
+        QFETCH(int, pageSize);
+        QFETCH(int, headings);
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        AstrologyRecord record = knownBirth();
+        ChartRequest chart;
+        chart.FullChart = fullChart;
+        record.Reading = Assemble_Reading(record.Birth, record.Zone, PositionEngine::MeanOrbit, chart);
+        const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
+        const QString path = folder->filePath(QStringLiteral("reading.pdf"));
+        QCOMPARE(saveReadingPdf(document, path, QPageSize::PageSizeId(pageSize)), QString());
+        const QString text = pdfText(path);
+        QCOMPARE(int(text.count(QStringLiteral("Sabian Symbols for "))), headings);
+        for (const DocumentSection& section : document.Sections)
+            QCOMPARE(int(text.count(utf8(section.Heading))), 1);
+    }
+
     // A full chart's spans go into the copy, the text file and the PDF, each under its body's heading, as the
     // tooltips say them: a birth at New York at 01:10 on 28 October 1990 (EDT, the first showing of the hour
     // the clocks repeated), whose Moon's span runs past 06:00 UT, when the clocks went back to EST.
