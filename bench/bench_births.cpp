@@ -106,7 +106,7 @@ void AafImport(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i)
         births.push_back(someone(i));
     std::ostringstream file;
-    Export_Aaf(file, births, history);
+    exportAaf(file, births, history);
     const std::string text = file.str();
     QTemporaryDir folder;
     SqlBirthStore store(folder.filePath("births.sqlite"));
@@ -114,7 +114,7 @@ void AafImport(benchmark::State& state) {
     store.list(none);  // the file made and opened before the timing
     for (auto _ : state) {
         std::istringstream in(text);
-        const AafImportSummary summary = Import_Aaf(in, store, history, {});
+        const AafImportSummary summary = importAaf(in, store, history, {});
         if (summary.Imported != std::size_t(state.range(0)))
             state.SkipWithError(summary.Problems.count() ? summary.Problems.kept().front().Reason.c_str()
                                                          : summary.Outcome.Message.c_str());

@@ -29,8 +29,8 @@ std::array<SymbolNumber, 21> fullReading(const EnteredValues& values, int hour, 
     if (Input_Validation(values))
         return numbers;
     const ZoneOffset zone = Zone_Calculation(zoneRow).value_or(ZoneOffset{});
-    const BirthData birth = Capture_Birth_Data(values, hour, minute, zone, false, false, dst);
-    const AstrologyReading reading = Assemble_Reading(birth, zone, engine);
+    const BirthData birth = captureBirthData(values, hour, minute, zone, false, false, dst);
+    const AstrologyReading reading = assembleReading(birth, zone, engine);
     std::size_t i = 0;
     for (const BodyReading& body : reading.Bodies) {
         numbers[i++] = body.Symbols.Karmic;
@@ -77,13 +77,13 @@ void FullChartReading(benchmark::State& state) {
     double latitude = 52.52, longitude = 13.40;
     for (auto _ : state) {
         benchmark::DoNotOptimize(latitude);
-        const double jd = Julian_Day(universal);
-        const PrecisePositions seven = Precise_Positions(universal);
-        const BodyPosition uranus = Outer_Planet_Position(OuterBody::Uranus, jd);
-        const BodyPosition neptune = Outer_Planet_Position(OuterBody::Neptune, jd);
-        const BodyPosition pluto = Outer_Planet_Position(OuterBody::Pluto, jd);
-        const BodyPosition node = Lunar_Node_Position(NodeKind::True, jd);
-        const ChartAngles angles = Chart_Angles(jd, latitude, longitude);
+        const double jd = julianDayOf(universal);
+        const PrecisePositions seven = precisePositionsAt(universal);
+        const BodyPosition uranus = outerPlanetPosition(OuterBody::Uranus, jd);
+        const BodyPosition neptune = outerPlanetPosition(OuterBody::Neptune, jd);
+        const BodyPosition pluto = outerPlanetPosition(OuterBody::Pluto, jd);
+        const BodyPosition node = lunarNodePosition(NodeKind::True, jd);
+        const ChartAngles angles = chartAngles(jd, latitude, longitude);
         benchmark::DoNotOptimize(seven);
         benchmark::DoNotOptimize(uranus);
         benchmark::DoNotOptimize(neptune);
@@ -97,12 +97,12 @@ BENCHMARK(FullChartReading)->Unit(benchmark::kMicrosecond);
 // The twelve cusps of one house system (the argument: HouseSystem's order, Placidus first) from the sidereal
 // time, latitude and obliquity, at a moment and place of mid latitude (Berlin, 1985).
 void HouseCuspsOfSystem(benchmark::State& state) {
-    const ChartSky sky = Chart_Sky(Julian_Day({1985, 6, 7, 14, 0}), 13.40);
+    const ChartSky sky = chartSky(julianDayOf({1985, 6, 7, 14, 0}), 13.40);
     const auto system = HouseSystem(state.range(0));
     double latitude = 52.52;
     for (auto _ : state) {
         benchmark::DoNotOptimize(latitude);
-        const HouseCusps cusps = House_Cusps(system, sky.Armc, latitude, sky.TrueObliquity);
+        const HouseCusps cusps = houseCusps(system, sky.Armc, latitude, sky.TrueObliquity);
         benchmark::DoNotOptimize(cusps);
     }
 }
@@ -123,7 +123,7 @@ void BirthplaceClockLookup(benchmark::State& state) {
     const Case& c = cases[state.range(0)];
     const BuiltInClockHistory history;
     for (auto _ : state) {
-        const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, c.zone, c.longitude, c.local);
+        const std::optional<BirthplaceClock> clock = birthplaceClock(history, c.zone, c.longitude, c.local);
         benchmark::DoNotOptimize(clock);
     }
 }

@@ -12,9 +12,9 @@ namespace {
 AstrologyRecord sampleRecord() {
     const EnteredValues values{"Ada Quill", "0", "8", "51", "31", 11, 10, 1985};
     const ZoneOffset zone = *Zone_Calculation(DefaultZoneRow);
-    const BirthData birth = Capture_Birth_Data(values, 13, 0, zone, false, false, false);
+    const BirthData birth = captureBirthData(values, 13, 0, zone, false, false, false);
     return {birth, "London, England, United Kingdom", std::string(TimeZoneTable[DefaultZoneRow].ListText), zone,
-            Assemble_Reading(birth, zone)};
+            assembleReading(birth, zone)};
 }
 
 void PdfReading(benchmark::State& state) {

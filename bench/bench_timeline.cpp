@@ -8,8 +8,8 @@ namespace {
 
 TimelineRequest requestOf(int firstYear, int lastYear) {
     TimelineRequest request;
-    request.FromJulianDayUT = Julian_Day_UT({firstYear, 1, 1, 0, 0, 0});
-    request.ToJulianDayUT = Julian_Day_UT({lastYear + 1, 1, 1, 0, 0, 0});
+    request.FromJulianDayUT = julianDayOfUT({firstYear, 1, 1, 0, 0, 0});
+    request.ToJulianDayUT = julianDayOfUT({lastYear + 1, 1, 1, 0, 0, 0});
     return request;
 }
 
@@ -19,7 +19,7 @@ void Lunations200Years(benchmark::State& state) {
     request.Kinds[std::size_t(EventKind::NewMoon)] = true;
     request.Kinds[std::size_t(EventKind::FullMoon)] = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Timeline_Events(request));
+        benchmark::DoNotOptimize(timelineEvents(request));
 }
 BENCHMARK(Lunations200Years)->Unit(benchmark::kMillisecond)->Repetitions(5)->MinTime(0.5);
 
@@ -29,9 +29,9 @@ BENCHMARK(Lunations200Years)->Unit(benchmark::kMillisecond)->Repetitions(5)->Min
 void YearOfEveryKind(benchmark::State& state) {
     TimelineRequest request = requestOf(2026, 2026);
     request.Kinds.fill(true);
-    request.Birth = Birth_Points(Julian_Day_UT({1990, 1, 1, 12, 0, 0}), 51.5, 0.0, NodeKind::True);
+    request.Birth = birthPoints(julianDayOfUT({1990, 1, 1, 12, 0, 0}), 51.5, 0.0, NodeKind::True);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Timeline_Events(request));
+        benchmark::DoNotOptimize(timelineEvents(request));
 }
 BENCHMARK(YearOfEveryKind)->Unit(benchmark::kMillisecond)->Repetitions(10)->MinTime(0.5);
 

@@ -20,7 +20,7 @@ WheelChart fullChart() {
     WheelChart chart;
     for (const auto& [glyph, longitude] : bodies)
         chart.Points.push_back({glyph, glyph, longitude, int(std::floor(longitude)) + 1});
-    const HouseCusps houses = House_Cusps(HouseSystem::Placidus, 40.0, 51.5, 23.44);
+    const HouseCusps houses = houseCusps(HouseSystem::Placidus, 40.0, 51.5, 23.44);
     chart.Ascendant = WheelPoint{"Ascendant", "AC", houses.Cusps[0], int(houses.Cusps[0]) + 1};
     chart.Midheaven = WheelPoint{"Midheaven", "MC", houses.Cusps[9], int(houses.Cusps[9]) + 1};
     chart.Cusps = houses.Cusps;

@@ -170,7 +170,7 @@ std::optional<int> summerTime(const std::string& text) {
 }
 
 std::string offsetText(int seconds) {
-    return Utc_Offset_Text(seconds);
+    return utcOffsetText(seconds);
 }
 
 // The second comma-separated field of a zone row's list text: "Central European Time,CET,+1.0" gives CET.
@@ -201,15 +201,15 @@ std::optional<std::pair<int, bool>> rowFor(int standardSeconds, int summerSecond
             && rowOffsetSeconds(int(r)) == standardSeconds)
             return std::pair{int(r), summerSeconds != 0};
     const ClockPeriod period{0, standardSeconds + summerSeconds, standardSeconds, summerSeconds != 0, abbreviation};
-    const ZoneSetting setting = Zone_Setting(period);
+    const ZoneSetting setting = zoneSetting(period);
     if (!setting.IsExact)
         return std::nullopt;
     return std::pair{setting.Row, setting.IsDST};
 }
 
 void setCoordinates(SavedBirth& birth, double latitude, double longitude) {
-    const DegreesMinutes lat = To_Degrees_Minutes(latitude, 89);
-    const DegreesMinutes lon = To_Degrees_Minutes(longitude, 179);
+    const DegreesMinutes lat = toDegreesMinutes(latitude, 89);
+    const DegreesMinutes lon = toDegreesMinutes(longitude, 179);
     birth.LatDeg = lat.Degrees;
     birth.LatMin = lat.Minutes;
     birth.IsSouth = lat.Negative;
@@ -221,8 +221,8 @@ void setCoordinates(SavedBirth& birth, double latitude, double longitude) {
 // Links the birth to the atlas place `place` as if picked: boxes from the atlas, zone row and tick following
 // its clock at the birth's local time. False when the clock history does not know its zone.
 bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& history) {
-    const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, place.Zone, place.Longitude,
-                                                                  Saved_Birth_Local_Time(birth));
+    const std::optional<BirthplaceClock> clock = birthplaceClock(history, place.Zone, place.Longitude,
+                                                                  savedBirthLocalTime(birth));
     if (!clock)
         return false;
     birth.Place = savedPlaceOf(place);
@@ -231,7 +231,7 @@ bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& h
     birth.State = place.Region;
     birth.Country = place.Country;
     setCoordinates(birth, place.Latitude, place.Longitude);
-    const ZoneSetting setting = Zone_Setting(Clock_Used(clock->Clock));
+    const ZoneSetting setting = zoneSetting(clockUsed(clock->Clock));
     birth.ZoneRow = setting.Row;
     birth.IsDST = setting.IsDST;
     return true;
@@ -262,7 +262,7 @@ std::string field(const std::string& text) {
 
 }  // namespace
 
-std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHistory& history,
+std::optional<SavedBirth> birthFromAaf(const AafRecord& record, const ClockHistory& history,
                                          const AtlasSource& atlasSource, std::string& reason) {
     if (!record.Unreadable.empty()) {
         reason = record.Unreadable;
@@ -311,7 +311,7 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
         birth.Second = readable->Second;
         const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
         const std::vector<AtlasPlace> places =
-            atlas ? atlas->search(birth.City, "", Aaf_Country_As_Iso(birth.Country), 1).Places
+            atlas ? atlas->search(birth.City, "", aafCountryAsIso(birth.Country), 1).Places
                   : std::vector<AtlasPlace>{};
         if (places.empty()) {
             reason = "no coordinates and time zone (#B93), and the atlas does not know the place \"" + birth.City
@@ -400,15 +400,15 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
     if (atlas) {
         const double lat = *latitude / 3600.0, lon = *longitude / 3600.0;
-        for (const AtlasPlace& place : atlas->search(birth.City, "", Aaf_Country_As_Iso(birth.Country), 20).Places) {
+        for (const AtlasPlace& place : atlas->search(birth.City, "", aafCountryAsIso(birth.Country), 20).Places) {
             if (std::abs(place.Latitude - lat) > PlaceToleranceDegrees
                 || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)
                 continue;
-            const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, place.Zone, place.Longitude,
-                                                                          Saved_Birth_Local_Time(birth));
+            const std::optional<BirthplaceClock> clock = birthplaceClock(history, place.Zone, place.Longitude,
+                                                                          savedBirthLocalTime(birth));
             // To the minute: a file may give the offset without its seconds.
             if (!clock
-                || std::lround(Clock_Used(clock->Clock).UtcOffsetSeconds / 60.0) != std::lround(clockSeconds / 60.0))
+                || std::lround(clockUsed(clock->Clock).UtcOffsetSeconds / 60.0) != std::lround(clockSeconds / 60.0))
                 continue;
             SavedBirth linked = birth;
             linkPlace(linked, place, history);
@@ -422,7 +422,7 @@ std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHis
     return std::nullopt;
 }
 
-std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history) {
+std::string aafRecordText(const SavedBirth& birth, const ClockHistory& history) {
     // The name as the file it came from split it, while it is still that name; else its last word is the last
     // name and the words before it the first name.
     const std::string name = field(birth.Name);
@@ -457,8 +457,8 @@ std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history
                        + std::to_string(birth.Month) + "." + std::to_string(birth.Year) + "," + time + ","
                        + field(birth.City) + "," + field(countryCode) + "\n";
 
-    const SavedBirthClock clock = Saved_Birth_Clock(moment, history);
-    const CivilDateTime universal = Saved_Birth_Universal_Time(moment, history);
+    const SavedBirthClock clock = savedBirthClock(moment, history);
+    const CivilDateTime universal = savedBirthUniversalTime(moment, history);
     const double julianDay = double(SecondsSince1970(universal)) / SecondsPerDay + JulianDayOf1970;
     const int standard = clock.StandardOffsetSeconds;
     // The zone to the second where it has seconds (a local mean time): "0e21:48".
@@ -503,7 +503,7 @@ std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history
     return text;
 }
 
-std::optional<std::string> Aaf_Export_Problem(const SavedBirth& b) {
+std::optional<std::string> aafExportProblem(const SavedBirth& b) {
     if (b.Year < 1900 || b.Year > 2050 || !isRealDate(b.Year, b.Month, b.Day))
         return "the date " + std::to_string(b.Day) + "." + std::to_string(b.Month) + "." + std::to_string(b.Year)
                + " is not a date from 1900 to 2050";
@@ -521,12 +521,12 @@ std::optional<std::string> Aaf_Export_Problem(const SavedBirth& b) {
     return std::nullopt;
 }
 
-std::vector<SavedBirth> Aaf_Exportable_Births(const std::vector<SavedBirth>& births,
+std::vector<SavedBirth> aafExportableBirths(const std::vector<SavedBirth>& births,
                                               std::vector<std::string>& leftOut) {
     std::vector<SavedBirth> kept;
     kept.reserve(births.size());
     for (const SavedBirth& birth : births) {
-        if (const std::optional<std::string> problem = Aaf_Export_Problem(birth))
+        if (const std::optional<std::string> problem = aafExportProblem(birth))
             leftOut.push_back(birth.Name + ": " + *problem);
         else
             kept.push_back(birth);

@@ -18,19 +18,19 @@ class PlaceAtlas;
 // the atlas place it names. `atlas` is asked for the atlas only when a record needs it (it may give null: no
 // atlas, and such records are refused).
 using AtlasSource = std::function<const PlaceAtlas*()>;
-std::optional<SavedBirth> Birth_From_Aaf(const AafRecord& record, const ClockHistory& history, const AtlasSource& atlas,
+std::optional<SavedBirth> birthFromAaf(const AafRecord& record, const ClockHistory& history, const AtlasSource& atlas,
                                          std::string& reason);
 
 // The AAF record of a saved birth ("#A93:", "#B93:" and "#ZNAM:" lines, each ended by a line break), whose
 // Julian day is the universal time its reading uses.
-std::string Aaf_Record_Text(const SavedBirth& birth, const ClockHistory& history);
+std::string aafRecordText(const SavedBirth& birth, const ClockHistory& history);
 
 // Why the saved birth cannot be written as a record (a hand-edited database: the date 99.13.1970, the latitude
 // 500n99), or nullopt when it can.
-std::optional<std::string> Aaf_Export_Problem(const SavedBirth& birth);
+std::optional<std::string> aafExportProblem(const SavedBirth& birth);
 
 // The births that can be written, in their order; each one left out goes to `leftOut` as "NAME: why".
-std::vector<SavedBirth> Aaf_Exportable_Births(const std::vector<SavedBirth>& births, std::vector<std::string>& leftOut);
+std::vector<SavedBirth> aafExportableBirths(const std::vector<SavedBirth>& births, std::vector<std::string>& leftOut);
 
 // The first line of an exported file: a comment naming the program.
 inline constexpr const char* AafFileHeader = "#: Births exported by Quillon Sabian Symbols\n";

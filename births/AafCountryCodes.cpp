@@ -52,7 +52,7 @@ static_assert(std::is_sorted(std::begin(VehicleCodes), std::end(VehicleCodes),
 
 }  // namespace
 
-std::string Aaf_Country_As_Iso(std::string_view code) {
+std::string aafCountryAsIso(std::string_view code) {
     std::string upper(code);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });

@@ -7,4 +7,4 @@
 
 // The ISO 3166-1 alpha-2 code for a vehicle code that differs from it ("D" gives "DE", "RA" gives "AR"), letter
 // case aside; any other text (an ISO code, a country's name, a code the table lacks) as it is.
-std::string Aaf_Country_As_Iso(std::string_view code);
+std::string aafCountryAsIso(std::string_view code);

@@ -18,7 +18,7 @@ MomentAndPlace momentAndPlace(const SavedBirth& b, const ClockHistory& history) 
             b.Hour,
             b.Minute,
             b.Second,
-            SecondsSince1970(Saved_Birth_Universal_Time(b, history)),
+            SecondsSince1970(savedBirthUniversalTime(b, history)),
             b.LatDeg,
             b.LatMin,
             b.IsSouth,
@@ -105,7 +105,7 @@ std::string clockNotesText(const AafImportSummary& summary, std::size_t maxReaso
 
 }  // namespace
 
-AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHistory& history,
+AafImportSummary importAaf(std::istream& in, BirthStore& store, const ClockHistory& history,
                             const AtlasSource& atlas) {
     AafImportSummary summary;
     AafReader reader(in, summary.Problems);
@@ -114,10 +114,10 @@ AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHist
     std::vector<SavedBirth> births;
     while (std::optional<AafRecord> record = reader.next()) {
         std::string reason;
-        if (std::optional<SavedBirth> birth = Birth_From_Aaf(*record, history, atlas, reason))
+        if (std::optional<SavedBirth> birth = birthFromAaf(*record, history, atlas, reason))
             births.push_back(std::move(*birth));
         else
-            summary.Problems.addRecord(record->Line, record->LastLine, Aaf_Person_Name(record->A93), reason);
+            summary.Problems.addRecord(record->Line, record->LastLine, aafPersonName(record->A93), reason);
     }
     summary.Problems.sortByLine();
     summary.LinesRead = reader.lineCount();
@@ -145,7 +145,7 @@ AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHist
         return again;
     });
     for (const SavedBirth& birth : births)
-        if (const std::string note = Saved_Birth_Clock_Change_Message(birth, history); !note.empty()) {
+        if (const std::string note = savedBirthClockChangeMessage(birth, history); !note.empty()) {
             if (summary.ClockNotes.size() < AafProblems::MaxKeptProblems)
                 summary.ClockNotes.push_back(birth.Name + ": " + note);
             ++summary.ClockNoteCount;
@@ -163,7 +163,7 @@ AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHist
     return summary;
 }
 
-std::string Import_Summary_Text(const AafImportSummary& summary, const std::string& fileName, std::size_t maxReasons) {
+std::string importSummaryText(const AafImportSummary& summary, const std::string& fileName, std::size_t maxReasons) {
     if (!summary.Outcome.Ok)
         return "Nothing was imported from " + fileName + ". " + summary.Outcome.Message;
     const std::size_t n = summary.Imported;
@@ -174,8 +174,8 @@ std::string Import_Summary_Text(const AafImportSummary& summary, const std::stri
     return text + "." + problemsText(summary.Problems, maxReasons) + clockNotesText(summary, maxReasons);
 }
 
-void Export_Aaf(std::ostream& out, const std::vector<SavedBirth>& births, const ClockHistory& history) {
+void exportAaf(std::ostream& out, const std::vector<SavedBirth>& births, const ClockHistory& history) {
     out << AafFileHeader;
     for (const SavedBirth& birth : births)
-        out << Aaf_Record_Text(birth, history);
+        out << aafRecordText(birth, history);
 }

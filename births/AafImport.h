@@ -28,13 +28,13 @@ struct AafImportSummary {
 // Reads the whole file first, then saves its births in one short transaction: every readable birth not saved
 // already or, when the store fails, none. A file that cannot be read to its end (a read error) imports nothing: Outcome
 // says so (ReadFailed). Records that cannot be read are skipped and their lines and person given with the reason.
-AafImportSummary Import_Aaf(std::istream& in, BirthStore& store, const ClockHistory& history, const AtlasSource& atlas);
+AafImportSummary importAaf(std::istream& in, BirthStore& store, const ClockHistory& history, const AtlasSource& atlas);
 
 // What an import did, for the user: how many births were imported and how many were saved already, which
 // records (by their lines and the person they name) and lines were skipped and why, and which births were saved
 // at a local time the clocks skipped or showed twice, with the clock their reading takes (of each list the
 // first `maxReasons`, then how many more).
-std::string Import_Summary_Text(const AafImportSummary& summary, const std::string& fileName, std::size_t maxReasons);
+std::string importSummaryText(const AafImportSummary& summary, const std::string& fileName, std::size_t maxReasons);
 
 // Writes the births as an AAF file (UTF-8): a header comment, then one record each.
-void Export_Aaf(std::ostream& out, const std::vector<SavedBirth>& births, const ClockHistory& history);
+void exportAaf(std::ostream& out, const std::vector<SavedBirth>& births, const ClockHistory& history);

@@ -78,21 +78,21 @@ std::string damagedRecordName(std::string text) {
     if (values.size() < 2)
         return {};
     values.resize(2);
-    const std::string name = Aaf_Person_Name(values);
+    const std::string name = aafPersonName(values);
     if (name.size() > MaxNameBytesInReason || hasControlCharacters(name))
         return {};
-    return Aaf_Text_As_Utf8(name);
+    return aafTextAsUtf8(name);
 }
 
 }  // namespace
 
-std::string Aaf_Person_Name(const std::vector<std::string>& a93) {
+std::string aafPersonName(const std::vector<std::string>& a93) {
     const std::string last = a93.size() > 0 && !isUnknown(a93[0]) ? a93[0] : std::string();
     const std::string first = a93.size() > 1 && !isUnknown(a93[1]) ? a93[1] : std::string();
     return first.empty() ? last : last.empty() ? first : first + " " + last;
 }
 
-std::string Aaf_Text_As_Utf8(const std::string& text) {
+std::string aafTextAsUtf8(const std::string& text) {
     if (isValidUtf8(text))
         return text;
     std::string utf8;
@@ -269,7 +269,7 @@ std::optional<AafRecord> AafReader::next() {
         else if (line.empty())
             continue;
         else
-            line = Aaf_Text_As_Utf8(line);
+            line = aafTextAsUtf8(line);
         if (!line.empty() && line[0] == '#') {
             finishChunk();
             if (line.size() >= 2 && line[1] == ':') {

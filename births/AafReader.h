@@ -56,7 +56,7 @@ struct AafRecord {
 
 // The person a record's "#A93" names, as a saved birth's name: first name, a space, last name (either alone
 // when the other is unknown); empty when both are.
-std::string Aaf_Person_Name(const std::vector<std::string>& a93);
+std::string aafPersonName(const std::vector<std::string>& a93);
 
 class AafReader {
 public:
@@ -115,4 +115,4 @@ private:
 };
 
 // The text as UTF-8: kept when it is valid UTF-8, else read as Latin-1.
-std::string Aaf_Text_As_Utf8(const std::string& text);
+std::string aafTextAsUtf8(const std::string& text);

@@ -59,7 +59,7 @@ AafImportSummary AafInputFile::importInto(BirthStore& store, const ClockHistory&
         return summary;
     }
     std::istream in(m_bytes.get());
-    AafImportSummary summary = Import_Aaf(in, store, history, [] { return &builtInAtlas(); });
+    AafImportSummary summary = importAaf(in, store, history, [] { return &builtInAtlas(); });
     if (summary.ReadFailed && !m_bytes->error().isEmpty())
         summary.Outcome.Message = "The file could not be read to its end: " + m_bytes->error().toStdString()
                                   + " (after line " + std::to_string(summary.LinesRead) + ").";
@@ -68,7 +68,7 @@ AafImportSummary AafInputFile::importInto(BirthStore& store, const ClockHistory&
 
 std::string aafFileText(const std::vector<SavedBirth>& births, const ClockHistory& history) {
     std::ostringstream text;
-    Export_Aaf(text, births, history);
+    exportAaf(text, births, history);
     return text.str();
 }
 

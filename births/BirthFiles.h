@@ -22,7 +22,7 @@ public:
     // imported, and openError() says why.
     bool isOpen() const;
     QString openError() const { return m_openError; }
-    // Reads the file into the store (see Import_Aaf); a place a record names is looked up in the built-in
+    // Reads the file into the store (see importAaf); a place a record names is looked up in the built-in
     // atlas, loaded only when a record needs it. A read error imports nothing, and the outcome gives the
     // system's reason.
     AafImportSummary importInto(BirthStore& store, const ClockHistory& history);
@@ -34,7 +34,7 @@ private:
     QString m_openError;
 };
 
-// The AAF file of the births, in the order given (see Export_Aaf).
+// The AAF file of the births, in the order given (see exportAaf).
 std::string aafFileText(const std::vector<SavedBirth>& births, const ClockHistory& history);
 
 // Writes the AAF file of the births to `path`, whole (writeWholeFile), readable and writable by the user alone

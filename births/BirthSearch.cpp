@@ -75,7 +75,7 @@ std::string foldedName(std::string_view name) {
 
 }  // namespace
 
-std::string Birth_Search_Key(const SavedBirth& birth) {
+std::string birthSearchKey(const SavedBirth& birth) {
     std::string text = birth.Name + " " + birth.City + " " + birth.State + " " + birth.Country;
     if (birth.Place)
         text += " " + birth.Place->Name + " " + birth.Place->Region + " " + birth.Place->Country;
@@ -86,11 +86,11 @@ std::string Birth_Search_Key(const SavedBirth& birth) {
     return key;
 }
 
-std::string Birth_Search_Query(std::string_view typed) {
+std::string birthSearchQuery(std::string_view typed) {
     return foldPlaceName(typed);
 }
 
-bool Birth_Matches(std::string_view key, std::string_view query) {
+bool birthMatches(std::string_view key, std::string_view query) {
     std::size_t start = 0;
     while (start < query.size()) {
         std::size_t end = query.find(' ', start);

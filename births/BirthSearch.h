@@ -8,13 +8,13 @@
 #include <string_view>
 
 // What the filter searches in a birth: its name, its place boxes and its picked place, folded.
-std::string Birth_Search_Key(const SavedBirth& birth);
+std::string birthSearchKey(const SavedBirth& birth);
 
 // The typed filter text folded as the keys are.
-std::string Birth_Search_Query(std::string_view typed);
+std::string birthSearchQuery(std::string_view typed);
 
 // True when every word of the folded query occurs in the key (an empty query matches every birth).
-bool Birth_Matches(std::string_view key, std::string_view query);
+bool birthMatches(std::string_view key, std::string_view query);
 
 // True when two names are the same person's name: white space at either end and letter case aside ("Ann Lee"
 // and " ANN LEE", "Émile" and "ÉMILE", "Σοφία" and "ΣΟΦΊΑ"), letter for letter otherwise (accents count:

@@ -5,13 +5,13 @@
 
 #include <string>
 
-SavedBirthClock Saved_Birth_Clock(const SavedBirth& birth, const ClockHistory& history) {
+SavedBirthClock savedBirthClock(const SavedBirth& birth, const ClockHistory& history) {
     SavedBirthClock clock;
     if (birth.Place && birth.ZoneFollowsPlace) {
-        if (const std::optional<BirthplaceClock> local = Birthplace_Clock(
-                history, birth.Place->Zone, birth.Place->Longitude, Saved_Birth_Local_Time(birth))) {
-            const ClockPeriod& used = Clock_Used(local->Clock);
-            const ReadingZone zone = Reading_Zone(Zone_Setting(used));
+        if (const std::optional<BirthplaceClock> local = birthplaceClock(
+                history, birth.Place->Zone, birth.Place->Longitude, savedBirthLocalTime(birth))) {
+            const ClockPeriod& used = clockUsed(local->Clock);
+            const ReadingZone zone = readingZone(zoneSetting(used));
             clock.Zone = zone.Zone;
             clock.IsDST = zone.IsDST;
             clock.FromPlace = true;
@@ -31,17 +31,17 @@ SavedBirthClock Saved_Birth_Clock(const SavedBirth& birth, const ClockHistory& h
     return clock;
 }
 
-LocalDateTime Saved_Birth_Local_Time(const SavedBirth& birth) {
+LocalDateTime savedBirthLocalTime(const SavedBirth& birth) {
     return {birth.Year, birth.Month, birth.Day, birth.Hour, birth.Minute};
 }
 
-CivilDateTime Saved_Birth_Universal_Time(const SavedBirth& birth, const ClockHistory& history) {
-    const SavedBirthClock clock = Saved_Birth_Clock(birth, history);
-    return Birth_Universal_Date_Time(
-        {Saved_Birth_Local_Time(birth), clock.Zone.Hours, clock.Zone.Minutes, clock.Zone.Seconds, clock.IsDST});
+CivilDateTime savedBirthUniversalTime(const SavedBirth& birth, const ClockHistory& history) {
+    const SavedBirthClock clock = savedBirthClock(birth, history);
+    return birthUniversalDateTime(
+        {savedBirthLocalTime(birth), clock.Zone.Hours, clock.Zone.Minutes, clock.Zone.Seconds, clock.IsDST});
 }
 
-EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth) {
+EnteredValues savedBirthEnteredValues(const SavedBirth& birth) {
     EnteredValues values;
     values.Name = birth.Name;
     values.LonDeg = std::to_string(birth.LonDeg);
@@ -54,21 +54,21 @@ EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth) {
     return values;
 }
 
-std::string Saved_Birth_Time_Unknown_Message(const SavedBirth& birth) {
+std::string savedBirthTimeUnknownMessage(const SavedBirth& birth) {
     return "The birth time of " + birth.Name + " is not known: a reading needs the hour of birth";
 }
 
-std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
+std::optional<SavedBirthReading> savedBirthReading(const SavedBirth& birth, const ClockHistory& history,
                                                      PositionEngine engine, const ChartRequest& chart,
                                                      ValidationFailure* failure) {
     // No reading pretends to know the hour: a birth of unknown time is refused, not read at a made-up time.
     if (!birth.TimeKnown) {
         if (failure)
-            *failure = ValidationFailure{Saved_Birth_Time_Unknown_Message(birth), MessageIconKind::Information,
+            *failure = ValidationFailure{savedBirthTimeUnknownMessage(birth), MessageIconKind::Information,
                                          InputBox::None};
         return std::nullopt;
     }
-    const EnteredValues values = Saved_Birth_Entered_Values(birth);
+    const EnteredValues values = savedBirthEnteredValues(birth);
     std::optional<ValidationFailure> refused = Input_Validation(values);
     // The lists of the window offer nothing outside these ranges; an entry holding more was not saved by it.
     if (!refused
@@ -81,25 +81,25 @@ std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, co
             *failure = *refused;
         return std::nullopt;
     }
-    const SavedBirthClock clock = Saved_Birth_Clock(birth, history);
-    const BirthData data = Capture_Birth_Data(values, birth.Hour, birth.Minute, clock.Zone, birth.IsEast, birth.IsSouth,
+    const SavedBirthClock clock = savedBirthClock(birth, history);
+    const BirthData data = captureBirthData(values, birth.Hour, birth.Minute, clock.Zone, birth.IsEast, birth.IsSouth,
                                               clock.IsDST);
     // A birth that follows its place shows its spans on the place's clock, as the window's reading does.
     ChartRequest request = chart;
     if (clock.FromPlace)
         request.Clock = BirthClock(history, birth.Place->Zone, birth.Place->Longitude,
                                    clock.StandardOffsetSeconds + clock.SummerSeconds);
-    return SavedBirthReading{data, clock, Assemble_Reading(data, clock.Zone, engine, request)};
+    return SavedBirthReading{data, clock, assembleReading(data, clock.Zone, engine, request)};
 }
 
-std::string Saved_Birth_Clock_Change_Message(const SavedBirth& birth, const ClockHistory& history) {
+std::string savedBirthClockChangeMessage(const SavedBirth& birth, const ClockHistory& history) {
     if (!birth.Place || !birth.ZoneFollowsPlace)
         return {};
-    const LocalDateTime local = Saved_Birth_Local_Time(birth);
-    const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, birth.Place->Zone, birth.Place->Longitude,
+    const LocalDateTime local = savedBirthLocalTime(birth);
+    const std::optional<BirthplaceClock> clock = birthplaceClock(history, birth.Place->Zone, birth.Place->Longitude,
                                                                   local);
     if (!clock || clock->Clock.Shown == LocalClock::Kind::Single)
         return {};
-    return Place_Clock_Message({birth.Place->Name, birth.Place->Zone, birth.Place->Longitude}, local, *clock,
+    return placeClockMessage({birth.Place->Name, birth.Place->Zone, birth.Place->Longitude}, local, *clock,
                                ClockAdvice::SavedBirth);
 }

@@ -20,16 +20,16 @@ struct SavedBirthClock {
 // The row and tick, or, when the birth's zone follows a picked place and the clock history knows its zone, the
 // place's clock at the birth's local time (the one before a change, for a skipped or repeated time; to the
 // second where no row can say it; local mean time the birthplace's own), exactly as the window's reading takes it.
-SavedBirthClock Saved_Birth_Clock(const SavedBirth& birth, const ClockHistory& history);
+SavedBirthClock savedBirthClock(const SavedBirth& birth, const ClockHistory& history);
 
 // The local time of the birth to the minute.
-LocalDateTime Saved_Birth_Local_Time(const SavedBirth& birth);
+LocalDateTime savedBirthLocalTime(const SavedBirth& birth);
 
 // The universal date and time of the birth, as its reading computes it.
-CivilDateTime Saved_Birth_Universal_Time(const SavedBirth& birth, const ClockHistory& history);
+CivilDateTime savedBirthUniversalTime(const SavedBirth& birth, const ClockHistory& history);
 
 // The boxes of the birth-data window as the saved birth fills them, for Input_Validation.
-EnteredValues Saved_Birth_Entered_Values(const SavedBirth& birth);
+EnteredValues savedBirthEnteredValues(const SavedBirth& birth);
 
 // The reading the window gives for a saved birth, with what it was made from.
 struct SavedBirthReading {
@@ -39,17 +39,17 @@ struct SavedBirthReading {
 };
 
 // Why a birth of unknown time gets no reading: "The birth time of NAME is not known: ...".
-std::string Saved_Birth_Time_Unknown_Message(const SavedBirth& birth);
+std::string savedBirthTimeUnknownMessage(const SavedBirth& birth);
 
 // The reading the window gives for the saved birth (with the bodies and angles `chart` asks for, a full chart's
 // spans on the place's clock where the birth follows its place; `history` is only read during the call); nullopt with
 // `failure` set when the birth does not pass the window's validation (a damaged or hand-edited entry) or its
 // time is not known.
-std::optional<SavedBirthReading> Saved_Birth_Reading(const SavedBirth& birth, const ClockHistory& history,
+std::optional<SavedBirthReading> savedBirthReading(const SavedBirth& birth, const ClockHistory& history,
                                                      PositionEngine engine, const ChartRequest& chart = {},
                                                      ValidationFailure* failure = nullptr);
 
 // What the reading of a birth that follows its place's clock takes when its local time was skipped or shown
 // twice there, in the words the window and `sabian astrology --place` use, ending with how to read it otherwise
 // (ClockAdvice::SavedBirth); empty for any other birth.
-std::string Saved_Birth_Clock_Change_Message(const SavedBirth& birth, const ClockHistory& history);
+std::string savedBirthClockChangeMessage(const SavedBirth& birth, const ClockHistory& history);

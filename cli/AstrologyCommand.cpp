@@ -93,7 +93,7 @@ ChartRequest chartRequest(const QCommandLineParser& parser) {
     ChartRequest request;
     request.FullChart = parser.isSet("full-chart");
     request.Node = parser.value("node") == "mean" ? NodeKind::Mean : NodeKind::True;
-    request.Houses = House_System_From_Key(parser.value("houses").toStdString()).value_or(DefaultHouseSystem);
+    request.Houses = houseSystemFromKey(parser.value("houses").toStdString()).value_or(DefaultHouseSystem);
     return request;
 }
 
@@ -140,7 +140,7 @@ std::optional<QString> optionsProblem(const QCommandLineParser& parser) {
     if (parser.isSet("houses")) {
         if (!parser.isSet("full-chart"))
             return QStringLiteral("--houses needs --full-chart");
-        if (!House_System_From_Key(parser.value("houses").toStdString()))
+        if (!houseSystemFromKey(parser.value("houses").toStdString()))
             return QStringLiteral(
                 "--houses takes placidus, koch, regiomontanus, campanus, equal, whole-sign or porphyry");
     }
@@ -229,13 +229,13 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, co
                                    + (places.size() == 1 ? " place matches" : " places match"));
     }
     const AtlasPlace& place = places[index - 1];
-    const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), place.Zone, place.Longitude,
+    const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), place.Zone, place.Longitude,
                                                                   local);
     if (!clock)
         return refused(io, "No clock history for the time zone " + place.Zone + " of " + place.Name);
 
-    const DegreesMinutes longitude = To_Degrees_Minutes(place.Longitude, 179);
-    const DegreesMinutes latitude = To_Degrees_Minutes(place.Latitude, 89);
+    const DegreesMinutes longitude = toDegreesMinutes(place.Longitude, 179);
+    const DegreesMinutes latitude = toDegreesMinutes(place.Latitude, 89);
     values.LonDeg = std::to_string(longitude.Degrees);
     values.LonMin = std::to_string(longitude.Minutes);
     values.LatDeg = std::to_string(latitude.Degrees);
@@ -251,14 +251,14 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, co
                << printableText(query) << "'; --place-index N takes another)\n";
     }
 
-    const ClockPeriod& used = Clock_Used(clock->Clock);
-    const ZoneOffset zone = Zone_Correction(used.UtcOffsetSeconds);
-    const BirthData birth = Capture_Birth_Data(values, local.Hour, local.Minute, zone, !longitude.Negative,
+    const ClockPeriod& used = clockUsed(clock->Clock);
+    const ZoneOffset zone = zoneCorrection(used.UtcOffsetSeconds);
+    const BirthData birth = captureBirthData(values, local.Hour, local.Minute, zone, !longitude.Negative,
                                                latitude.Negative, false);
     const BuiltInClockHistory history;
     ChartRequest request = chartRequest(parser);
     request.Clock = BirthClock(history, place.Zone, place.Longitude, used.UtcOffsetSeconds);
-    const AstrologyReading reading = Assemble_Reading(birth, zone, engineOf(parser), request);
+    const AstrologyReading reading = assembleReading(birth, zone, engineOf(parser), request);
     std::string names = place.Name;
     for (const std::string* part : {&place.Region, &place.Country})
         if (!part->empty())
@@ -273,7 +273,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, co
             std::string head = "Sabian Symbols Astrology reading for " + printableText(birth.Name) + "\nBorn " + born
                                + " local time at " + placeText(place, used) + "\n";
             const ClockPlace clockPlace{place.Name, place.Zone, place.Longitude};
-            if (const std::string message = Place_Clock_Message(clockPlace, local, *clock, ClockAdvice::CommandLine);
+            if (const std::string message = placeClockMessage(clockPlace, local, *clock, ClockAdvice::CommandLine);
                 !message.empty())
                 head += wrapText(printableText(message), 76, "");
             return head;
@@ -286,9 +286,9 @@ int runAstrologyByZone(const QCommandLineParser& parser, const BirthOptions& giv
     if (const auto failure = Input_Validation(given.Values))
         return refused(io, failure->Message);
     const ZoneOffset zone = *Zone_Calculation(given.ZoneRow);
-    const BirthData birth = Capture_Birth_Data(given.Values, given.Local.Hour, given.Local.Minute, zone,
+    const BirthData birth = captureBirthData(given.Values, given.Local.Hour, given.Local.Minute, zone,
                                                !parser.isSet("west"), parser.isSet("south"), parser.isSet("dst"));
-    const AstrologyReading reading = Assemble_Reading(birth, zone, engineOf(parser), chartRequest(parser));
+    const AstrologyReading reading = assembleReading(birth, zone, engineOf(parser), chartRequest(parser));
     const std::string_view zoneText = TimeZoneTable[std::size_t(given.ZoneRow)].ListText;
     return giveReading(
         parser, {birth, std::string(), std::string(zoneText), zone, reading}, [] { return std::string(); },

@@ -28,7 +28,7 @@ int offsetOf(const ZoneOffset& zone, bool isDst) {
 }
 
 double julianDayOf(const AstrologyReading& reading) {
-    return Julian_Day_UT(
+    return julianDayOfUT(
         {reading.UtYear, reading.UtMonth, reading.UtDay, reading.UtHour, reading.UtMinute, reading.UtSecond});
 }
 
@@ -54,7 +54,7 @@ std::optional<CommandBirth> commandBirth(const QCommandLineParser& parser, const
         if (!saved)
             return std::nullopt;
         ValidationFailure failure;
-        const std::optional<SavedBirthReading> read = Saved_Birth_Reading(*saved, programHistory(),
+        const std::optional<SavedBirthReading> read = savedBirthReading(*saved, programHistory(),
                                                                           PositionEngine::MeanOrbit, {}, &failure);
         if (!read) {
             status = refused(io, failure.Message);
@@ -91,9 +91,9 @@ std::optional<CommandBirth> commandBirth(const QCommandLineParser& parser, const
         return std::nullopt;
     }
     const ZoneOffset zone = *Zone_Calculation(given.ZoneRow);
-    const BirthData birth = Capture_Birth_Data(given.Values, given.Local.Hour, given.Local.Minute, zone,
+    const BirthData birth = captureBirthData(given.Values, given.Local.Hour, given.Local.Minute, zone,
                                                !parser.isSet("west"), parser.isSet("south"), parser.isSet("dst"));
-    const AstrologyReading reading = Assemble_Reading(birth, zone);
+    const AstrologyReading reading = assembleReading(birth, zone);
     out.Record = {birth, std::string(), std::string(TimeZoneTable[std::size_t(given.ZoneRow)].ListText), zone, reading};
     out.Latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
     out.Longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);

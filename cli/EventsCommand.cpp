@@ -82,7 +82,7 @@ std::optional<double> momentOf(const QString& text, bool endOfDay) {
         if (moment.Hour > 23 || moment.Minute > 59)
             return std::nullopt;
     }
-    const double day = Julian_Day_UT(moment);
+    const double day = julianDayOfUT(moment);
     return parts.size() == 1 && endOfDay ? day + 1.0 : day;
 }
 
@@ -183,9 +183,9 @@ const std::string& cachedSymbolsJson(const SymbolTriple& symbols) {
 
 std::string eventJson(const TimelineEvent& event, const BirthClock* clock) {
     std::string out = "{\"kind\": " + jsonString(EventKindNames[std::size_t(event.Kind)]) + ", \"moment_utc\": \""
-                      + Utc_Text(event.JulianDayUT) + "\"";
+                      + utcText(event.JulianDayUT) + "\"";
     if (clock)
-        out += ", \"local_time\": \"" + Event_Local_Time(*clock, event.JulianDayUT) + "\"";
+        out += ", \"local_time\": \"" + eventLocalTime(*clock, event.JulianDayUT) + "\"";
     if (event.Body)
         out += ", \"body\": " + jsonString(pointName(*event.Body));
     if (event.NatalPoint)
@@ -194,7 +194,7 @@ std::string eventJson(const TimelineEvent& event, const BirthClock* clock) {
         out += ", \"direction\": " + jsonString(DirectionNames[std::size_t(*event.Motion)]);
     if (event.Kind == EventKind::SolarEclipse || event.Kind == EventKind::LunarEclipse)
         out += ", \"type\": " + jsonString(EclipseTypeNames[std::size_t(event.Eclipse)]) + ", \"syzygy_utc\": \""
-               + Utc_Text(event.SyzygyJulianDayUT) + "\"";
+               + utcText(event.SyzygyJulianDayUT) + "\"";
     out += ", \"longitude\": " + jsonNumber(event.Longitude) + ", \"degree\": " + std::to_string(event.Degree)
            + ", \"symbols\": " + cachedSymbolsJson(event.Symbols) + "}";
     return out;
@@ -204,11 +204,11 @@ int writeCalendar(const QString& path, const std::vector<TimelineEvent>& events,
     std::vector<CalendarEntry> entries;
     entries.reserve(events.size());
     for (const TimelineEvent& event : events)
-        entries.push_back(Calendar_Entry(event, Event_Description(event)));
+        entries.push_back(calendarEntry(event, eventDescription(event)));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const CivilDateTime stamp{now.date().year(), now.date().month(),  now.date().day(),
                               now.time().hour(), now.time().minute(), now.time().second()};
-    const std::string file = Calendar_File(entries, stamp);
+    const std::string file = calendarFile(entries, stamp);
     const QString failure = writeWholeFile(path, QByteArrayView(file.data(), qsizetype(file.size())));
     if (!failure.isEmpty()) {
         io.err << "sabian: " << printableText(path.toStdString())
@@ -219,7 +219,7 @@ int writeCalendar(const QString& path, const std::vector<TimelineEvent>& events,
 }
 
 std::string periodText(const TimelineRequest& request) {
-    return Utc_Text(request.FromJulianDayUT) + " to " + Utc_Text(request.ToJulianDayUT);
+    return utcText(request.FromJulianDayUT) + " to " + utcText(request.ToJulianDayUT);
 }
 
 int runEvents(const QStringList& arguments, const Streams& io) {
@@ -239,12 +239,12 @@ int runEvents(const QStringList& arguments, const Streams& io) {
         birth = commandBirth(parser, io, EventsUsage, status);
         if (!birth)
             return status;
-        request.Birth = Birth_Points(birth->JulianDayUT, birth->Latitude, birth->Longitude, request.Node);
+        request.Birth = birthPoints(birth->JulianDayUT, birth->Latitude, birth->Longitude, request.Node);
     }
-    if (const auto problem = Timeline_Request_Error(request))
+    if (const auto problem = timelineRequestError(request))
         return usageError(io, QString::fromStdString(*problem), EventsUsage);
 
-    const std::vector<TimelineEvent> events = Timeline_Events(request);
+    const std::vector<TimelineEvent> events = timelineEvents(request);
     const BirthClock* clock = birth ? &birth->Clock : nullptr;
     if (parser.isSet("ics"))
         return writeCalendar(parser.value("ics"), events, io);
@@ -272,7 +272,7 @@ int runEvents(const QStringList& arguments, const Streams& io) {
     }
     std::string out;
     for (const TimelineEvent& event : events)
-        out += eventTimeText(event.JulianDayUT, clock) + "  " + Event_Summary(event) + "\n";
+        out += eventTimeText(event.JulianDayUT, clock) + "  " + eventSummary(event) + "\n";
     io.out << out;
     return ExitReading;
 }

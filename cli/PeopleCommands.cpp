@@ -128,7 +128,7 @@ int importPeople(const QString& file, std::ostream& out, std::ostream& err) {
     SqlBirthStore store = programStore();
     const BuiltInClockHistory history;
     const AafImportSummary summary = in.importInto(store, history);
-    const std::string text = Import_Summary_Text(summary, file.toStdString(), AafProblems::MaxKeptProblems);
+    const std::string text = importSummaryText(summary, file.toStdString(), AafProblems::MaxKeptProblems);
     if (!summary.Outcome.Ok) {
         err << "sabian: " << printableText(text) << "\n";
         return ExitFailure;
@@ -148,7 +148,7 @@ int exportPeople(const QString& file, std::ostream& out, std::ostream& err) {
     std::reverse(births.begin(), births.end());  // oldest first, as they were saved
     // A birth that cannot be a record (a hand-edited database) is left out and named, never written garbled.
     std::vector<std::string> leftOut;
-    births = Aaf_Exportable_Births(births, leftOut);
+    births = aafExportableBirths(births, leftOut);
     for (const std::string& why : leftOut)
         err << "sabian: left out " << printableText(why) << "\n";
     const BuiltInClockHistory history;
@@ -197,7 +197,7 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
     }
     const BuiltInClockHistory history;
     ValidationFailure failure;
-    const std::optional<SavedBirthReading> read = Saved_Birth_Reading(*found, history, request.Engine, request.Chart,
+    const std::optional<SavedBirthReading> read = savedBirthReading(*found, history, request.Engine, request.Chart,
                                                                       &failure);
     if (!read) {
         err << printableText(failure.Message) << "\n";
@@ -230,7 +230,7 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
         out << zoneText(*found) << (found->IsDST ? ", daylight saving time" : "");
     out << "\n";
     // A local time the place's clocks skipped or showed twice, explained as for --place.
-    if (const std::string message = Saved_Birth_Clock_Change_Message(*found, history); !message.empty())
+    if (const std::string message = savedBirthClockChangeMessage(*found, history); !message.empty())
         out << wrapText(printableText(message), 76, "");
     out << readingText(reading);
     return ExitReading;

@@ -25,7 +25,7 @@ const char* localTimeName(LocalClock::Kind kind) {
 }  // namespace
 
 std::string placeJson(const AtlasPlace& place, const LocalClock& clock, std::size_t otherMatches) {
-    const ClockPeriod& used = Clock_Used(clock);
+    const ClockPeriod& used = clockUsed(clock);
     return "{\"name\": " + jsonString(place.Name) + ", \"region\": " + jsonString(place.Region)
            + ", \"country\": " + jsonString(place.Country) + ", \"latitude\": " + shortest(place.Latitude)
            + ", \"longitude\": " + shortest(place.Longitude) + ", \"zone\": " + jsonString(place.Zone)
@@ -41,8 +41,8 @@ std::string placeText(const AtlasPlace& place, const ClockPeriod& clock) {
         text += ", " + place.Region;
     text += ", " + place.Country + " (" + shortest(std::fabs(place.Latitude)) + (place.Latitude < 0 ? " S, " : " N, ")
             + shortest(std::fabs(place.Longitude)) + (place.Longitude < 0 ? " W" : " E") + "), zone " + place.Zone
-            + ": " + Utc_Offset_Text(clock.UtcOffsetSeconds);
-    if (const std::string kind = Clock_Kind(clock); !kind.empty())
+            + ": " + utcOffsetText(clock.UtcOffsetSeconds);
+    if (const std::string kind = clockKind(clock); !kind.empty())
         text += ", " + kind;
     return text;
 }

@@ -112,17 +112,17 @@ int runProgressions(const QStringList& arguments, const Streams& io) {
         return usageError(io, "--on " + parser.value("on") + " is before the birth", ProgressionsUsage);
     const NodeKind node = parser.value("node") == "mean" ? NodeKind::Mean : NodeKind::True;
     const AngleMethod method = parser.value("angles") == "solar-arc" ? AngleMethod::SolarArc : AngleMethod::Naibod;
-    const double progressed = Progressed_Julian_Day(birth->JulianDayUT, target);
+    const double progressed = progressedJulianDay(birth->JulianDayUT, target);
     if (progressed < TimelineFirstJulianDay)
         return usageError(
             io, "--on " + parser.value("on") + " progresses to before 1900-01-01, which the engine does not serve",
             ProgressionsUsage);
-    const TimelineBirth points = Birth_Points(birth->JulianDayUT, birth->Latitude, birth->Longitude, node);
+    const TimelineBirth points = birthPoints(birth->JulianDayUT, birth->Latitude, birth->Longitude, node);
 
     const PositionEngine engine = parser.isSet("precise") ? PositionEngine::Precise : PositionEngine::MeanOrbit;
     const std::int64_t progressedSeconds = std::llround((progressed - UnixEpochJulianDay) * SecondsPerDay);
     AstrologyReading reading;
-    const CivilDateTime ut = Universal_Date_Time(progressed);
+    const CivilDateTime ut = universalDateTimeOf(progressed);
     reading.UtYear = ut.Year;
     reading.UtMonth = ut.Month;
     reading.UtDay = ut.Day;
@@ -133,7 +133,7 @@ int runProgressions(const QStringList& arguments, const Streams& io) {
     for (std::size_t i = 0; i < reading.Bodies.size(); ++i) {
         const ReadingBody body = ReadingBody(i);
         reading.Bodies[i] = pointReading(body, engine == PositionEngine::Precise
-                                                   ? Progressed_Longitude(points, body, target, method, node)
+                                                   ? progressedLongitude(points, body, target, method, node)
                                                    : pointLongitude(body, engine, node, progressedSeconds));
     }
     if (parser.isSet("full-chart")) {
@@ -141,9 +141,9 @@ int runProgressions(const QStringList& arguments, const Streams& io) {
         chart.Node = node;
         for (std::size_t i = 0; i < chart.Bodies.size(); ++i) {
             const ReadingBody body = ReadingBody(std::size_t(ReadingBody::Uranus) + i);
-            chart.Bodies[i] = pointReading(body, Progressed_Longitude(points, body, target, method, node));
+            chart.Bodies[i] = pointReading(body, progressedLongitude(points, body, target, method, node));
         }
-        const ProgressedAngles angles = Progressed_Angles(points, target, method);
+        const ProgressedAngles angles = progressedAngles(points, target, method);
         chart.Angles = {pointReading(ReadingBody::Ascendant, angles.Ascendant.Longitude),
                         pointReading(ReadingBody::Midheaven, angles.Midheaven.Longitude),
                         pointReading(ReadingBody::Descendant, angles.Ascendant.Longitude + 180.0),
@@ -165,14 +165,14 @@ int runProgressions(const QStringList& arguments, const Streams& io) {
     }
     if (parser.isSet("json")) {
         std::string json = readingJson(reading);
-        json.insert(1, "\"target_utc\": \"" + Utc_Text(target) + "\", \"progressed_utc\": \"" + Utc_Text(progressed)
+        json.insert(1, "\"target_utc\": \"" + utcText(target) + "\", \"progressed_utc\": \"" + utcText(progressed)
                            + "\", \"angles_method\": \"" + methodName + "\", ");
         io.out << json;
         return ExitReading;
     }
     io.out << "Progressed chart of " << printableText(birth->Record.Birth.Name) << " for "
-           << parser.value("on").toStdString() << " (00:00 on the birthplace's clock, " << Utc_Text(target)
-           << "), angles by " << methodName << "\nProgressed moment: " << Utc_Text(progressed) << "\n"
+           << parser.value("on").toStdString() << " (00:00 on the birthplace's clock, " << utcText(target)
+           << "), angles by " << methodName << "\nProgressed moment: " << utcText(progressed) << "\n"
            << readingText(reading);
     return ExitReading;
 }

@@ -254,8 +254,8 @@ std::string panelsJson(const SymbolTriple& symbols) {
 // A full chart's houses: the system used and the one asked for, why they differ (when they do), and the
 // twelve cusps with their symbols.
 std::string housesJson(const ChartHouses& houses) {
-    std::string out = "{\"system\": " + jsonString(House_System_Key(houses.System))
-                      + ", \"requested\": " + jsonString(House_System_Key(houses.Requested));
+    std::string out = "{\"system\": " + jsonString(houseSystemKey(houses.System))
+                      + ", \"requested\": " + jsonString(houseSystemKey(houses.Requested));
     if (!houses.Note.empty())
         out += ", \"note\": " + jsonString(houses.Note);
     out += ", \"cusps\": [";

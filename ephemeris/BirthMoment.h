@@ -21,7 +21,7 @@ struct BirthMoment {
 // ZoneSeconds seconds, minus one hour when daylight saving is set. The moment behaves as one count of minutes, so the
 // corrections carry into the day, the month and the year, forwards and backwards (1900-01-01 00:30 with -13 h is
 // 1899-12-31 11:30). Every body of a reading is computed for this one instant.
-CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth);
+CivilDateTime birthUniversalDateTime(const BirthMoment& birth);
 
 // A body's position as a reading uses it: the geocentric ecliptic longitude in degrees on the mean equinox of
 // date (0 <= Longitude <= 360) and its whole-degree part, floor(Longitude), 0..359 (360 only for a longitude

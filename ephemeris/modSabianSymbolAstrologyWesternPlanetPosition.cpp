@@ -54,7 +54,7 @@ double reduceLongitude(double lambda) {
 
 }  // namespace
 
-CivilDateTime Birth_Universal_Date_Time(const BirthMoment& birth) {
+CivilDateTime birthUniversalDateTime(const BirthMoment& birth) {
     std::int64_t correction = (std::int64_t(birth.ZoneHours) * 60 + birth.ZoneMinutes) * 60 + birth.ZoneSeconds;
     if (birth.IsDST)
         correction -= 3600;  // the clock ran one hour ahead of the zone's standard time
@@ -83,7 +83,7 @@ double Angle_Reduction(double x) {
     return r;
 }
 
-KeplerOutcome Kepler_Iteration(double M, double e) {
+KeplerOutcome keplerIteration(double M, double e) {
     double E = M + (e * std::sin(M)) * (1 + e * std::cos(M));
     int steps = 0;
     for (;;) {
@@ -100,7 +100,7 @@ KeplerOutcome Kepler_Iteration(double M, double e) {
 }
 
 double Kepler_Solution(double M, double e) {
-    return Kepler_Iteration(M, e).TrueAnomaly;
+    return keplerIteration(M, e).TrueAnomaly;
 }
 
 double Direction_Angle(double y, double x) {
@@ -118,7 +118,7 @@ double Direction_Angle(double y, double x) {
     return -(MeanOrbitHalfTurn - std::atan(y / x));
 }
 
-EarthPosition Earth_Position(double d) {
+EarthPosition earthPosition(double d) {
     const ElementSet earth = Orbital_Elements(PlanetBody::Sun, d);
     // The Earth in its orbital plane; its inclination and node do not enter.
     const double earthMeanAnomaly = Angle_Reduction(earth.L - earth.Perihelion);
@@ -142,24 +142,24 @@ double Geocentric_Longitude(PlanetBody body, double d, const EarthPosition& eart
 
     const double x = X - earth.X;
     const double y = Y - earth.Y;
-    return Direction_Degrees(Direction_Angle(y, x));
+    return directionDegreesOf(Direction_Angle(y, x));
 }
 
 double Geocentric_Longitude(PlanetBody body, double d) {
-    return Geocentric_Longitude(body, d, Earth_Position(d));
+    return Geocentric_Longitude(body, d, earthPosition(d));
 }
 
-double Direction_Degrees(double direction) {
+double directionDegreesOf(double direction) {
     return reduceLongitude(direction * (180 / MeanOrbitHalfTurn));
 }
 
-double Precession_In_Longitude(double d) {
+double precessionInLongitude(double d) {
     const double T = d / DaysPerJulianCentury;
     return (5028.796195 * T + 1.1054348 * T * T) / 3600.0;
 }
 
-double Longitude_Of_Date(PlanetBody body, double d) {
-    return reduceLongitude(Geocentric_Longitude(body, d) + Precession_In_Longitude(d));
+double longitudeAtDate(PlanetBody body, double d) {
+    return reduceLongitude(Geocentric_Longitude(body, d) + precessionInLongitude(d));
 }
 
 double Day_Number(int year, int month, int day, int hour, int minute) {
@@ -174,17 +174,17 @@ double Day_Number(int year, int month, int day, int hour, int minute) {
 }
 
 PlanetPositions Planet_Calculation(const BirthMoment& birth) {
-    const CivilDateTime ut = Birth_Universal_Date_Time(birth);
+    const CivilDateTime ut = birthUniversalDateTime(birth);
     // The seconds of a place's own clock (local mean time) are added to the day number of the minute; with none
     // the sum is the day number's own bits.
     const double d = Day_Number(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute) + ut.Second / 86400.0;
     // The Earth and the precession are the same for every body of one moment: computed once.
-    const double precession = Precession_In_Longitude(d);
+    const double precession = precessionInLongitude(d);
 
     // The six orbits (the Sun's row is the Earth's) and their Kepler equations, solved side by side: each
-    // equation takes exactly the steps and the arithmetic of Kepler_Iteration, but the independent steps of
+    // equation takes exactly the steps and the arithmetic of keplerIteration, but the independent steps of
     // different bodies overlap in the processor instead of waiting on one another. The longitudes are the
-    // same bits as Longitude_Of_Date gives, body by body.
+    // same bits as longitudeAtDate gives, body by body.
     std::array<ElementSet, PlanetBodyCount> elements{};
     std::array<double, PlanetBodyCount> meanAnomaly{}, eccentricAnomaly{};
     for (int b = 0; b < PlanetBodyCount; ++b) {
@@ -221,7 +221,7 @@ PlanetPositions Planet_Calculation(const BirthMoment& birth) {
         trueAnomaly[b] = nu;
     }
 
-    // As Earth_Position and Geocentric_Longitude go on from the true anomalies.
+    // As earthPosition and Geocentric_Longitude go on from the true anomalies.
     const std::size_t sun = std::size_t(PlanetBody::Sun);
     const ElementSet& earth = elements[sun];
     const double earthRadius = earth.a * (1 - earth.e * earth.e) / (1 + earth.e * std::cos(trueAnomaly[sun]));
@@ -238,7 +238,7 @@ PlanetPositions Planet_Calculation(const BirthMoment& birth) {
         }
         const double x = X - earthAt.X;
         const double y = Y - earthAt.Y;
-        const double lambda = reduceLongitude(Direction_Degrees(Direction_Angle(y, x)) + precession);
+        const double lambda = reduceLongitude(directionDegreesOf(Direction_Angle(y, x)) + precession);
         positions[std::size_t(b)] = {lambda, int(std::floor(lambda))};
     }
     return positions;

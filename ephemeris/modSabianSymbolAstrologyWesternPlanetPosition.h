@@ -5,7 +5,7 @@
 // Time scale: universal time is used directly as the time argument (no correction to dynamical time).
 // Time argument: the day number d, days with fraction from 2000 January 1, 12:00 UT (d = 0 there).
 // Frames: the elements, Orbital_Elements, Geocentric_Longitude and Direction_Angle work on the fixed mean
-//   ecliptic and equinox of J2000. Longitude_Of_Date and Planet_Calculation add the general precession in
+//   ecliptic and equinox of J2000. longitudeAtDate and Planet_Calculation add the general precession in
 //   longitude, so the longitudes a reading uses are on the mean equinox of date.
 // Units: angles in radians inside, longitudes in degrees at the boundary; distances in AU.
 // Model: pure two-body motion with linearly drifting elements; no perturbations, nutation, aberration or
@@ -71,9 +71,9 @@ struct KeplerOutcome {
 };
 
 // Solves Kepler's equation for mean anomaly M (radians, as Angle_Reduction gives it) and eccentricity e < 1.
-KeplerOutcome Kepler_Iteration(double M, double e);
+KeplerOutcome keplerIteration(double M, double e);
 
-// The true anomaly of Kepler_Iteration (radians, [0, MeanOrbitFullTurn)).
+// The true anomaly of keplerIteration (radians, [0, MeanOrbitFullTurn)).
 double Kepler_Solution(double M, double e);
 
 // The angle of the vector (x, y) from the positive x axis in radians, in (-P, P], with P = MeanOrbitHalfTurn; 0 for the
@@ -83,7 +83,7 @@ double Direction_Angle(double y, double x);
 // A direction angle (radians, as Direction_Angle gives it) as a longitude in degrees: times (180 / P), then while
 // above 360 subtract 360, then while below 0 add 360. 0 <= result <= 360; a direction a hair below 0 (less than
 // about 5e-16 rad) gives exactly 360.0.
-double Direction_Degrees(double direction);
+double directionDegreesOf(double direction);
 
 // Geocentric ecliptic longitude of body at day number d, in degrees on the J2000 ecliptic and equinox,
 // 0 <= result <= 360 (360 only when a direction a hair below 0 becomes 360.0 on adding a full turn).
@@ -95,7 +95,7 @@ struct EarthPosition {
     double X;
     double Y;
 };
-EarthPosition Earth_Position(double d);
+EarthPosition earthPosition(double d);
 
 // Geocentric_Longitude with the Earth's position of the same day number given, so that the six bodies of
 // one moment share one solution of the Earth's orbit; the result is bit for bit the same.
@@ -103,12 +103,12 @@ double Geocentric_Longitude(PlanetBody body, double d, const EarthPosition& eart
 
 // The general precession in longitude from J2000 to the equinox of date, in degrees, for day number d:
 // (5028.796195 T + 1.1054348 T^2) / 3600 with T = d / 36525, evaluated in that order.
-double Precession_In_Longitude(double d);
+double precessionInLongitude(double d);
 
 // Geocentric ecliptic longitude of body at day number d, in degrees on the mean ecliptic and equinox of date:
-// Geocentric_Longitude plus Precession_In_Longitude, reduced (while above 360 subtract 360, then while below 0
+// Geocentric_Longitude plus precessionInLongitude, reduced (while above 360 subtract 360, then while below 0
 // add 360). 0 <= result <= 360.
-double Longitude_Of_Date(PlanetBody body, double d);
+double longitudeAtDate(PlanetBody body, double d);
 
 // The day number of a universal date and time (Gregorian calendar): days with fraction from 2000 January 1,
 // 12:00 UT. The whole part is 367 y - floor(7 (y + floor((m + 9) / 12)) / 4) + floor(275 m / 9) + D, which counts
@@ -121,5 +121,5 @@ double Day_Number(int year, int month, int day, int hour, int minute);
 using PlanetPositions = std::array<BodyPosition, PlanetBodyCount>;
 
 // Positions of Mercury, Venus, the Sun, Mars, Jupiter and Saturn (in that order) for one birth: the day number
-// of Birth_Universal_Date_Time(birth), Longitude_Of_Date of each body, and its whole degree.
+// of birthUniversalDateTime(birth), longitudeAtDate of each body, and its whole degree.
 PlanetPositions Planet_Calculation(const BirthMoment& birth);

@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MemoryBirthStore store;
     std::istringstream first(bytes);
-    const AafImportSummary summary = Import_Aaf(first, store, history, atlas);
+    const AafImportSummary summary = importAaf(first, store, history, atlas);
     FUZZ_CHECK(summary.Outcome.Ok);
     FUZZ_CHECK(summary.Imported == store.births.size());
     FUZZ_CHECK(summary.Problems.kept().size() <= AafProblems::MaxKeptProblems);
     FUZZ_CHECK(summary.Problems.kept().size() <= summary.Problems.count());
-    FUZZ_CHECK(isValidUtf8(Import_Summary_Text(summary, "f.aaf", AafProblems::MaxKeptProblems)));
+    FUZZ_CHECK(isValidUtf8(importSummaryText(summary, "f.aaf", AafProblems::MaxKeptProblems)));
     for (const SavedBirth& b : store.births) {
         FUZZ_CHECK(!b.Name.empty() && isValidUtf8(b.Name));
         FUZZ_CHECK(b.Year >= 1900 && b.Year <= 2050 && b.Month >= 1 && b.Month <= 12 && b.Day >= 1 && b.Day <= 31);
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::istringstream again(bytes);
-    const AafImportSummary second = Import_Aaf(again, store, history, atlas);
+    const AafImportSummary second = importAaf(again, store, history, atlas);
     FUZZ_CHECK(second.Imported == 0);
     FUZZ_CHECK(second.AlreadySaved == summary.Imported + summary.AlreadySaved);
     return 0;

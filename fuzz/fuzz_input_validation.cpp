@@ -135,10 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     values.Day = input.ConsumeIntegralInRange(1, 31);
     values.Year = input.ConsumeIntegralInRange(1900, 2050);
 
-    // Whole_Number against the plain rule, saturated at INT_MAX.
+    // wholeNumberIn against the plain rule, saturated at INT_MAX.
     for (const std::string* text : {&values.LonDeg, &values.LonMin, &values.LatDeg, &values.LatMin}) {
         const Reading plain = plainNumber(*text);
-        const std::optional<int> value = Whole_Number(*text);
+        const std::optional<int> value = wholeNumberIn(*text);
         FUZZ_CHECK(value.has_value() == plain.number);
         if (value) {
             const unsigned long long expected = plain.huge ? INT_MAX
@@ -184,18 +184,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<ZoneOffset> zone = Zone_Calculation(row);
     FUZZ_CHECK(zone.has_value());
     const bool east = input.ConsumeBool(), south = input.ConsumeBool(), dst = input.ConsumeBool();
-    const BirthData birth = Capture_Birth_Data(values, hour, minute, *zone, east, south, dst);
+    const BirthData birth = captureBirthData(values, hour, minute, *zone, east, south, dst);
     FUZZ_CHECK(static_cast<unsigned long long>(birth.LonDeg) == lonDeg.value);
     FUZZ_CHECK(static_cast<unsigned long long>(birth.LonMin) == lonMin.value);
     FUZZ_CHECK(static_cast<unsigned long long>(birth.LatDeg) == latDeg.value);
     FUZZ_CHECK(static_cast<unsigned long long>(birth.LatMin) == latMin.value);
     for (const int number : {int(birth.LonDeg), int(birth.LonMin), int(birth.LatDeg), int(birth.LatMin)})
-        FUZZ_CHECK(Whole_Number(" " + std::to_string(number) + " ") == number);
+        FUZZ_CHECK(wholeNumberIn(" " + std::to_string(number) + " ") == number);
     FUZZ_CHECK(birth.Month == values.MonthIndex + 1 && birth.Day == values.Day && birth.Year == values.Year);
     FUZZ_CHECK(birth.Hour == hour && birth.Minute == minute && birth.Name == values.Name);
     FUZZ_CHECK(birth.IsEast == east && birth.IsSouth == south && birth.IsDST == dst);
 
-    const AstrologyReading reading = Assemble_Reading(birth, *zone);
+    const AstrologyReading reading = assembleReading(birth, *zone);
     for (const BodyReading& body : reading.Bodies) {
         FUZZ_CHECK(std::isfinite(body.Longitude));
         const SymbolTriple& s = body.Symbols;

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 std::string eventTimeText(double julianDayUT, const BirthClock* clock) {
-    const std::int64_t utc = Event_Utc_Seconds(julianDayUT);
+    const std::int64_t utc = eventUtcSeconds(julianDayUT);
     const ClockPeriod period = clock ? clock->periodAt(utc) : ClockPeriod{};
     const CivilDateTime t = DateTimeAfter1970(utc + period.UtcOffsetSeconds);
     char text[32];
@@ -26,7 +26,7 @@ ReadingDocument eventsReadingDocument(const EventsRecord& record, const ReadingD
             const SymbolNumber n = event.Symbols.Focus;
             const SabianEntry& entry = CatalogueEntry(n);
             DocumentSection section{
-                eventTimeText(event.JulianDayUT, record.Clock) + " \u00b7 " + Event_Summary(event),
+                eventTimeText(event.JulianDayUT, record.Clock) + " \u00b7 " + eventSummary(event),
                 {{"Focus", n, DegreeLabel(n), std::string(entry.SymbolText), std::string(entry.Interpretation)}}};
             document.Sections.push_back(std::move(section));
         }

@@ -115,7 +115,7 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
     // the clock's offset from universal time is the other way round.
     const int offsetSeconds = -(record.Zone.Hours * 3600 + record.Zone.Minutes * 60 + record.Zone.Seconds)
                               + (birth.IsDST ? 3600 : 0);
-    document.Facts.push_back({"Time zone", record.ZoneName + " (" + Utc_Offset_Text(offsetSeconds) + ")"});
+    document.Facts.push_back({"Time zone", record.ZoneName + " (" + utcOffsetText(offsetSeconds) + ")"});
     // Seconds where the clock had them (a place's local mean time).
     document.Facts.push_back({"Universal time", longDate(reading.UtYear, reading.UtMonth, reading.UtDay) + ", "
                                                     + twoDigits(reading.UtHour) + ":" + twoDigits(reading.UtMinute)

@@ -38,7 +38,7 @@ std::string symbolWords(const TimelineEvent& event) {
 
 }  // namespace
 
-std::string Calendar_Escaped(std::string_view text) {
+std::string calendarEscaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -59,7 +59,7 @@ std::string Calendar_Escaped(std::string_view text) {
     return out;
 }
 
-std::string Calendar_Folded(std::string_view line) {
+std::string calendarFolded(std::string_view line) {
     std::string out;
     std::size_t limit = CalendarLineOctets;  // the first line's octets; later ones give one to the leading space
     while (line.size() > limit) {
@@ -77,9 +77,9 @@ std::string Calendar_Folded(std::string_view line) {
     return out;
 }
 
-std::string Event_Uid(const TimelineEvent& event) {
+std::string eventUid(const TimelineEvent& event) {
     // To the minute, so that a file made after a small change to the engine still names the same events.
-    const CivilDateTime t = Universal_Date_Time(event.JulianDayUT + 30.0 / 86400.0);
+    const CivilDateTime t = universalDateTimeOf(event.JulianDayUT + 30.0 / 86400.0);
     char moment[16];
     std::snprintf(moment, sizeof moment, "%04d%02d%02dT%02d%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute);
     std::string uid = std::string(moment) + "-" + std::string(EventKindNames[std::size_t(event.Kind)]);
@@ -91,7 +91,7 @@ std::string Event_Uid(const TimelineEvent& event) {
     return uid + std::string(UidDomain);
 }
 
-std::string Event_Summary(const TimelineEvent& event) {
+std::string eventSummary(const TimelineEvent& event) {
     const std::string body = event.Body ? std::string(pointName(*event.Body)) : std::string();
     const std::string retrograde = event.Motion == Direction::Retrograde ? ", retrograde" : "";
     switch (event.Kind) {
@@ -114,14 +114,14 @@ std::string Event_Summary(const TimelineEvent& event) {
     return {};
 }
 
-CalendarEntry Calendar_Entry(const TimelineEvent& event, std::string description) {
-    return {Event_Uid(event), event.JulianDayUT, Event_Summary(event), std::move(description)};
+CalendarEntry calendarEntry(const TimelineEvent& event, std::string description) {
+    return {eventUid(event), event.JulianDayUT, eventSummary(event), std::move(description)};
 }
 
-std::string Calendar_File(const std::vector<CalendarEntry>& entries, const CivilDateTime& stamp) {
+std::string calendarFile(const std::vector<CalendarEntry>& entries, const CivilDateTime& stamp) {
     std::string out;
     auto line = [&](std::string_view name, std::string_view value) {
-        out += Calendar_Folded(std::string(name) + ":" + std::string(value));
+        out += calendarFolded(std::string(name) + ":" + std::string(value));
     };
     line("BEGIN", "VCALENDAR");
     line("VERSION", "2.0");
@@ -130,11 +130,11 @@ std::string Calendar_File(const std::vector<CalendarEntry>& entries, const Civil
     const std::string stampValue = stampText(stamp);
     for (const CalendarEntry& entry : entries) {
         line("BEGIN", "VEVENT");
-        line("UID", Calendar_Escaped(entry.Uid));
+        line("UID", calendarEscaped(entry.Uid));
         line("DTSTAMP", stampValue);
-        line("DTSTART", stampText(Universal_Date_Time(entry.JulianDayUT)));
-        line("SUMMARY", Calendar_Escaped(entry.Summary));
-        line("DESCRIPTION", Calendar_Escaped(entry.Description));
+        line("DTSTART", stampText(universalDateTimeOf(entry.JulianDayUT)));
+        line("SUMMARY", calendarEscaped(entry.Summary));
+        line("DESCRIPTION", calendarEscaped(entry.Description));
         // A moment in the sky does not make the day busy.
         line("TRANSP", "TRANSPARENT");
         line("END", "VEVENT");

@@ -25,24 +25,24 @@ struct CalendarEntry {
 };
 
 // A text value escaped (RFC 5545, 3.3.11): \ ; , as \\ \; \, and each line break (CRLF, LF or CR) as \n.
-std::string Calendar_Escaped(std::string_view text);
+std::string calendarEscaped(std::string_view text);
 
 // A content line folded: CRLF and a space before each further 74 octets after the first 75, never splitting a
 // UTF-8 sequence; ends in CRLF.
-std::string Calendar_Folded(std::string_view line);
+std::string calendarFolded(std::string_view line);
 
 // The UID of an event: its kind, point, natal point (transits), degree entered and moment to the minute, for
 // example "20230420T0417-solar_eclipse-sun-29@quillon-sabian-timeline".
-std::string Event_Uid(const TimelineEvent& event);
+std::string eventUid(const TimelineEvent& event);
 
 // The summary of an event, naming it and its symbol (the reading's Focus), for example
 // "New Moon: 9° Aquarius, symbol 309", "Ingress: Mars enters 15° Leo, symbol 135, retrograde",
 // "Transit: Saturn to natal Sun, 9° Aquarius, symbol 309", "Total Solar Eclipse: 29° Aries, symbol 29",
 // "Progressed Moon: 5° Cancer, symbol 95".
-std::string Event_Summary(const TimelineEvent& event);
+std::string eventSummary(const TimelineEvent& event);
 
 // The entry of an event with the caller's description.
-CalendarEntry Calendar_Entry(const TimelineEvent& event, std::string description);
+CalendarEntry calendarEntry(const TimelineEvent& event, std::string description);
 
 // The whole file: VCALENDAR with one VEVENT per entry in the order given, every DTSTAMP `stamp` (UTC).
-std::string Calendar_File(const std::vector<CalendarEntry>& entries, const CivilDateTime& stamp);
+std::string calendarFile(const std::vector<CalendarEntry>& entries, const CivilDateTime& stamp);

@@ -41,7 +41,7 @@ void crossingsBetween(const LongitudeOfTime& longitude, const Node& a, const Nod
             // Unwrapped next to the start of the piece: the piece moves less than half a turn.
             return a.Value + std::remainder(longitude(t) - a.Value, FullCircle) - boundary;
         };
-        const double moment = Brent_Root(offset, start, b.Time, startValue - boundary, b.Value - boundary,
+        const double moment = brentRoot(offset, start, b.Time, startValue - boundary, b.Value - boundary,
                                          RootToleranceDays);
         if (moment >= from && moment < to) {
             int whole = int(std::fmod(boundary, FullCircle));
@@ -56,7 +56,7 @@ void crossingsBetween(const LongitudeOfTime& longitude, const Node& a, const Nod
 
 }  // namespace
 
-double Brent_Root(const std::function<double(double)>& f, double a, double b, double fa, double fb, double tolerance) {
+double brentRoot(const std::function<double(double)>& f, double a, double b, double fa, double fb, double tolerance) {
     if (fa == 0.0)
         return a;
     if (fb == 0.0)
@@ -118,7 +118,7 @@ double Brent_Root(const std::function<double(double)>& f, double a, double b, do
     return b;
 }
 
-double Increasing_Root(const std::function<double(double)>& f, double low, double high, double guess, double slope,
+double increasingRoot(const std::function<double(double)>& f, double low, double high, double guess, double slope,
                        double tolerance) {
     double x = guess;
     double fx = f(x);
@@ -143,7 +143,7 @@ double Increasing_Root(const std::function<double(double)>& f, double low, doubl
     return x;
 }
 
-double Golden_Maximum(const std::function<double(double)>& f, double a, double b, double tolerance) {
+double goldenMaximum(const std::function<double(double)>& f, double a, double b, double tolerance) {
     double x1 = b - GoldenRatio * (b - a);
     double x2 = a + GoldenRatio * (b - a);
     double f1 = f(x1), f2 = f(x2);
@@ -165,7 +165,7 @@ double Golden_Maximum(const std::function<double(double)>& f, double a, double b
     return 0.5 * (a + b);
 }
 
-std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, double from, double to, double step,
+std::vector<DegreeCrossing> degreeCrossings(const LongitudeOfTime& longitude, double from, double to, double step,
                                              const std::function<bool(double)>& stop) {
     std::vector<DegreeCrossing> out;
     if (!(to > from) || !(step > 0.0))
@@ -193,7 +193,7 @@ std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, d
             auto unwrapped = [&](double t) {
                 return current.Value + std::remainder(longitude(t) - current.Value, FullCircle);
             };
-            const double turn = Golden_Maximum([&](double t) { return sign * unwrapped(t); }, previous.Time, next.Time,
+            const double turn = goldenMaximum([&](double t) { return sign * unwrapped(t); }, previous.Time, next.Time,
                                                StationToleranceDays);
             const Node station{turn, unwrapped(turn)};
             if (station.Time < current.Time) {

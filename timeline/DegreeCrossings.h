@@ -38,21 +38,21 @@ using LongitudeOfTime = std::function<double(double)>;
 // Every crossing of a whole-degree boundary by `longitude` at moments from `from` (included) to `to` (excluded),
 // in time order. `step`: days between samples (see above). `stop`, when given, is asked after each step with the
 // moment the search has reached, and ends it early when it returns true.
-std::vector<DegreeCrossing> Degree_Crossings(const LongitudeOfTime& longitude, double from, double to, double step,
+std::vector<DegreeCrossing> degreeCrossings(const LongitudeOfTime& longitude, double from, double to, double step,
                                              const std::function<bool(double)>& stop = {});
 
 // Brent's method: a root of f in [a, b], where fa = f(a) and fb = f(b) have opposite signs (or one is zero), to
 // `tolerance` in the argument. A safeguarded step: never leaves the bracket, and bisects when the interpolation
 // does not shrink it fast enough.
-double Brent_Root(const std::function<double(double)>& f, double a, double b, double fa, double fb, double tolerance);
+double brentRoot(const std::function<double(double)>& f, double a, double b, double fa, double fb, double tolerance);
 
 // A root of an increasing f known to lie in (low, high), from a first guess and an estimate of f's slope there:
 // Newton's method with the slope updated by the secant of the last two points, safeguarded by bisection of the
 // bracket (kept from the signs of f) whenever a step would leave it. Ends when a step is shorter than
 // `tolerance`. The bracket's ends are not evaluated.
-double Increasing_Root(const std::function<double(double)>& f, double low, double high, double guess, double slope,
+double increasingRoot(const std::function<double(double)>& f, double low, double high, double guess, double slope,
                        double tolerance);
 
 // The argument of the largest value of f in [a, b] by golden-section search, to `tolerance`; f is taken to rise
 // and then fall once there.
-double Golden_Maximum(const std::function<double(double)>& f, double a, double b, double tolerance);
+double goldenMaximum(const std::function<double(double)>& f, double a, double b, double tolerance);

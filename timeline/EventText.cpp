@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-std::string Event_Description(const TimelineEvent& event) {
+std::string eventDescription(const TimelineEvent& event) {
     const SymbolNumber n = event.Symbols.Focus;
     const SabianEntry& entry = CatalogueEntry(n);
     std::string text = DegreeLabel(n) + ", symbol " + std::to_string(n) + "\n\n" + std::string(entry.SymbolText);
@@ -15,17 +15,17 @@ std::string Event_Description(const TimelineEvent& event) {
     return text;
 }
 
-std::int64_t Event_Utc_Seconds(double julianDayUT) {
+std::int64_t eventUtcSeconds(double julianDayUT) {
     // 2440587.5 is 1970-01-01 00:00 UT.
     return std::int64_t(std::llround((julianDayUT - 2440587.5) * 86400.0));
 }
 
-ClockPeriod Event_Clock_Period(const BirthClock& clock, double julianDayUT) {
-    return clock.periodAt(Event_Utc_Seconds(julianDayUT));
+ClockPeriod eventClockPeriod(const BirthClock& clock, double julianDayUT) {
+    return clock.periodAt(eventUtcSeconds(julianDayUT));
 }
 
-std::string Event_Local_Time(const BirthClock& clock, double julianDayUT) {
-    const std::int64_t utc = Event_Utc_Seconds(julianDayUT);
+std::string eventLocalTime(const BirthClock& clock, double julianDayUT) {
+    const std::int64_t utc = eventUtcSeconds(julianDayUT);
     const int offset = clock.periodAt(utc).UtcOffsetSeconds;
     const CivilDateTime local = DateTimeAfter1970(utc + offset);
     char text[40];

@@ -8,13 +8,13 @@
 
 // The event's symbol (the reading's Focus, as its summary names it): its label and number, its text and its
 // interpretation, as paragraphs separated by a blank line.
-std::string Event_Description(const TimelineEvent& event);
+std::string eventDescription(const TimelineEvent& event);
 
 // A universal moment as `clock` showed it, to the second, with its offset: "2024-04-08T14:20:46-04:00".
-std::string Event_Local_Time(const BirthClock& clock, double julianDayUT);
+std::string eventLocalTime(const BirthClock& clock, double julianDayUT);
 
 // The same moment's clock period (offset, abbreviation) on `clock`.
-ClockPeriod Event_Clock_Period(const BirthClock& clock, double julianDayUT);
+ClockPeriod eventClockPeriod(const BirthClock& clock, double julianDayUT);
 
 // A Julian Day of universal time as seconds since 1970-01-01 00:00 UT, rounded to the nearest second.
-std::int64_t Event_Utc_Seconds(double julianDayUT);
+std::int64_t eventUtcSeconds(double julianDayUT);

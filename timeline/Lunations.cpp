@@ -39,17 +39,17 @@ double meanPhaseJde(double k) {
 }
 
 double sunLongitude(double jd) {
-    return Precise_Planet_Position(PlanetBody::Sun, jd).Longitude;
+    return precisePlanetPosition(PlanetBody::Sun, jd).Longitude;
 }
 
 double moonLongitude(double jd) {
-    return Precise_Moon_Position(jd).Longitude;
+    return preciseMoonPosition(jd).Longitude;
 }
 
 // The Moon's latitude from the inertial mean ecliptic of date (ELP/MPP02), radians, at the moment whose light we
 // see (the tilt of the inertial ecliptic against the ecliptic of date is under 0.01").
 double moonLatitude(double jd) {
-    const double T = Dynamical_Centuries(jd) - MoonLightTimeSeconds / SecondsInDay / DaysInJulianCentury;
+    const double T = dynamicalCenturies(jd) - MoonLightTimeSeconds / SecondsInDay / DaysInJulianCentury;
     return moonInertialDirection(T).Latitude;
 }
 
@@ -195,7 +195,7 @@ double leastDistance(double jd, bool full) {
 }
 
 LunarMagnitudes lunarMagnitudes(double jd) {
-    const double T = Dynamical_Centuries(jd);
+    const double T = dynamicalCenturies(jd);
     const double moonLat = moonLatitude(jd);
     const double x = std::remainder(moonLongitude(jd) - sunLongitude(jd) - 180.0, FullCircle) * RadiansPerDegree
                      * std::cos(moonLat);
@@ -215,7 +215,7 @@ LunarMagnitudes lunarMagnitudes(double jd) {
 
 }  // namespace
 
-double Moon_Elongation(double julianDayUT) {
+double moonElongation(double julianDayUT) {
     // The Sun first: both share the moment's frame.
     const double sun = sunLongitude(julianDayUT);
     return std::remainder(moonLongitude(julianDayUT) - sun, FullCircle);
@@ -238,8 +238,8 @@ std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool full
         if (mean + LunationBracketDays < from)
             continue;
         const double target = full ? 180.0 : 0.0;
-        auto offset = [&](double t) { return std::remainder(Moon_Elongation(t) - target, FullCircle); };
-        const double moment = Increasing_Root(offset, mean - LunationBracketDays, mean + LunationBracketDays, mean,
+        auto offset = [&](double t) { return std::remainder(moonElongation(t) - target, FullCircle); };
+        const double moment = increasingRoot(offset, mean - LunationBracketDays, mean + LunationBracketDays, mean,
                                               MeanElongationPerDay, RootToleranceDays);
         if (moment >= from && moment < to) {
             const double sun = sunLongitude(moment);
@@ -251,7 +251,7 @@ std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool full
     return out;
 }
 
-std::optional<Eclipse> Eclipse_Of(const Lunation& lunation) {
+std::optional<Eclipse> eclipseOf(const Lunation& lunation) {
     // The lunation's number: whole at a New Moon, a half more at a Full Moon.
     const double k = std::round((lunation.JulianDayUT - MeanLunationEpoch) / MeanSynodicMonth
                                 - (lunation.Full ? 0.5 : 0.0))

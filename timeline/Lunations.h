@@ -18,13 +18,13 @@ struct Lunation {
 };
 
 // The Moon's elongation, its apparent longitude minus the Sun's, degrees in (-180, 180].
-double Moon_Elongation(double julianDayUT);
+double moonElongation(double julianDayUT);
 
 // Every New Moon (when `newMoons`) and Full Moon (when `fullMoons`) at moments from `from` to `to` (excluded), in
 // time order. Method: the mean phases of Meeus (Astronomical Algorithms, 2nd ed., eq. 49.1) give each moment to
 // within about 14 hours; the elongation always grows (the Moon moves at least 11.8 degrees a day, the Sun at most
 // 1.02), so it crosses each target once within a day either side, where a safeguarded Newton's method
-// (Increasing_Root, DegreeCrossings.h), from the mean phase with the mean rate, finds it to RootToleranceDays in
+// (increasingRoot, DegreeCrossings.h), from the mean phase with the mean rate, finds it to RootToleranceDays in
 // four or five evaluations. Accuracy: that of the engine's Moon (3" is about 6 s of its motion against
 // the Sun).
 // `stop`, when given, is asked after each phase with the moment reached; returning true ends the search.
@@ -52,4 +52,4 @@ struct Eclipse {
 //   found and none extra; the type right in all but one (the hybrid solar eclipse of 1927-01-03, taken for
 //   annular: Meeus's thresholds are approximate for eclipses a hair from a class boundary); the greatest eclipse
 //   within 15 s up to 2050 and within 55 s after it (the two programs' forecasts of Delta T part there).
-std::optional<Eclipse> Eclipse_Of(const Lunation& lunation);
+std::optional<Eclipse> eclipseOf(const Lunation& lunation);

@@ -18,40 +18,40 @@ double rightAscension(double longitude, double obliquity) {
 
 }  // namespace
 
-double Progressed_Julian_Day(double birthJulianDayUT, double targetJulianDayUT) {
+double progressedJulianDay(double birthJulianDayUT, double targetJulianDayUT) {
     return birthJulianDayUT + (targetJulianDayUT - birthJulianDayUT) / TropicalYearDays;
 }
 
-double Target_Julian_Day(double birthJulianDayUT, double progressedJulianDayUT) {
+double targetJulianDay(double birthJulianDayUT, double progressedJulianDayUT) {
     return birthJulianDayUT + (progressedJulianDayUT - birthJulianDayUT) * TropicalYearDays;
 }
 
-ProgressedAngles Progressed_Angles(const TimelineBirth& birth, double targetJulianDayUT, AngleMethod method) {
-    const double progressed = Progressed_Julian_Day(birth.JulianDayUT, targetJulianDayUT);
-    const double obliquity = True_Obliquity(progressed);
+ProgressedAngles progressedAngles(const TimelineBirth& birth, double targetJulianDayUT, AngleMethod method) {
+    const double progressed = progressedJulianDay(birth.JulianDayUT, targetJulianDayUT);
+    const double obliquity = trueObliquityAt(progressed);
     const double birthMidheaven = birth.PointLongitudes[std::size_t(ReadingBody::Midheaven)];
     double armc;
     if (method == AngleMethod::Naibod) {
         const double years = (targetJulianDayUT - birth.JulianDayUT) / TropicalYearDays;
-        armc = rightAscension(birthMidheaven, True_Obliquity(birth.JulianDayUT)) + years * NaibodDegreesPerYear;
+        armc = rightAscension(birthMidheaven, trueObliquityAt(birth.JulianDayUT)) + years * NaibodDegreesPerYear;
     } else {
         // The Sun only goes forwards: its arc is counted 0..360.
-        double arc = std::fmod(Sky_Longitude(ReadingBody::Sun, progressed, NodeKind::True)
-                                   - Sky_Longitude(ReadingBody::Sun, birth.JulianDayUT, NodeKind::True),
+        double arc = std::fmod(skyLongitude(ReadingBody::Sun, progressed, NodeKind::True)
+                                   - skyLongitude(ReadingBody::Sun, birth.JulianDayUT, NodeKind::True),
                                360.0);
         if (arc < 0.0)
             arc += 360.0;
         armc = rightAscension(birthMidheaven + arc, obliquity);
     }
-    const ChartAngles angles = Angles_Of_Sidereal_Time(armc, obliquity, birth.LatitudeDegrees);
+    const ChartAngles angles = anglesAtSiderealTime(armc, obliquity, birth.LatitudeDegrees);
     return {angles.Ascendant, angles.Midheaven};
 }
 
-double Progressed_Longitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
+double progressedLongitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
                             NodeKind node) {
     if (point == ReadingBody::Ascendant || point == ReadingBody::Midheaven) {
-        const ProgressedAngles angles = Progressed_Angles(birth, targetJulianDayUT, method);
+        const ProgressedAngles angles = progressedAngles(birth, targetJulianDayUT, method);
         return point == ReadingBody::Ascendant ? angles.Ascendant.Longitude : angles.Midheaven.Longitude;
     }
-    return Sky_Longitude(point, Progressed_Julian_Day(birth.JulianDayUT, targetJulianDayUT), node);
+    return skyLongitude(point, progressedJulianDay(birth.JulianDayUT, targetJulianDayUT), node);
 }

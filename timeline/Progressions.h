@@ -26,17 +26,17 @@ inline constexpr double TropicalYearDays = 365.24219;
 inline constexpr double NaibodDegreesPerYear = 0.98564733;
 
 // The progressed moment of a target moment for a birth at `birthJulianDayUT`, and the inverse.
-double Progressed_Julian_Day(double birthJulianDayUT, double targetJulianDayUT);
-double Target_Julian_Day(double birthJulianDayUT, double progressedJulianDayUT);
+double progressedJulianDay(double birthJulianDayUT, double targetJulianDayUT);
+double targetJulianDay(double birthJulianDayUT, double progressedJulianDayUT);
 
 // The progressed Midheaven and Ascendant at a target moment.
 struct ProgressedAngles {
     BodyPosition Ascendant;
     BodyPosition Midheaven;
 };
-ProgressedAngles Progressed_Angles(const TimelineBirth& birth, double targetJulianDayUT, AngleMethod method);
+ProgressedAngles progressedAngles(const TimelineBirth& birth, double targetJulianDayUT, AngleMethod method);
 
 // A progressed point (Sun to Pluto, the North Node of `node`'s kind, the Ascendant or the Midheaven) at a
 // target moment; longitude in degrees, 0..360.
-double Progressed_Longitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
+double progressedLongitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
                             NodeKind node);

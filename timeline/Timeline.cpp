@@ -64,7 +64,7 @@ double skyStep(ReadingBody body, NodeKind node) {
 }
 
 double julianDayTT(double julianDayUT) {
-    return julianDayUT + deltaT(Decimal_Year(julianDayUT)) / SecondsInDay;
+    return julianDayUT + deltaT(decimalYearOf(julianDayUT)) / SecondsInDay;
 }
 
 int wholeDegree(double longitude) {
@@ -112,38 +112,38 @@ std::vector<ReadingBody> wantedBodies(const TimelineRequest& request, bool progr
 
 }  // namespace
 
-double Sky_Longitude(ReadingBody body, double julianDayUT, NodeKind node) {
+double skyLongitude(ReadingBody body, double julianDayUT, NodeKind node) {
     switch (body) {
-    case ReadingBody::Sun: return Precise_Planet_Position(PlanetBody::Sun, julianDayUT).Longitude;
-    case ReadingBody::Moon: return Precise_Moon_Position(julianDayUT).Longitude;
-    case ReadingBody::Mercury: return Precise_Planet_Position(PlanetBody::Mercury, julianDayUT).Longitude;
-    case ReadingBody::Venus: return Precise_Planet_Position(PlanetBody::Venus, julianDayUT).Longitude;
-    case ReadingBody::Mars: return Precise_Planet_Position(PlanetBody::Mars, julianDayUT).Longitude;
-    case ReadingBody::Jupiter: return Precise_Planet_Position(PlanetBody::Jupiter, julianDayUT).Longitude;
-    case ReadingBody::Saturn: return Precise_Planet_Position(PlanetBody::Saturn, julianDayUT).Longitude;
-    case ReadingBody::Uranus: return Outer_Planet_Position(OuterBody::Uranus, julianDayUT).Longitude;
-    case ReadingBody::Neptune: return Outer_Planet_Position(OuterBody::Neptune, julianDayUT).Longitude;
-    case ReadingBody::Pluto: return Outer_Planet_Position(OuterBody::Pluto, julianDayUT).Longitude;
-    case ReadingBody::NorthNode: return Lunar_Node_Position(node, julianDayUT).Longitude;
+    case ReadingBody::Sun: return precisePlanetPosition(PlanetBody::Sun, julianDayUT).Longitude;
+    case ReadingBody::Moon: return preciseMoonPosition(julianDayUT).Longitude;
+    case ReadingBody::Mercury: return precisePlanetPosition(PlanetBody::Mercury, julianDayUT).Longitude;
+    case ReadingBody::Venus: return precisePlanetPosition(PlanetBody::Venus, julianDayUT).Longitude;
+    case ReadingBody::Mars: return precisePlanetPosition(PlanetBody::Mars, julianDayUT).Longitude;
+    case ReadingBody::Jupiter: return precisePlanetPosition(PlanetBody::Jupiter, julianDayUT).Longitude;
+    case ReadingBody::Saturn: return precisePlanetPosition(PlanetBody::Saturn, julianDayUT).Longitude;
+    case ReadingBody::Uranus: return outerPlanetPosition(OuterBody::Uranus, julianDayUT).Longitude;
+    case ReadingBody::Neptune: return outerPlanetPosition(OuterBody::Neptune, julianDayUT).Longitude;
+    case ReadingBody::Pluto: return outerPlanetPosition(OuterBody::Pluto, julianDayUT).Longitude;
+    case ReadingBody::NorthNode: return lunarNodePosition(node, julianDayUT).Longitude;
     default: break;
     }
     return 0.0;
 }
 
-TimelineBirth Birth_Points(double julianDayUT, double latitudeDegrees, double longitudeDegrees, NodeKind node) {
+TimelineBirth birthPoints(double julianDayUT, double latitudeDegrees, double longitudeDegrees, NodeKind node) {
     TimelineBirth birth;
     birth.JulianDayUT = julianDayUT;
     birth.LatitudeDegrees = latitudeDegrees;
     birth.LongitudeDegrees = longitudeDegrees;
     for (int b = 0; b < SkyBodyCount; ++b)
-        birth.PointLongitudes[std::size_t(b)] = Sky_Longitude(ReadingBody(b), julianDayUT, node);
-    const ChartAngles angles = Chart_Angles(julianDayUT, latitudeDegrees, longitudeDegrees);
+        birth.PointLongitudes[std::size_t(b)] = skyLongitude(ReadingBody(b), julianDayUT, node);
+    const ChartAngles angles = chartAngles(julianDayUT, latitudeDegrees, longitudeDegrees);
     birth.PointLongitudes[std::size_t(ReadingBody::Ascendant)] = angles.Ascendant.Longitude;
     birth.PointLongitudes[std::size_t(ReadingBody::Midheaven)] = angles.Midheaven.Longitude;
     return birth;
 }
 
-std::optional<std::string> Timeline_Request_Error(const TimelineRequest& request) {
+std::optional<std::string> timelineRequestError(const TimelineRequest& request) {
     if (!(request.FromJulianDayUT < request.ToJulianDayUT))
         return "the start of the range is not before its end";
     if (request.FromJulianDayUT < TimelineFirstJulianDay || request.ToJulianDayUT > TimelineLastJulianDay)
@@ -169,7 +169,7 @@ std::optional<std::string> Timeline_Request_Error(const TimelineRequest& request
     return std::nullopt;
 }
 
-std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const TimelineProgress& progress) {
+std::vector<TimelineEvent> timelineEvents(const TimelineRequest& request, const TimelineProgress& progress) {
     std::vector<TimelineEvent> events;
     auto wants = [&](EventKind kind) { return request.Kinds[std::size_t(kind)]; };
     const double from = request.FromJulianDayUT, to = request.ToJulianDayUT;
@@ -210,7 +210,7 @@ std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const
             const EventKind eclipseKind = lunation.Full ? EventKind::LunarEclipse : EventKind::SolarEclipse;
             if (!wants(eclipseKind))
                 continue;
-            if (const std::optional<Eclipse> eclipse = Eclipse_Of(lunation)) {
+            if (const std::optional<Eclipse> eclipse = eclipseOf(lunation)) {
                 if (eclipse->GreatestJulianDayUT < from || eclipse->GreatestJulianDayUT >= to)
                     continue;
                 TimelineEvent event = placeEvent(eclipseKind, eclipse->GreatestJulianDayUT, point, longitude);
@@ -226,8 +226,8 @@ std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const
         if (stopped)
             break;
         const NodeKind node = request.Node;
-        const std::vector<DegreeCrossing> found = Degree_Crossings(
-            [body, node](double t) { return Sky_Longitude(body, t, node); }, from, to, skyStep(body, node), stop);
+        const std::vector<DegreeCrossing> found = degreeCrossings(
+            [body, node](double t) { return skyLongitude(body, t, node); }, from, to, skyStep(body, node), stop);
         for (const DegreeCrossing& crossing : found) {
             if (wants(EventKind::Ingress))
                 events.push_back(crossingEvent(EventKind::Ingress, body, crossing));
@@ -251,8 +251,8 @@ std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const
         const AngleMethod method = request.Angles;
         const NodeKind node = request.Node;
         const double step = isSkyBody(point) ? skyStep(point, node) * TropicalYearDays : ProgressedAngleStepDays;
-        const std::vector<DegreeCrossing> found = Degree_Crossings(
-            [&birth, point, method, node](double t) { return Progressed_Longitude(birth, point, t, method, node); },
+        const std::vector<DegreeCrossing> found = degreeCrossings(
+            [&birth, point, method, node](double t) { return progressedLongitude(birth, point, t, method, node); },
             from, to, step, stop);
         for (const DegreeCrossing& crossing : found)
             events.push_back(crossingEvent(EventKind::Progression, point, crossing));
@@ -270,16 +270,16 @@ std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const
     return events;
 }
 
-CivilDateTime Universal_Date_Time(double julianDayUT) {
+CivilDateTime universalDateTimeOf(double julianDayUT) {
     return DateTimeAfter1970(std::int64_t(std::llround((julianDayUT - UnixEpochJulianDay) * SecondsInDay)));
 }
 
-double Julian_Day_UT(const CivilDateTime& universal) {
-    return Julian_Day(universal);
+double julianDayOfUT(const CivilDateTime& universal) {
+    return julianDayOf(universal);
 }
 
-std::string Utc_Text(double julianDayUT) {
-    const CivilDateTime t = Universal_Date_Time(julianDayUT);
+std::string utcText(double julianDayUT) {
+    const CivilDateTime t = universalDateTimeOf(julianDayUT);
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.Year, t.Month, t.Day, t.Hour, t.Minute,
                   t.Second);

@@ -65,7 +65,7 @@ inline constexpr std::array<std::string_view, 2> AngleMethodNames = {"naibod", "
 inline constexpr int BirthPointCount = 13;
 
 // A birth: its universal moment, its place, and the longitudes of its thirteen points (degrees, as the reading
-// placed them, so that a transit reaches the degree the reading shows). Birth_Points fills them with the precise
+// placed them, so that a transit reaches the degree the reading shows). birthPoints fills them with the precise
 // engine's.
 struct TimelineBirth {
     double JulianDayUT = 0.0;
@@ -76,10 +76,10 @@ struct TimelineBirth {
 
 // The apparent longitude (degrees, 0..360) of Sun to Pluto or the North Node (of `node`'s kind) at a Julian Day
 // of universal time, from the precise engine.
-double Sky_Longitude(ReadingBody body, double julianDayUT, NodeKind node);
+double skyLongitude(ReadingBody body, double julianDayUT, NodeKind node);
 
 // A birth at a universal moment and place, its thirteen points from the precise engine (the node as asked).
-TimelineBirth Birth_Points(double julianDayUT, double latitudeDegrees, double longitudeDegrees, NodeKind node);
+TimelineBirth birthPoints(double julianDayUT, double latitudeDegrees, double longitudeDegrees, NodeKind node);
 
 // What to look for.
 struct TimelineRequest {
@@ -115,19 +115,19 @@ struct TimelineEvent {
 // What is wrong with a request, or nothing: a range outside the moments served or reversed, a transit or a
 // progression without a birth (or progressions from before it), a body that has none of the asked ingresses,
 // transits or progressions (the Ascendant has no ingresses).
-std::optional<std::string> Timeline_Request_Error(const TimelineRequest& request);
+std::optional<std::string> timelineRequestError(const TimelineRequest& request);
 
 // Called now and then with the share of the work done (0..1); returning false stops the search, which then
 // returns what it has found so far.
 using TimelineProgress = std::function<bool(double)>;
 
 // Every event of the request in time order (ties: in EventKind order, then by body). The request must be valid
-// (Timeline_Request_Error gives nothing).
-std::vector<TimelineEvent> Timeline_Events(const TimelineRequest& request, const TimelineProgress& progress = {});
+// (timelineRequestError gives nothing).
+std::vector<TimelineEvent> timelineEvents(const TimelineRequest& request, const TimelineProgress& progress = {});
 
 // A Julian Day of universal time as a date and time, rounded to the nearest second.
-CivilDateTime Universal_Date_Time(double julianDayUT);
+CivilDateTime universalDateTimeOf(double julianDayUT);
 // A universal date and time as a Julian Day.
-double Julian_Day_UT(const CivilDateTime& universal);
+double julianDayOfUT(const CivilDateTime& universal);
 // A moment as "YYYY-MM-DDTHH:MM:SSZ".
-std::string Utc_Text(double julianDayUT);
+std::string utcText(double julianDayUT);

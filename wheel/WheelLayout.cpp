@@ -28,11 +28,11 @@ struct Run {
 
 }  // namespace
 
-double Wheel_Angle(double longitude, double ascendant) {
+double wheelAngleOf(double longitude, double ascendant) {
     return normalised(180.0 + normalised(longitude) - normalised(ascendant));
 }
 
-std::vector<double> Spread_Longitudes(const std::vector<double>& longitudes, double minimumGap) {
+std::vector<double> spreadLongitudes(const std::vector<double>& longitudes, double minimumGap) {
     const std::size_t n = longitudes.size();
     std::vector<double> result(n);
     if (n == 0)
@@ -98,7 +98,7 @@ std::vector<double> Spread_Longitudes(const std::vector<double>& longitudes, dou
     return result;
 }
 
-ZodiacPosition Zodiac_Position(double longitude) {
+ZodiacPosition zodiacPositionOf(double longitude) {
     const double l = normalised(longitude);
     ZodiacPosition p;
     p.Sign = std::min(11, int(l / DegreesPerSign));

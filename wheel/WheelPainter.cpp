@@ -83,7 +83,7 @@ struct Frame {
     double ascendant = 0.0;  // the longitude at 9 o'clock
 
     QPointF at(double longitude, double fraction) const {
-        const double a = Wheel_Angle(longitude, ascendant) * Pi / 180.0;
+        const double a = wheelAngleOf(longitude, ascendant) * Pi / 180.0;
         return centre + QPointF(std::cos(a), -std::sin(a)) * (fraction * radius);
     }
 };
@@ -143,7 +143,7 @@ std::vector<double> drawnLongitudes(const Frame& f, const std::vector<const Whee
     std::vector<double> longitudes;
     for (const WheelPoint* p : points)
         longitudes.push_back(p->Longitude);
-    return Spread_Longitudes(longitudes, minimumGap(f, device));
+    return spreadLongitudes(longitudes, minimumGap(f, device));
 }
 
 // Draws s centred on a point; on a clear patch of the paper's colour when asked, so that a cusp line under a
@@ -173,7 +173,7 @@ void paintSigns(QPainter& painter, const Frame& f) {
     painter.setPen(Qt::NoPen);
     for (int sign = 0; sign < 12; ++sign) {
         // Qt's angles run counter-clockwise from 3 o'clock, as the wheel's do.
-        const double start = Wheel_Angle(30.0 * sign, f.ascendant);
+        const double start = wheelAngleOf(30.0 * sign, f.ascendant);
         QPainterPath sector;
         sector.arcMoveTo(outer, start);
         sector.arcTo(outer, start, 30.0);
@@ -225,7 +225,7 @@ void paintHouses(QPainter& painter, const Frame& f, const WheelChart& chart) {
     std::vector<double> middles;
     for (std::size_t k = 0; k < 12; ++k)
         middles.push_back(cusps[k] + std::fmod(cusps[(k + 1) % 12] - cusps[k] + 720.0, 360.0) / 2.0);
-    const std::vector<double> drawn = Spread_Longitudes(middles, numberGap);
+    const std::vector<double> drawn = spreadLongitudes(middles, numberGap);
     for (std::size_t k = 0; k < 12; ++k)
         drawCentred(painter, f.at(drawn[k], numberRadius), QString::number(k + 1), true);
 }
@@ -246,7 +246,7 @@ void paintPoint(QPainter& painter, const Frame& f, const WheelPoint& point, doub
     painter.setFont(glyphFont);
     drawCentred(painter, f.at(drawnAt, GlyphRadius), text(point.Glyph), true);
 
-    const ZodiacPosition z = Zodiac_Position(point.Longitude);
+    const ZodiacPosition z = zodiacPositionOf(point.Longitude);
     painter.setFont(fontOfHeight(LabelSize * f.radius, painter.device()));
     painter.setPen(SoftInk);
     drawCentred(painter, f.at(drawnAt, DegreeRadius), QStringLiteral("%1°").arg(z.Degree), true);

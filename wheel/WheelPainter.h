@@ -6,7 +6,7 @@
 //   - a ring of the twelve signs with their glyphs, and a scale with a tick each degree, longer at 5 and 10;
 //   - the house cusps with their numbers, the Ascendant-Descendant and Midheaven-IC axes drawn stronger;
 //   - each point's glyph with its degree, sign and minute and its symbol number, crowded points spread apart in
-//     zodiac order (Spread_Longitudes) with a thin line to their true place.
+//     zodiac order (spreadLongitudes) with a thin line to their true place.
 // Every glyph is text in DejaVu Sans, so that a PDF or SVG keeps it as a character that search and screen
 // readers find. The colours are dark enough on light fills to read in grey-scale print.
 #include "wheel/WheelChart.h"

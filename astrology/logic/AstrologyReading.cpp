@@ -26,7 +26,7 @@ SymbolTriple Symbol_Numbers(int bodyDegree) {
     return {SymbolNumber(k), SymbolNumber(f), SymbolNumber(q)};
 }
 
-BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
+BirthData captureBirthData(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
                              bool isSouth, bool isDST) {
     BirthData birth;
     birth.Name = values.Name;
@@ -38,10 +38,10 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
     birth.ZoneHours = std::int16_t(std::abs(zone.Hours));
     birth.ZoneMinutes = std::int16_t(std::abs(zone.Minutes));
     birth.ZoneSeconds = std::int16_t(std::abs(zone.Seconds));
-    birth.LonDeg = std::int16_t(Whole_Number(values.LonDeg).value_or(0));
-    birth.LonMin = std::int16_t(Whole_Number(values.LonMin).value_or(0));
-    birth.LatDeg = std::int16_t(Whole_Number(values.LatDeg).value_or(0));
-    birth.LatMin = std::int16_t(Whole_Number(values.LatMin).value_or(0));
+    birth.LonDeg = std::int16_t(wholeNumberIn(values.LonDeg).value_or(0));
+    birth.LonMin = std::int16_t(wholeNumberIn(values.LonMin).value_or(0));
+    birth.LatDeg = std::int16_t(wholeNumberIn(values.LatDeg).value_or(0));
+    birth.LatMin = std::int16_t(wholeNumberIn(values.LatMin).value_or(0));
     birth.IsEast = isEast;
     birth.IsSouth = isSouth;
     birth.IsDST = isDST;
@@ -116,7 +116,7 @@ std::size_t planetIndex(ReadingBody body) {
 double sevenLongitude(ReadingBody body, PositionEngine engine, std::int64_t universalSeconds, std::int64_t m) {
     const CivilDateTime universal = DateTimeAfter1970(universalSeconds + m * 60);
     if (engine == PositionEngine::Precise) {
-        const PrecisePositions precise = Precise_Positions(universal);
+        const PrecisePositions precise = precisePositionsAt(universal);
         return body == ReadingBody::Moon ? precise.Moon.Longitude : precise.Planets[planetIndex(body)].Longitude;
     }
     // The universal instant itself: no zone, no daylight saving; the seconds a place's own clock may add go in
@@ -148,8 +148,8 @@ std::string latitudeText(double latitude) {
 }
 
 ChartHouses chartHouses(HouseSystem system, double julianDay, double latitude, double longitude) {
-    const ChartSky sky = Chart_Sky(julianDay, longitude);
-    const HouseCusps cusps = House_Cusps(system, sky.Armc, latitude, sky.TrueObliquity);
+    const ChartSky sky = chartSky(julianDay, longitude);
+    const HouseCusps cusps = houseCusps(system, sky.Armc, latitude, sky.TrueObliquity);
     ChartHouses houses;
     houses.Requested = cusps.Requested;
     houses.System = cusps.System;
@@ -170,7 +170,7 @@ ChartHouses chartHouses(HouseSystem system, double julianDay, double latitude, d
 
 FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, const ChartRequest& request) {
     const NodeKind node = request.Node;
-    const double julianDay = Julian_Day(universal);
+    const double julianDay = julianDayOf(universal);
     const double latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
     const double longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);
     FullChart chart;
@@ -178,9 +178,9 @@ FullChart fullChart(const BirthData& birth, const CivilDateTime& universal, cons
     const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
     for (int o = 0; o < OuterBodyCount; ++o)
         chart.Bodies[o] = bodyReading(ReadingBody(int(ReadingBody::Uranus) + o),
-                                      Outer_Planet_Position(outer[o], julianDay));
-    chart.Bodies[3] = bodyReading(ReadingBody::NorthNode, Lunar_Node_Position(node, julianDay));
-    const ChartAngles angles = Chart_Angles(julianDay, latitude, longitude);
+                                      outerPlanetPosition(outer[o], julianDay));
+    chart.Bodies[3] = bodyReading(ReadingBody::NorthNode, lunarNodePosition(node, julianDay));
+    const ChartAngles angles = chartAngles(julianDay, latitude, longitude);
     chart.Angles = {
         bodyReading(ReadingBody::Ascendant, angles.Ascendant), bodyReading(ReadingBody::Midheaven, angles.Midheaven),
         bodyReading(ReadingBody::Descendant, angles.Descendant), bodyReading(ReadingBody::ImumCoeli, angles.ImumCoeli)};
@@ -199,27 +199,27 @@ void addSpans(AstrologyReading& reading, const BirthData& birth, const SpanBirth
             which, [&](std::int64_t m) { return sevenLongitude(which, engine, universalSeconds, m); }, born);
     }
     FullChart& chart = *reading.Chart;
-    const double julianDay = Julian_Day(universal);
+    const double julianDay = julianDayOf(universal);
     auto at = [julianDay](std::int64_t m) { return julianDay + double(m) / MinutesPerDay; };
     const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
     for (int o = 0; o < OuterBodyCount; ++o) {
         const OuterBody which = outer[o];
         chart.Bodies[o].Span = spanOf(
-            chart.Bodies[o].Body, [&](std::int64_t m) { return Outer_Planet_Position(which, at(m)).Longitude; }, born);
+            chart.Bodies[o].Body, [&](std::int64_t m) { return outerPlanetPosition(which, at(m)).Longitude; }, born);
     }
     const NodeKind node = chart.Node;
     chart.Bodies[3].Span = spanOf(
-        ReadingBody::NorthNode, [&](std::int64_t m) { return Lunar_Node_Position(node, at(m)).Longitude; }, born);
+        ReadingBody::NorthNode, [&](std::int64_t m) { return lunarNodePosition(node, at(m)).Longitude; }, born);
     // The Descendant and the Imum Coeli lie a half turn from the Ascendant and the Midheaven, so they change
     // degree at the same minutes.
     const double latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);
     const double longitude = signedDegrees(birth.LonDeg, birth.LonMin, !birth.IsEast);
     chart.Angles[0].Span = spanOf(
         ReadingBody::Ascendant,
-        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Ascendant.Longitude; }, born);
+        [&](std::int64_t m) { return chartAngles(at(m), latitude, longitude).Ascendant.Longitude; }, born);
     chart.Angles[1].Span = spanOf(
         ReadingBody::Midheaven,
-        [&](std::int64_t m) { return Chart_Angles(at(m), latitude, longitude).Midheaven.Longitude; }, born);
+        [&](std::int64_t m) { return chartAngles(at(m), latitude, longitude).Midheaven.Longitude; }, born);
     chart.Angles[2].Span = chart.Angles[0].Span;
     chart.Angles[3].Span = chart.Angles[1].Span;
 }
@@ -229,21 +229,21 @@ void addSpans(AstrologyReading& reading, const BirthData& birth, const SpanBirth
 double pointLongitude(ReadingBody body, PositionEngine engine, NodeKind node, std::int64_t utcSeconds) {
     if (int(body) < int(ReadingBodyNames.size()))
         return sevenLongitude(body, engine, utcSeconds, 0);
-    const double julianDay = Julian_Day(DateTimeAfter1970(utcSeconds));
+    const double julianDay = julianDayOf(DateTimeAfter1970(utcSeconds));
     switch (body) {
-    case ReadingBody::Uranus: return Outer_Planet_Position(OuterBody::Uranus, julianDay).Longitude;
-    case ReadingBody::Neptune: return Outer_Planet_Position(OuterBody::Neptune, julianDay).Longitude;
-    case ReadingBody::Pluto: return Outer_Planet_Position(OuterBody::Pluto, julianDay).Longitude;
+    case ReadingBody::Uranus: return outerPlanetPosition(OuterBody::Uranus, julianDay).Longitude;
+    case ReadingBody::Neptune: return outerPlanetPosition(OuterBody::Neptune, julianDay).Longitude;
+    case ReadingBody::Pluto: return outerPlanetPosition(OuterBody::Pluto, julianDay).Longitude;
     default: break;
     }
-    return Lunar_Node_Position(node, julianDay).Longitude;
+    return lunarNodePosition(node, julianDay).Longitude;
 }
 
 double mostDegreesPerDay(ReadingBody body) {
     return MostDegreesPerDay[std::size_t(body)];
 }
 
-AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
+AstrologyReading assembleReading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
                                   const ChartRequest& request) {
     // One birth instant for every body: the signed zone correction and the daylight-saving hour. The place
     // (longitude, latitude and their hemispheres) does not enter.
@@ -254,11 +254,11 @@ AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone
     moment.ZoneSeconds = zone.Seconds;
     moment.IsDST = birth.IsDST;
 
-    const CivilDateTime ut = Birth_Universal_Date_Time(moment);
+    const CivilDateTime ut = birthUniversalDateTime(moment);
     PlanetPositions planets;
     BodyPosition moon;
     if (engine == PositionEngine::Precise) {
-        const PrecisePositions precise = Precise_Calculation(moment);
+        const PrecisePositions precise = preciseCalculation(moment);
         planets = precise.Planets;
         moon = precise.Moon;
     } else {
@@ -309,14 +309,14 @@ std::string placeText(const BodyReading& body) {
     return text;
 }
 
-std::string Position_Text(const BodyReading& body, PositionEngine engine) {
+std::string positionTextOf(const BodyReading& body, PositionEngine engine) {
     return placeText(body) + ", " + std::string(PositionEngineWords[std::size_t(engine)]);
 }
 
 std::string chartNoteText(const BodyReading& body, PositionEngine engine, NodeKind node) {
     std::string text;
     if (int(body.Body) < int(ReadingBodyNames.size()))
-        text = Position_Text(body, engine);
+        text = positionTextOf(body, engine);
     else if (body.Body == ReadingBody::NorthNode)
         text = placeText(body) + (node == NodeKind::Mean ? ", mean node" : ", true node");
     else

@@ -145,7 +145,7 @@ double pointLongitude(ReadingBody body, PositionEngine engine, NodeKind node, st
 
 // Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
 // of the degree and minute boxes must have passed Input_Validation.
-BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
+BirthData captureBirthData(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
                              bool isSouth, bool isDST);
 
 // The reading of a birth: one universal instant (local time + zone correction, an hour less with daylight
@@ -155,12 +155,12 @@ BirthData Capture_Birth_Data(const EnteredValues& values, int hour, int minute, 
 // eleven bodies and four angles its span, each edge on the request's clock (else on the birth's own offset:
 // its zone correction and daylight-saving hour), each body's span searched with the engine that placed it, a
 // planet's and the node's with their returns into the degree within the year.
-AstrologyReading Assemble_Reading(const BirthData& birth, const ZoneOffset& zone,
+AstrologyReading assembleReading(const BirthData& birth, const ZoneOffset& zone,
                                   PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
 
 // A body's exact place for the user, in UTF-8: its sign, the whole degrees and minutes (rounded down, two digits)
 // within the sign, and the engine's positions, for example "Sun at 10°22′ Capricorn, precise positions".
-std::string Position_Text(const BodyReading& body, PositionEngine engine);
+std::string positionTextOf(const BodyReading& body, PositionEngine engine);
 
 // A body's or angle's exact place without the engine: "Ascendant at 14°07′ Leo".
 std::string placeText(const BodyReading& body);

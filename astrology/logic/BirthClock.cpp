@@ -29,7 +29,7 @@ std::optional<std::vector<ClockPeriod>> birthplacePeriods(const ClockHistory& hi
         return std::nullopt;
     for (ClockPeriod& period : *periods)
         if (period.Abbreviation == LocalMeanTime && !period.IsDaylightTime)
-            period.UtcOffsetSeconds = period.StandardOffsetSeconds = Mean_Time_Offset(longitude);
+            period.UtcOffsetSeconds = period.StandardOffsetSeconds = meanTimeOffset(longitude);
     return periods;
 }
 }  // namespace
@@ -64,7 +64,7 @@ std::vector<ClockPeriod> BirthClock::periodsNear(std::int64_t seconds) const {
 }
 
 std::int64_t BirthClock::birthInstant(std::int64_t localSeconds) const {
-    return localSeconds - Clock_Used(localClock(localSeconds)).UtcOffsetSeconds;
+    return localSeconds - clockUsed(localClock(localSeconds)).UtcOffsetSeconds;
 }
 
 std::string isoOffset(int utcOffsetSeconds) {
@@ -84,5 +84,5 @@ std::string clockLabel(const ClockPeriod& period) {
     bool word = !abbreviation.empty();
     for (const char c : abbreviation)
         word = word && std::isalpha(static_cast<unsigned char>(c));
-    return word ? abbreviation : Utc_Offset_Text(period.UtcOffsetSeconds);
+    return word ? abbreviation : utcOffsetText(period.UtcOffsetSeconds);
 }

@@ -45,7 +45,7 @@ std::int64_t LocalDay::utcAt(int index) const {
            - stretch.UtcOffsetSeconds;
 }
 
-LocalDay Local_Day(const BirthClock& clock, int year, int month, int day) {
+LocalDay localDay(const BirthClock& clock, int year, int month, int day) {
     LocalDay local;
     local.Year = year;
     local.Month = month;
@@ -142,7 +142,7 @@ std::vector<DaySymbol> daySymbols(const LocalDay& day, const std::function<doubl
     return symbols;
 }
 
-DayReading Assemble_Day_Reading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
+DayReading assembleDayReading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
                                 const ChartRequest& request) {
     const int offset = -(zone.Hours * 3600 + zone.Minutes * 60 + zone.Seconds) + (birth.IsDST ? 3600 : 0);
     const BirthClock clock = request.Clock.value_or(BirthClock(offset));
@@ -154,7 +154,7 @@ DayReading Assemble_Day_Reading(const BirthData& birth, const ZoneOffset& zone, 
     ZoneOffset noonZone = zone;
     if (clock.followsPlace()) {
         const LocalClock atNoon = clock.localClock(SecondsSince1970({birth.Year, birth.Month, birth.Day, 12, 0}));
-        const ReadingZone reading = Reading_Zone(Zone_Setting(Clock_Used(atNoon)));
+        const ReadingZone reading = readingZone(zoneSetting(clockUsed(atNoon)));
         noonZone = reading.Zone;
         noon.IsDST = reading.IsDST;
         noon.ZoneHours = std::int16_t(std::abs(noonZone.Hours));
@@ -165,12 +165,12 @@ DayReading Assemble_Day_Reading(const BirthData& birth, const ZoneOffset& zone, 
     noonRequest.Spans = false;
 
     DayReading day;
-    day.Noon = Assemble_Reading(noon, noonZone, engine, noonRequest);
+    day.Noon = assembleReading(noon, noonZone, engine, noonRequest);
     if (day.Noon.Chart) {
         day.Noon.Chart->HasAngles = false;
         day.Noon.Chart->Angles = {};
     }
-    day.Day = Local_Day(clock, birth.Year, birth.Month, birth.Day);
+    day.Day = localDay(clock, birth.Year, birth.Month, birth.Day);
     const NodeKind node = request.Node;
     for (const BodyReading* point : everyPoint(day.Noon)) {
         const ReadingBody body = point->Body;

@@ -33,7 +33,7 @@ struct LocalDay {
 };
 
 // The local day of a date on a clock.
-LocalDay Local_Day(const BirthClock& clock, int year, int month, int day);
+LocalDay localDay(const BirthClock& clock, int year, int month, int day);
 
 // One symbol a body holds during the day: its whole degree (the Karmic symbol; Focus and Quest follow it) from
 // the first to the last minute of a run of the day's minutes, both included, each minute's position taken at its
@@ -67,7 +67,7 @@ struct DayReading {
 // The reading of `birth`'s date (its hour and minute are not read) on the clock of `request.Clock` where it has
 // one (a birthplace's), else on the birth's one offset (`zone` and its daylight-saving tick) all day; `zone` is
 // also the correction of the noon reading where no place's clock is given.
-DayReading Assemble_Day_Reading(const BirthData& birth, const ZoneOffset& zone,
+DayReading assembleDayReading(const BirthData& birth, const ZoneOffset& zone,
                                 PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
 
 // The symbols `longitudeAt` (degrees at a universal instant) passes through during `day`; `maxDegreesPerMinute`

@@ -32,11 +32,11 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 }  // namespace
 
-std::string Trim_Spaces(const std::string& text) {
+std::string trimSpaces(const std::string& text) {
     return std::string(trimmedView(text));
 }
 
-std::optional<int> Whole_Number(const std::string& text) {
+std::optional<int> wholeNumberIn(const std::string& text) {
     return wholeNumber(text);
 }
 

@@ -53,7 +53,7 @@ KeyVerdict Letter_Filter(char32_t key);
 // The value of a whole-number text (one or more of the digits 0-9 and nothing else) after removing the space
 // characters at both ends; nullopt when the trimmed text is not a whole number. Leading zeros are allowed;
 // values too large for an int come back as INT_MAX so that range checks refuse them.
-std::optional<int> Whole_Number(const std::string& text);
+std::optional<int> wholeNumberIn(const std::string& text);
 
 // The text with the space characters (and only those) removed at both ends.
-std::string Trim_Spaces(const std::string& text);
+std::string trimSpaces(const std::string& text);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-DegreesMinutes To_Degrees_Minutes(double value, int maxDegrees) {
+DegreesMinutes toDegreesMinutes(double value, int maxDegrees) {
     DegreesMinutes result;
     if (!std::isfinite(value))
         return result;

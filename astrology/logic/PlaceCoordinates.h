@@ -11,4 +11,4 @@ struct DegreesMinutes {
 // `value` in degrees (north or east positive) to the minute, kept within what the boxes accept: at most
 // `maxDegrees` degrees and 59 minutes (89 for a latitude, 179 for a longitude), so a place on the date line or
 // at a pole lands on the last accepted minute. Not-a-number gives 0 degrees 0 minutes.
-DegreesMinutes To_Degrees_Minutes(double value, int maxDegrees);
+DegreesMinutes toDegreesMinutes(double value, int maxDegrees);

@@ -139,8 +139,8 @@ std::string lengthWords(int seconds) {
 
 // "UTC+2:00 (summer time)", "UTC+1:00".
 std::string offsetAndKind(const ClockPeriod& clock) {
-    const std::string kind = Clock_Kind(clock);
-    return Utc_Offset_Text(clock.UtcOffsetSeconds) + (kind.empty() ? "" : " (" + kind + ")");
+    const std::string kind = clockKind(clock);
+    return utcOffsetText(clock.UtcOffsetSeconds) + (kind.empty() ? "" : " (" + kind + ")");
 }
 
 // The zone's main city, as the zone is named: "Asia/Kathmandu" gives Kathmandu, "America/Port_of_Spain" Port of
@@ -154,7 +154,7 @@ std::string mainCity(std::string_view zone) {
 }
 
 std::string longitudeText(double longitude) {
-    const DegreesMinutes dm = To_Degrees_Minutes(longitude, 179);
+    const DegreesMinutes dm = toDegreesMinutes(longitude, 179);
     return std::to_string(dm.Degrees) + "\u00b0" + twoDigits(dm.Minutes) + "\u2032 " + (dm.Negative ? "W" : "E");
 }
 
@@ -170,7 +170,7 @@ std::string whyNoRow(const ClockPeriod& clock, const ClockPlace& place, const Bi
                               + " (4 minutes of time a degree), kept before a standard time was adopted";
             if (birthplace.ZoneMeanTimeSeconds != total)
                 why += ", rather than that of " + mainCity(place.Zone) + ", the main city of its zone ("
-                       + Utc_Offset_Text(birthplace.ZoneMeanTimeSeconds) + ")";
+                       + utcOffsetText(birthplace.ZoneMeanTimeSeconds) + ")";
             return why;
         }
         if (oddStandard)
@@ -179,13 +179,13 @@ std::string whyNoRow(const ClockPeriod& clock, const ClockPlace& place, const Bi
     }
     const int ahead = total - standard;
     if (ahead == 7200)
-        return "double summer time, two hours ahead of standard time (" + Utc_Offset_Text(standard) + ")";
+        return "double summer time, two hours ahead of standard time (" + utcOffsetText(standard) + ")";
     if (ahead != 3600)
-        return "summer time " + durationText(ahead) + " ahead of standard time (" + Utc_Offset_Text(standard) + ")";
+        return "summer time " + durationText(ahead) + " ahead of standard time (" + utcOffsetText(standard) + ")";
     if (oddStandard)
-        return "summer time one hour ahead of a standard time of " + Utc_Offset_Text(standard)
+        return "summer time one hour ahead of a standard time of " + utcOffsetText(standard)
                + ", which is not a whole or half hour from Greenwich";
-    return "summer time one hour ahead of a standard time (" + Utc_Offset_Text(standard)
+    return "summer time one hour ahead of a standard time (" + utcOffsetText(standard)
            + ") that the zone list does not have";
 }
 
@@ -206,11 +206,11 @@ std::string overrideAdvice(ClockAdvice advice) {
 // What the user can do to read a skipped or repeated time with the clock after the change: in the window,
 // the tick alone where it makes the difference, else choosing the zone.
 std::string changeAdvice(const LocalClock& clock, ClockAdvice advice) {
-    const ZoneSetting used = Zone_Setting(clock.Before);
-    const ZoneSetting other = Zone_Setting(clock.After);
+    const ZoneSetting used = zoneSetting(clock.Before);
+    const ZoneSetting other = zoneSetting(clock.After);
     if (advice != ClockAdvice::CommandLine && used.IsExact && other.IsExact && used.Row == other.Row
         && used.IsDST != other.IsDST) {
-        const std::string kind = Clock_Kind(clock.After);
+        const std::string kind = clockKind(clock.After);
         const std::string tick = other.IsDST ? "tick Daylight Saving Time to read it as "
                                                    + (kind.empty() ? "summer time" : kind) + " instead."
                                              : "untick Daylight Saving Time to read it as standard time instead.";
@@ -261,8 +261,8 @@ std::string clockChangeMessage(const ClockPlace& place, const LocalDateTime& loc
                + " was shown twice there: first with " + offsetAndKind(clock.Before) + ", at " + beforeUt
                + ", then with " + offsetAndKind(clock.After) + ", at " + afterUt + ". The reading uses the first.";
     }
-    const ClockPeriod& used = Clock_Used(clock);
-    if (!Zone_Setting(used).IsExact) {
+    const ClockPeriod& used = clockUsed(clock);
+    if (!zoneSetting(used).IsExact) {
         text += " That clock was " + whyNoRow(used, place, birthplace) + ": no row of the zone list gives it, with "
                 "or without the Daylight Saving Time tick";
         text += advice == ClockAdvice::Window ? ", so the list shows the nearest row." : ".";
@@ -271,7 +271,7 @@ std::string clockChangeMessage(const ClockPlace& place, const LocalDateTime& loc
 }
 }  // namespace
 
-ZoneSetting Zone_Setting(const ClockPeriod& clock) {
+ZoneSetting zoneSetting(const ClockPeriod& clock) {
     ZoneSetting setting;
     setting.IsDST = clock.IsDaylightTime;
     const int standard = clock.IsDaylightTime ? clock.StandardOffsetSeconds : clock.UtcOffsetSeconds;
@@ -284,17 +284,17 @@ ZoneSetting Zone_Setting(const ClockPeriod& clock) {
     return setting;
 }
 
-ReadingZone Reading_Zone(const ZoneSetting& setting) {
+ReadingZone readingZone(const ZoneSetting& setting) {
     if (setting.IsExact)
         return {TimeZoneTable[std::size_t(setting.Row)].Offset, setting.IsDST};
-    return {Zone_Correction(setting.UtcOffsetSeconds), false};
+    return {zoneCorrection(setting.UtcOffsetSeconds), false};
 }
 
-int Mean_Time_Offset(double longitude) {
+int meanTimeOffset(double longitude) {
     return int(std::lround(longitude * 240.0));
 }
 
-std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std::string_view zone, double longitude,
+std::optional<BirthplaceClock> birthplaceClock(const ClockHistory& history, std::string_view zone, double longitude,
                                                 const LocalDateTime& local) {
     const std::int64_t localSeconds = SecondsSince1970(local);
     std::optional<std::vector<ClockPeriod>> periods = history.periodsAround(zone, localSeconds);
@@ -305,22 +305,22 @@ std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std
         if (period.Abbreviation != LocalMeanTime || period.IsDaylightTime)
             continue;
         clock.ZoneMeanTimeSeconds = period.UtcOffsetSeconds;
-        period.UtcOffsetSeconds = period.StandardOffsetSeconds = Mean_Time_Offset(longitude);
+        period.UtcOffsetSeconds = period.StandardOffsetSeconds = meanTimeOffset(longitude);
     }
     clock.Clock = localClockInPeriods(*periods, localSeconds);
     return clock;
 }
 
-ZoneOffset Zone_Correction(int utcOffsetSeconds) {
+ZoneOffset zoneCorrection(int utcOffsetSeconds) {
     const int correction = -utcOffsetSeconds;
     return {std::int16_t(correction / 3600), std::int16_t(correction / 60 % 60), std::int16_t(correction % 60)};
 }
 
-std::string Utc_Offset_Text(int seconds) {
+std::string utcOffsetText(int seconds) {
     return std::string("UTC") + (seconds < 0 ? "-" : "+") + durationText(seconds);
 }
 
-std::string Clock_Kind(const ClockPeriod& clock) {
+std::string clockKind(const ClockPeriod& clock) {
     if (!clock.IsDaylightTime)
         return clock.Abbreviation == LocalMeanTime ? "local mean time" : "";
     const std::string_view abbreviation = clock.Abbreviation;
@@ -336,15 +336,15 @@ std::string Clock_Kind(const ClockPeriod& clock) {
     return "summer time";
 }
 
-std::string Place_Clock_Message(const ClockPlace& place, const LocalDateTime& local, const BirthplaceClock& clock,
+std::string placeClockMessage(const ClockPlace& place, const LocalDateTime& local, const BirthplaceClock& clock,
                                 ClockAdvice advice) {
     if (clock.Clock.Shown != LocalClock::Kind::Single)
         return clockChangeMessage(place, local, clock, advice);
-    const ClockPeriod& used = Clock_Used(clock.Clock);
-    if (Zone_Setting(used).IsExact)
+    const ClockPeriod& used = clockUsed(clock.Clock);
+    if (zoneSetting(used).IsExact)
         return {};
     std::string text = "On " + dateText(local) + " at " + timeText(local) + " the clocks of " + std::string(place.Name)
-                       + " showed " + Utc_Offset_Text(used.UtcOffsetSeconds) + ": " + whyNoRow(used, place, clock)
+                       + " showed " + utcOffsetText(used.UtcOffsetSeconds) + ": " + whyNoRow(used, place, clock)
                        + ". No row of the zone list gives that offset, with or without the Daylight Saving Time "
                          "tick, so the reading uses it to the second";
     text += advice == ClockAdvice::Window ? " and the list shows the nearest row." : ".";

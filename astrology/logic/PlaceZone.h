@@ -18,7 +18,7 @@ struct ZoneSetting {
     int UtcOffsetSeconds = 0;  // the true offset (clock minus universal time)
 };
 
-ZoneSetting Zone_Setting(const ClockPeriod& clock);
+ZoneSetting zoneSetting(const ClockPeriod& clock);
 
 // What a reading takes from a zone setting: the row's correction and the tick where they give the true offset,
 // else the true offset itself with no tick.
@@ -26,11 +26,11 @@ struct ReadingZone {
     ZoneOffset Zone;
     bool IsDST = false;
 };
-ReadingZone Reading_Zone(const ZoneSetting& setting);
+ReadingZone readingZone(const ZoneSetting& setting);
 
 // The period a reading uses for a local time: the one in force before the change when the clocks skipped the
 // time (so 02:30 on a spring-forward night reads as standard time) or showed it twice (the first showing).
-inline const ClockPeriod& Clock_Used(const LocalClock& clock) {
+inline const ClockPeriod& clockUsed(const LocalClock& clock) {
     return clock.Before;
 }
 
@@ -43,23 +43,23 @@ struct BirthplaceClock {
 };
 inline constexpr std::string_view LocalMeanTime = "LMT";
 // Nullopt for a zone the history does not know. `longitude` in degrees, east positive.
-std::optional<BirthplaceClock> Birthplace_Clock(const ClockHistory& history, std::string_view zone, double longitude,
+std::optional<BirthplaceClock> birthplaceClock(const ClockHistory& history, std::string_view zone, double longitude,
                                                 const LocalDateTime& local);
 
 // The local mean time of a longitude in degrees (east positive): seconds east of Greenwich, rounded.
-int Mean_Time_Offset(double longitude);
+int meanTimeOffset(double longitude);
 
 // The correction that, added to the local time, gives universal time, for a true offset east of Greenwich in
 // seconds: the offset with the sign reversed, hours, minutes and seconds sharing one sign (+5:45 gives -5 h
 // -45 min, +0:09:21 gives -9 min -21 s).
-ZoneOffset Zone_Correction(int utcOffsetSeconds);
+ZoneOffset zoneCorrection(int utcOffsetSeconds);
 
 // An offset as the messages write it: "UTC+1:00", "UTC-5:00", "UTC+0:19:32" (seconds only when there are any).
-std::string Utc_Offset_Text(int seconds);
+std::string utcOffsetText(int seconds);
 
 // The kind of clock a period was, for the user: "summer time", "double summer time", "war time", "peace time"
 // (the United States' summer times of 1942-1945), "local mean time", or empty for a standard time.
-std::string Clock_Kind(const ClockPeriod& clock);
+std::string clockKind(const ClockPeriod& clock);
 
 // The birthplace a message is about: its name, its zone (whose main city the zone is named after) and longitude.
 struct ClockPlace {
@@ -77,5 +77,5 @@ enum class ClockAdvice { Window, CommandLine, SavedBirth };
 // the reading uses; for a clock that no row of the zone list gives (with or without the tick): what it was and
 // that the reading uses it to the second. Each offset is written once, to the second, and the message ends with
 // what the user can do to read the time otherwise.
-std::string Place_Clock_Message(const ClockPlace& place, const LocalDateTime& local, const BirthplaceClock& clock,
+std::string placeClockMessage(const ClockPlace& place, const LocalDateTime& local, const BirthplaceClock& clock,
                                 ClockAdvice advice);

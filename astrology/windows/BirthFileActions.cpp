@@ -70,7 +70,7 @@ void BirthFileActions::saveBirthData() {
             &m_window,
             QStringLiteral("Birth data is already saved under the name %1. Replace it with the birth data entered, or "
                            "keep both?")
-                .arg(utf8(Trim_Spaces(other.Name))),
+                .arg(utf8(trimSpaces(other.Name))),
             MessageIcon::Information, MessageButtons::ReplaceKeepBoth);
         if (answer == MessageAnswer::Cancel)
             return;
@@ -83,7 +83,7 @@ void BirthFileActions::saveBirthData() {
     // Said without a click: what was saved, and how many births are kept now.
     std::vector<SavedBirth> kept;
     const QString count = store.list(kept).Ok ? QStringLiteral(" ") + keptText(kept.size()) : QString();
-    m_window.showStatus(QStringLiteral("Saved the birth data of %1.").arg(utf8(Trim_Spaces(birth.Name))) + count);
+    m_window.showStatus(QStringLiteral("Saved the birth data of %1.").arg(utf8(trimSpaces(birth.Name))) + count);
 }
 
 void BirthFileActions::openBirthData() {
@@ -103,7 +103,7 @@ void BirthFileActions::openBirthData() {
         return;
     // The window holds a birth with its hour; one of unknown time is not filled in at a made-up hour.
     if (!dialog.chosen()->TimeKnown) {
-        messages.show(&m_window, utf8(Saved_Birth_Time_Unknown_Message(*dialog.chosen())), MessageIcon::Information);
+        messages.show(&m_window, utf8(savedBirthTimeUnknownMessage(*dialog.chosen())), MessageIcon::Information);
         return;
     }
     m_window.showBirth(*dialog.chosen());
@@ -123,7 +123,7 @@ void BirthFileActions::importBirthData() {
     const AafImportSummary summary = in.importInto(m_services.births, m_services.clockHistory);
     // The whole summary in a message only where there is more to say (a failure, lines skipped with their
     // reasons, births that were saved already); the short line is said in any case, without a click.
-    const std::string text = Import_Summary_Text(summary, path.toStdString(), 20);
+    const std::string text = importSummaryText(summary, path.toStdString(), 20);
     if (!summary.Outcome.Ok || summary.Problems.count() > 0 || summary.AlreadySaved > 0)
         m_services.messages.show(&m_window, utf8(text),
                                  summary.Outcome.Ok ? MessageIcon::Information : MessageIcon::Critical);
@@ -157,7 +157,7 @@ void BirthFileActions::exportBirths(const std::vector<SavedBirth>& births) {
         return;
     // A birth that cannot be a record (a hand-edited database) is left out and named, never written garbled.
     std::vector<std::string> leftOut;
-    const std::vector<SavedBirth> written = Aaf_Exportable_Births(births, leftOut);
+    const std::vector<SavedBirth> written = aafExportableBirths(births, leftOut);
     if (!leftOut.empty()) {
         QString names;
         for (const std::string& why : leftOut)

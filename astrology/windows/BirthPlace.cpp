@@ -88,8 +88,8 @@ bool BirthPlace::pick(const AtlasPlace& place) {
     m_controls.city->setText(utf8(place.Name));
     m_controls.state->setText(utf8(place.Region));
     m_controls.country->setText(utf8(place.Country));
-    const DegreesMinutes longitude = To_Degrees_Minutes(place.Longitude, 179);
-    const DegreesMinutes latitude = To_Degrees_Minutes(place.Latitude, 89);
+    const DegreesMinutes longitude = toDegreesMinutes(place.Longitude, 179);
+    const DegreesMinutes latitude = toDegreesMinutes(place.Latitude, 89);
     m_controls.lonDeg->setText(QString::number(longitude.Degrees));
     m_controls.lonMin->setText(QString::number(longitude.Minutes));
     (longitude.Negative ? m_controls.west : m_controls.east)->setChecked(true);
@@ -123,7 +123,7 @@ LocalDateTime BirthPlace::enteredLocalTime() const {
 std::optional<BirthplaceClock> BirthPlace::clockNow() const {
     if (!m_place)
         return std::nullopt;
-    return Birthplace_Clock(m_history, m_place->Zone, m_place->Longitude, enteredLocalTime());
+    return birthplaceClock(m_history, m_place->Zone, m_place->Longitude, enteredLocalTime());
 }
 
 void BirthPlace::follow() {
@@ -132,7 +132,7 @@ void BirthPlace::follow() {
     const std::optional<BirthplaceClock> clock = clockNow();
     if (!clock)
         return;
-    const ZoneSetting setting = Zone_Setting(Clock_Used(clock->Clock));
+    const ZoneSetting setting = zoneSetting(clockUsed(clock->Clock));
     m_controls.zone->setCurrentIndex(setting.Row);
     m_controls.dst->setChecked(setting.IsDST);
     showFollowing();
@@ -144,16 +144,16 @@ void BirthPlace::userSetZone() {
 }
 
 QString BirthPlace::zoneText(const AtlasPlace& place) const {
-    const std::optional<BirthplaceClock> clock = Birthplace_Clock(m_history, place.Zone, place.Longitude,
+    const std::optional<BirthplaceClock> clock = birthplaceClock(m_history, place.Zone, place.Longitude,
                                                                   enteredLocalTime());
     if (!clock)
         return utf8(place.Zone);
-    const ClockPeriod& used = Clock_Used(clock->Clock);
-    const ZoneSetting setting = Zone_Setting(used);
+    const ClockPeriod& used = clockUsed(clock->Clock);
+    const ZoneSetting setting = zoneSetting(used);
     const std::string_view row = TimeZoneTable[std::size_t(setting.Row)].ListText;
     return QStringLiteral("%1 (%2%3)")
         .arg(QString::fromLatin1(row.data(), qsizetype(row.size())),
-             QString::fromStdString(Utc_Offset_Text(used.UtcOffsetSeconds)),
+             QString::fromStdString(utcOffsetText(used.UtcOffsetSeconds)),
              used.IsDaylightTime ? QStringLiteral(", summer time") : QString());
 }
 
@@ -163,12 +163,12 @@ QString BirthPlace::followingNote() const {
     QString note =
         QStringLiteral("Set from %1's clock on the birth date; change it to override.").arg(utf8(m_place->Name));
     if (const std::optional<BirthplaceClock> clock = clockNow()) {
-        const ClockPeriod& used = Clock_Used(clock->Clock);
-        if (!Zone_Setting(used).IsExact)
+        const ClockPeriod& used = clockUsed(clock->Clock);
+        if (!zoneSetting(used).IsExact)
             note += QStringLiteral(
                         " No row gives this clock's offset (%1): the reading uses the clock's own offset, "
                         "not the row shown.")
-                        .arg(QString::fromStdString(Utc_Offset_Text(used.UtcOffsetSeconds)));
+                        .arg(QString::fromStdString(utcOffsetText(used.UtcOffsetSeconds)));
     }
     return note;
 }
@@ -193,10 +193,10 @@ QString BirthPlace::trueOffsetMessage() const {
     if (!isFollowing())
         return {};
     const std::optional<BirthplaceClock> clock = clockNow();
-    if (!clock || Zone_Setting(Clock_Used(clock->Clock)).IsExact)
+    if (!clock || zoneSetting(clockUsed(clock->Clock)).IsExact)
         return {};
     const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
-    return utf8(Place_Clock_Message(place, enteredLocalTime(), *clock, ClockAdvice::Window));
+    return utf8(placeClockMessage(place, enteredLocalTime(), *clock, ClockAdvice::Window));
 }
 
 std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() const {
@@ -206,13 +206,13 @@ std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() const {
     if (!clock)
         return std::nullopt;
     const LocalDateTime local = enteredLocalTime();
-    const ClockPeriod& used = Clock_Used(clock->Clock);
-    const ZoneSetting setting = Zone_Setting(used);
-    ReadingClock reading{Reading_Zone(setting), {}};
+    const ClockPeriod& used = clockUsed(clock->Clock);
+    const ZoneSetting setting = zoneSetting(used);
+    ReadingClock reading{readingZone(setting), {}};
     // One message for the clock at this time: about the change when the clocks skipped or repeated it (which
     // also explains an offset no row gives), else about an offset no row gives.
     const ClockPlace place{m_place->Name, m_place->Zone, m_place->Longitude};
-    if (const std::string message = Place_Clock_Message(place, local, *clock, ClockAdvice::Window); !message.empty())
+    if (const std::string message = placeClockMessage(place, local, *clock, ClockAdvice::Window); !message.empty())
         reading.Messages << utf8(message);
     return reading;
 }
@@ -220,6 +220,6 @@ std::optional<BirthPlace::ReadingClock> BirthPlace::readingClock() const {
 ChartRequest BirthPlace::withPlaceClock(ChartRequest request) const {
     if (const std::optional<BirthplaceClock> clock = isFollowing() ? clockNow() : std::nullopt)
         request.Clock = BirthClock(m_history, m_place->Zone, m_place->Longitude,
-                                   Clock_Used(clock->Clock).UtcOffsetSeconds);
+                                   clockUsed(clock->Clock).UtcOffsetSeconds);
     return request;
 }

@@ -260,13 +260,13 @@ void frmOpenBirthData::applyFilter(const QString& text) {
                                       .arg(birth.Month, 2, 10, QLatin1Char('0'))
                                       .arg(birth.Day, 2, 10, QLatin1Char('0'))
                                       .arg(birth.Month);
-            m_keys.push_back(Birth_Search_Key(birth) + Birth_Search_Query(dates.toStdString()) + ' ');
+            m_keys.push_back(birthSearchKey(birth) + birthSearchQuery(dates.toStdString()) + ' ');
         }
     }
-    const std::string query = Birth_Search_Query(text.toStdString());
+    const std::string query = birthSearchQuery(text.toStdString());
     std::vector<std::size_t> rows;
     for (std::size_t i = 0; i < m_births.size(); ++i)
-        if (Birth_Matches(m_keys[i], query))
+        if (birthMatches(m_keys[i], query))
             rows.push_back(i);
     m_model->setRows(std::move(rows));
     selectFirst();

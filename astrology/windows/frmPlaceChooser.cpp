@@ -38,7 +38,7 @@ public:
 }  // namespace
 
 QString frmPlaceChooser::coordinateText(double value, bool isLatitude) {
-    const DegreesMinutes dm = To_Degrees_Minutes(value, isLatitude ? 89 : 179);
+    const DegreesMinutes dm = toDegreesMinutes(value, isLatitude ? 89 : 179);
     const QChar hemisphere = isLatitude ? (dm.Negative ? u'S' : u'N') : (dm.Negative ? u'W' : u'E');
     return QStringLiteral("%1° %2′ %3").arg(dm.Degrees).arg(dm.Minutes, 2, 10, QLatin1Char('0')).arg(hemisphere);
 }

@@ -207,7 +207,7 @@ void frmSabianSymbolAstrologyDisplay::setReading(const AstrologyReading& reading
         m_symbols[b] = body->Symbols;
         m_positionNotes[b] = QString::fromStdString(reading.Chart
                                                         ? chartNoteText(*body, reading.Engine, reading.Chart->Node)
-                                                        : Position_Text(*body, reading.Engine));
+                                                        : positionTextOf(*body, reading.Engine));
         fill(b);
     }
 }

@@ -413,9 +413,9 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
         isDST = clock->Zone.IsDST;
         zoneName = m_birthPlace->place()->Zone;
     }
-    m_birthData = Capture_Birth_Data(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
+    m_birthData = captureBirthData(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
                                      optLongEast->isChecked(), optLatSouth->isChecked(), isDST);
-    const AstrologyReading reading = Assemble_Reading(m_birthData, m_zoneOffset, positionEngine(),
+    const AstrologyReading reading = assembleReading(m_birthData, m_zoneOffset, positionEngine(),
                                                       m_birthPlace->withPlaceClock(chartRequest()));
 
     // What the reading was made from, for its copy, its files and its print: the place as the boxes hold it
@@ -458,7 +458,7 @@ void frmSabianSymbolAstrologyMain::addHouseMenu(QMenu* file) {
     };
     auto* group = new QActionGroup(mnuHouses);
     group->setExclusive(true);
-    const std::optional<HouseSystem> kept = House_System_From_Key(
+    const std::optional<HouseSystem> kept = houseSystemFromKey(
         workspace()
             .services()
             .settings.value(SettingsSection, HouseSystemSettingKey)
@@ -466,7 +466,7 @@ void frmSabianSymbolAstrologyMain::addHouseMenu(QMenu* file) {
             .toStdString());
     const HouseSystem chosen = kept.value_or(DefaultHouseSystem);
     for (const auto& entry : systems) {
-        const std::string_view key = House_System_Key(entry.system);
+        const std::string_view key = houseSystemKey(entry.system);
         QAction* item = addMenuItem(
             mnuHouses, QString::fromLatin1(entry.caption),
             QStringLiteral("mnuHouse") + QString::fromLatin1(entry.caption).remove(u'&').remove(u' '));
@@ -604,11 +604,11 @@ SavedBirth frmSabianSymbolAstrologyMain::enteredBirth() const {
     birth.Second = cboSS->currentIndex();
     birth.ZoneRow = cmbTimeZone->currentIndex();
     birth.IsDST = chkDST->isChecked();
-    birth.LonDeg = Whole_Number(txtLonD->text().toStdString()).value_or(0);
-    birth.LonMin = Whole_Number(txtLonM->text().toStdString()).value_or(0);
+    birth.LonDeg = wholeNumberIn(txtLonD->text().toStdString()).value_or(0);
+    birth.LonMin = wholeNumberIn(txtLonM->text().toStdString()).value_or(0);
     birth.IsEast = optLongEast->isChecked();
-    birth.LatDeg = Whole_Number(txtLatD->text().toStdString()).value_or(0);
-    birth.LatMin = Whole_Number(txtLatM->text().toStdString()).value_or(0);
+    birth.LatDeg = wholeNumberIn(txtLatD->text().toStdString()).value_or(0);
+    birth.LatMin = wholeNumberIn(txtLatM->text().toStdString()).value_or(0);
     birth.IsSouth = optLatSouth->isChecked();
     birth.City = txtMCity->text().toStdString();
     birth.State = txtMState->text().toStdString();

@@ -41,7 +41,7 @@ QString fromUtf8(std::string_view text) {
 }
 
 double julianDayOf(QDate date) {
-    return Julian_Day_UT({date.year(), date.month(), date.day(), 0, 0, 0});
+    return julianDayOfUT({date.year(), date.month(), date.day(), 0, 0, 0});
 }
 
 // The bodies of the body filter after "All bodies", in ReadingBody order up to the Midheaven.
@@ -71,7 +71,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             switch (index.column()) {
             case 0: return fromUtf8(eventTimeText(event.JulianDayUT, m_clock));
-            case 1: return fromUtf8(Event_Summary(event));
+            case 1: return fromUtf8(eventSummary(event));
             default: return fromUtf8(CatalogueEntry(event.Symbols.Focus).SymbolText);
             }
         }
@@ -238,7 +238,7 @@ frmTimeline* frmTimeline::open(Workspace& workspace, TimelineSubject subject) {
 TimelineSubject birthTimelineSubject(const AstrologyRecord& record, const ClockHistory& history) {
     const BirthData& birth = record.Birth;
     const AstrologyReading& reading = record.Reading;
-    const double julianDay = Julian_Day_UT(
+    const double julianDay = julianDayOfUT(
         {reading.UtYear, reading.UtMonth, reading.UtDay, reading.UtHour, reading.UtMinute, reading.UtSecond});
     const double latitude = (birth.LatDeg + birth.LatMin / 60.0) * (birth.IsSouth ? -1.0 : 1.0);
     const double longitude = (birth.LonDeg + birth.LonMin / 60.0) * (birth.IsEast ? 1.0 : -1.0);
@@ -246,7 +246,7 @@ TimelineSubject birthTimelineSubject(const AstrologyRecord& record, const ClockH
     const int offset = -(record.Zone.Hours * 3600 + record.Zone.Minutes * 60 + record.Zone.Seconds)
                        + (birth.IsDST ? 3600 : 0);
     TimelineSubject subject;
-    subject.Birth = Birth_Points(julianDay, latitude, longitude, node);
+    subject.Birth = birthPoints(julianDay, latitude, longitude, node);
     // A zone of the clock history ("Europe/Berlin") is a picked place's; a row of the list keeps one offset.
     subject.Clock = record.ZoneName.find('/') != std::string::npos
                         ? BirthClock(history, record.ZoneName, longitude, offset)
@@ -302,8 +302,8 @@ void frmTimeline::fillNextChunk() {
     const double until = std::min(m_next + ChunkDays, m_to);
     if (until > m_next) {
         const TimelineRequest request = requestFor(m_next, until);
-        if (!Timeline_Request_Error(request)) {
-            std::vector<TimelineEvent> found = Timeline_Events(request);
+        if (!timelineRequestError(request)) {
+            std::vector<TimelineEvent> found = timelineEvents(request);
             m_events.insert(m_events.end(), found.begin(), found.end());
         }
     }
@@ -333,7 +333,7 @@ void frmTimeline::cancelFilling() {
     prgFill->hide();
     cmdCancel->hide();
     applyFilters();
-    lblStatus->setText(lblStatus->text() + QStringLiteral(" (cancelled at ") + fromUtf8(Utc_Text(m_next).substr(0, 10))
+    lblStatus->setText(lblStatus->text() + QStringLiteral(" (cancelled at ") + fromUtf8(utcText(m_next).substr(0, 10))
                        + QStringLiteral(")"));
 }
 
@@ -383,7 +383,7 @@ void frmTimeline::showSymbolOf(int row) {
     if (row < 0 || row >= int(shownEvents().size()))
         return;
     const TimelineEvent& event = *shownEvents()[std::size_t(row)];
-    QString html = QStringLiteral("<p><b>") + fromUtf8(Event_Summary(event)).toHtmlEscaped()
+    QString html = QStringLiteral("<p><b>") + fromUtf8(eventSummary(event)).toHtmlEscaped()
                    + QStringLiteral("</b><br>")
                    + fromUtf8(eventTimeText(event.JulianDayUT, m_subject.Clock ? &*m_subject.Clock : nullptr))
                    + QStringLiteral("</p>");
@@ -398,7 +398,7 @@ void frmTimeline::showSymbolOf(int row) {
                 + QStringLiteral("</i></p>");
     }
     txtSymbol->setHtml(html);
-    txtSymbol->setAccessibleDescription(fromUtf8(Event_Summary(event)));
+    txtSymbol->setAccessibleDescription(fromUtf8(eventSummary(event)));
 }
 
 void frmTimeline::exportCalendar() {
@@ -411,9 +411,9 @@ void frmTimeline::exportCalendar() {
         return;
     std::vector<CalendarEntry> entries;
     for (const TimelineEvent* event : shownEvents())
-        entries.push_back(Calendar_Entry(*event, Event_Description(*event)));
+        entries.push_back(calendarEntry(*event, eventDescription(*event)));
     const QDate today = services.clock.today();
-    const std::string file = Calendar_File(entries, {today.year(), today.month(), today.day(), 0, 0, 0});
+    const std::string file = calendarFile(entries, {today.year(), today.month(), today.day(), 0, 0, 0});
     const QString failure = writeWholeFile(path, QByteArrayView(file.data(), qsizetype(file.size())));
     if (!failure.isEmpty())
         services.messages.show(

@@ -63,8 +63,8 @@ ChartAngles anglesOfSiderealTime(double sidereal, double obliquity, double latit
 
 }  // namespace
 
-ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double longitudeDegrees) {
-    const double T = Dynamical_Centuries(julianDayUT);
+ChartAngles chartAngles(double julianDayUT, double latitudeDegrees, double longitudeDegrees) {
+    const double T = dynamicalCenturies(julianDayUT);
     const Nutation& n = momentFrame(T).NutationOfDate;
     const double obliquity = meanObliquity(T) + n.Obliquity;
     // Right ascension of the meridian.
@@ -73,18 +73,18 @@ ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double long
     return anglesOfSiderealTime(sidereal, obliquity, latitudeDegrees);
 }
 
-ChartAngles Angles_Of_Sidereal_Time(double siderealDegrees, double obliquityDegrees, double latitudeDegrees) {
+ChartAngles anglesAtSiderealTime(double siderealDegrees, double obliquityDegrees, double latitudeDegrees) {
     return anglesOfSiderealTime(siderealDegrees * DegreesToRadians, obliquityDegrees * DegreesToRadians,
                                 latitudeDegrees);
 }
 
-double True_Obliquity(double julianDayUT) {
-    const double T = Dynamical_Centuries(julianDayUT);
+double trueObliquityAt(double julianDayUT) {
+    const double T = dynamicalCenturies(julianDayUT);
     return (meanObliquity(T) + momentFrame(T).NutationOfDate.Obliquity) / DegreesToRadians;
 }
 
-ChartSky Chart_Sky(double julianDayUT, double longitudeDegrees) {
-    const double T = Dynamical_Centuries(julianDayUT);
+ChartSky chartSky(double julianDayUT, double longitudeDegrees) {
+    const double T = dynamicalCenturies(julianDayUT);
     const Nutation& n = momentFrame(T).NutationOfDate;
     const double obliquity = meanObliquity(T) + n.Obliquity;
     const double sidereal = greenwichApparentSiderealTime(julianDayUT, T, n.Longitude, obliquity)

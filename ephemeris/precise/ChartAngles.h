@@ -36,22 +36,22 @@ struct ChartAngles {
 };
 
 // latitudeDegrees north positive (-89.99..89.99), longitudeDegrees east positive (-180..180).
-ChartAngles Chart_Angles(double julianDayUT, double latitudeDegrees, double longitudeDegrees);
+ChartAngles chartAngles(double julianDayUT, double latitudeDegrees, double longitudeDegrees);
 
 // What the angles and the houses (HouseCusps.h) of a moment and place are computed from, in degrees: the right
 // ascension of the meridian (ARMC, the local apparent sidereal time as an angle, 0 <= Armc < 360) and the true
-// obliquity of the ecliptic of date. Same model, time scales and range as Chart_Angles.
+// obliquity of the ecliptic of date. Same model, time scales and range as chartAngles.
 struct ChartSky {
     double Armc = 0.0;
     double TrueObliquity = 0.0;
 };
-ChartSky Chart_Sky(double julianDayUT, double longitudeDegrees);
+ChartSky chartSky(double julianDayUT, double longitudeDegrees);
 
 // The angles for a local apparent sidereal time (the right ascension of the meridian, ARMC, degrees, any turn),
-// the true obliquity of the ecliptic (degrees) and a latitude (as above): the geometry of Chart_Angles without
+// the true obliquity of the ecliptic (degrees) and a latitude (as above): the geometry of chartAngles without
 // the clock, for angles carried forward from a birth's (progressions).
-ChartAngles Angles_Of_Sidereal_Time(double siderealDegrees, double obliquityDegrees, double latitudeDegrees);
+ChartAngles anglesAtSiderealTime(double siderealDegrees, double obliquityDegrees, double latitudeDegrees);
 
 // The true obliquity of the ecliptic at a Julian Day of universal time, degrees: the mean obliquity (IAU 2006)
-// plus the nutation in obliquity (IAU 1980), as Chart_Angles uses it.
-double True_Obliquity(double julianDayUT);
+// plus the nutation in obliquity (IAU 1980), as chartAngles uses it.
+double trueObliquityAt(double julianDayUT);

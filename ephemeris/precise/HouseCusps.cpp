@@ -145,7 +145,7 @@ Intermediate campanus(const Frame& f) {
 
 }  // namespace
 
-HouseCusps House_Cusps(HouseSystem system, double armc, double latitude, double trueObliquity) {
+HouseCusps houseCusps(HouseSystem system, double armc, double latitude, double trueObliquity) {
     Frame f{};
     f.armc = armc * DegreesToRadians;
     const double servedLatitude = std::clamp(std::isfinite(latitude) ? latitude : 0.0, -LargestLatitude,
@@ -202,11 +202,11 @@ HouseCusps House_Cusps(HouseSystem system, double armc, double latitude, double 
     return result;
 }
 
-std::string_view House_System_Key(HouseSystem system) {
+std::string_view houseSystemKey(HouseSystem system) {
     return SystemKeys[std::size_t(system)];
 }
 
-std::optional<HouseSystem> House_System_From_Key(std::string_view key) {
+std::optional<HouseSystem> houseSystemFromKey(std::string_view key) {
     for (std::size_t i = 0; i < SystemKeys.size(); ++i)
         if (SystemKeys[i] == key)
             return HouseSystem(i);

@@ -4,11 +4,11 @@
 //
 // Arguments (all in degrees):
 //   armc           the right ascension of the meridian, the local apparent sidereal time as an angle (any value;
-//                  Chart_Sky in ChartAngles.h gives it for a moment and place);
+//                  chartSky in ChartAngles.h gives it for a moment and place);
 //   latitude       the place's geographic (geodetic) latitude, north positive; served -89.99..89.99, anything
 //                  beyond (a pole itself, which has no east) is taken as +-89.99, a non-finite one as 0;
 //   trueObliquity  the true obliquity of the ecliptic of date (about 23.44), 0 < obliquity < 90.
-// Time scale: none of its own: the ARMC is of UT1, the obliquity of TT, as Chart_Sky computes them.
+// Time scale: none of its own: the ARMC is of UT1, the obliquity of TT, as chartSky computes them.
 // Frame: ecliptic of date, true equinox of date, the frame of the chart's angles (ChartAngles.h).
 // Result: cusp k of house k (Cusps[k - 1]), ecliptic longitudes 0 <= c < 360, never NaN.
 //
@@ -36,7 +36,7 @@
 //   defined at every latitude and are kept; beyond the polar circles their intermediate cusps can fall out of
 //   the zodiac's order, as their geometry has it there.
 // Accuracy: the formulas are exact for the given arguments; the results are good to about 1e-9 degree, so the
-//   cusps are as good as the ARMC and obliquity given (Chart_Sky: the Ascendant's accuracy, ChartAngles.h).
+//   cusps are as good as the ARMC and obliquity given (chartSky: the Ascendant's accuracy, ChartAngles.h).
 
 #include <array>
 #include <optional>
@@ -55,9 +55,9 @@ struct HouseCusps {
     bool FellBack = false;                    // Placidus or Koch asked beyond a polar circle: Porphyry's cusps
 };
 
-HouseCusps House_Cusps(HouseSystem system, double armc, double latitude, double trueObliquity);
+HouseCusps houseCusps(HouseSystem system, double armc, double latitude, double trueObliquity);
 
 // The systems' names as the command line and the settings write them ("placidus", "koch", "regiomontanus",
 // "campanus", "equal", "whole-sign", "porphyry"), and back (nullopt for any other text).
-std::string_view House_System_Key(HouseSystem system);
-std::optional<HouseSystem> House_System_From_Key(std::string_view key);
+std::string_view houseSystemKey(HouseSystem system);
+std::optional<HouseSystem> houseSystemFromKey(std::string_view key);

@@ -34,8 +34,8 @@ double osculatingNodeOfDate(double T, const EclipticPrecession& precession) {
 
 }  // namespace
 
-BodyPosition Lunar_Node_Position(NodeKind kind, double julianDayUT) {
-    const double T = Dynamical_Centuries(julianDayUT);
+BodyPosition lunarNodePosition(NodeKind kind, double julianDayUT) {
+    const double T = dynamicalCenturies(julianDayUT);
     const MomentFrame& frame = momentFrame(T);
     const double node = kind == NodeKind::Mean ? meanNodeOfDate(T) : osculatingNodeOfDate(T, frame.Precession);
     return bodyPosition(node + frame.NutationOfDate.Longitude);

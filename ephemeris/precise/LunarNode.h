@@ -24,4 +24,4 @@
 enum class NodeKind { True, Mean };
 
 // The Moon's ascending (North) node, apparent, of the true equinox of date.
-BodyPosition Lunar_Node_Position(NodeKind kind, double julianDayUT);
+BodyPosition lunarNodePosition(NodeKind kind, double julianDayUT);

@@ -56,8 +56,8 @@ HeliocentricState plutoState(double T) {
 
 }  // namespace
 
-BodyPosition Outer_Planet_Position(OuterBody body, double julianDayUT) {
-    const double T = Dynamical_Centuries(julianDayUT);
+BodyPosition outerPlanetPosition(OuterBody body, double julianDayUT) {
+    const double T = dynamicalCenturies(julianDayUT);
     const double tau = T / 10.0;
     const MomentFrame& frame = momentFrame(T);
     HeliocentricState planet;

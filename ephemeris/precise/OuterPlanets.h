@@ -3,7 +3,7 @@
 // Uranus, Neptune and Pluto, as the real sky shows them at a moment of universal time, reduced the same way as
 // the seven bodies of PreciseEphemeris.h. Pure C++, double precision, pure functions of their arguments.
 //
-// Time scales: the moment is a Julian Day of universal time (UT1; Julian_Day in PreciseEphemeris.h turns a
+// Time scales: the moment is a Julian Day of universal time (UT1; julianDayOf in PreciseEphemeris.h turns a
 //   universal date and time into one); the series run on dynamical time, TT = UT1 + Delta T (DeltaT.h), with
 //   TDB taken as TT.
 // Model: Uranus and Neptune from truncated VSOP87B series (heliocentric, ecliptic and equinox of J2000; the same
@@ -24,4 +24,4 @@ enum class OuterBody { Uranus, Neptune, Pluto };
 inline constexpr int OuterBodyCount = 3;
 
 // Apparent geocentric ecliptic longitude of the true equinox of date at a Julian Day of universal time (UT1).
-BodyPosition Outer_Planet_Position(OuterBody body, double julianDayUT);
+BodyPosition outerPlanetPosition(OuterBody body, double julianDayUT);

@@ -20,23 +20,23 @@ constexpr double MoonLightTimeSeconds = 1.2822;
 
 }  // namespace
 
-double Julian_Day(const CivilDateTime& universal) {
+double julianDayOf(const CivilDateTime& universal) {
     constexpr std::int64_t DaysTo2000 = DaysSince1970(2000, 1, 1);
     const double days = double(DaysSince1970(universal.Year, universal.Month, universal.Day) - DaysTo2000);
     return 2451544.5 + days + (universal.Hour * 3600 + universal.Minute * 60 + universal.Second) / 86400.0;
 }
 
-double Decimal_Year(double julianDay) {
+double decimalYearOf(double julianDay) {
     return 2000.0 + (julianDay - 2451544.5) / 365.2425;
 }
 
-double Dynamical_Centuries(double julianDayUT) {
-    const double deltaTDays = deltaT(Decimal_Year(julianDayUT)) / SecondsPerDay;
+double dynamicalCenturies(double julianDayUT) {
+    const double deltaTDays = deltaT(decimalYearOf(julianDayUT)) / SecondsPerDay;
     return ((julianDayUT - 2451545.0) + deltaTDays) / DaysPerJulianCentury;
 }
 
-PrecisePositions Precise_Positions(const CivilDateTime& universal) {
-    const double T = Dynamical_Centuries(Julian_Day(universal));
+PrecisePositions precisePositionsAt(const CivilDateTime& universal) {
+    const double T = dynamicalCenturies(julianDayOf(universal));
     const double tau = T / 10.0;
     const MomentFrame& frame = freshMomentFrame(T);
     const EclipticPrecession& precession = frame.Precession;
@@ -64,8 +64,8 @@ PrecisePositions Precise_Positions(const CivilDateTime& universal) {
     return result;
 }
 
-BodyPosition Precise_Planet_Position(PlanetBody body, double julianDayUT) {
-    const double T = Dynamical_Centuries(julianDayUT);
+BodyPosition precisePlanetPosition(PlanetBody body, double julianDayUT) {
+    const double T = dynamicalCenturies(julianDayUT);
     const MomentFrame& frame = momentFrame(T);
     constexpr VsopBody series[PlanetBodyCount] = {VsopBody::Mercury, VsopBody::Venus,   VsopBody::Earth,
                                                   VsopBody::Mars,    VsopBody::Jupiter, VsopBody::Saturn};
@@ -74,8 +74,8 @@ BodyPosition Precise_Planet_Position(PlanetBody body, double julianDayUT) {
     return bodyPosition(apparentLongitude(state, frame.Earth, frame.Precession, frame.NutationOfDate.Longitude));
 }
 
-BodyPosition Precise_Moon_Position(double julianDayUT) {
-    const double T = Dynamical_Centuries(julianDayUT);
+BodyPosition preciseMoonPosition(double julianDayUT) {
+    const double T = dynamicalCenturies(julianDayUT);
     const double moonT = T - MoonLightTimeSeconds / SecondsPerDay / DaysPerJulianCentury;
     // The Moon needs no Earth: a search that asks for the Moon alone skips the frame's VSOP87 series.
     if (const MomentFrame* frame = keptMomentFrame(T))
@@ -85,6 +85,6 @@ BodyPosition Precise_Moon_Position(double julianDayUT) {
                         + nutationInLongitude(T));
 }
 
-PrecisePositions Precise_Calculation(const BirthMoment& birth) {
-    return Precise_Positions(Birth_Universal_Date_Time(birth));
+PrecisePositions preciseCalculation(const BirthMoment& birth) {
+    return precisePositionsAt(birthUniversalDateTime(birth));
 }

@@ -27,14 +27,14 @@ inline constexpr int PreciseFirstYear = 1900;
 inline constexpr int PreciseLastYear = 2050;
 
 // The Julian Day of a universal date and time (Gregorian calendar): 2451545.0 at 2000-01-01 12:00.
-double Julian_Day(const CivilDateTime& universal);
+double julianDayOf(const CivilDateTime& universal);
 
 // The decimal year of a Julian Day: 2000.0 at 2000 January 1, 0h; years of 365.2425 days.
-double Decimal_Year(double julianDay);
+double decimalYearOf(double julianDay);
 
 // Julian centuries of dynamical time from J2000.0 for a Julian Day of universal time: (JD + Delta T - 2451545)
 // / 36525, with Delta T in days.
-double Dynamical_Centuries(double julianDayUT);
+double dynamicalCenturies(double julianDayUT);
 
 // The seven bodies of one moment: the six of the mean-orbit engine, indexed by PlanetBody, and the Moon. Each
 // longitude in degrees, 0 <= Longitude < 360, with its whole degree.
@@ -44,15 +44,15 @@ struct PrecisePositions {
 };
 
 // The apparent positions at a moment of universal time.
-PrecisePositions Precise_Positions(const CivilDateTime& universal);
+PrecisePositions precisePositionsAt(const CivilDateTime& universal);
 
 // One of the seven at a Julian Day of universal time (UT1), fractions of a second kept: the reduction of
-// Precise_Positions, for a search that asks for one body at many moments. `body` indexes the six of the
-// mean-orbit engine; Precise_Moon_Position gives the Moon. The frame of the moment (MomentFrame.h) is shared
+// precisePositionsAt, for a search that asks for one body at many moments. `body` indexes the six of the
+// mean-orbit engine; preciseMoonPosition gives the Moon. The frame of the moment (MomentFrame.h) is shared
 // with the next call for the same moment, so the Sun and the Moon of one moment cost one frame.
-BodyPosition Precise_Planet_Position(PlanetBody body, double julianDayUT);
-BodyPosition Precise_Moon_Position(double julianDayUT);
+BodyPosition precisePlanetPosition(PlanetBody body, double julianDayUT);
+BodyPosition preciseMoonPosition(double julianDayUT);
 
-// The apparent positions at the universal time of a birth (Birth_Universal_Date_Time: the local clock time,
+// The apparent positions at the universal time of a birth (birthUniversalDateTime: the local clock time,
 // the zone correction and the daylight-saving hour), the instant the mean-orbit engine uses too.
-PrecisePositions Precise_Calculation(const BirthMoment& birth);
+PrecisePositions preciseCalculation(const BirthMoment& birth);

@@ -30,7 +30,7 @@ AstrologyReading readingFor(int year, int month, int day, int hour, int minute, 
     if (Input_Validation(values))
         qFatal("the birth data of a reading case must pass validation");
     const ZoneOffset zone = *Zone_Calculation(zoneRow);
-    return Assemble_Reading(Capture_Birth_Data(values, hour, minute, zone, east, south, dst), zone);
+    return assembleReading(captureBirthData(values, hour, minute, zone, east, south, dst), zone);
 }
 
 QList<int> degreesOf(const AstrologyReading& reading) {
@@ -293,7 +293,7 @@ private slots:
 
     void captureKeepsTheNameAndTheZoneMagnitudes() {
         EnteredValues values = entered(" Mary Smith ", " 007 ", "13", "051", " 30", 12, 31, 1999);
-        const BirthData birth = Capture_Birth_Data(values, 23, 59, *Zone_Calculation(34), false, true, true);
+        const BirthData birth = captureBirthData(values, 23, 59, *Zone_Calculation(34), false, true, true);
         QCOMPARE(QString::fromStdString(birth.Name), QString(" Mary Smith "));
         QCOMPARE(int(birth.Month), 12);
         QCOMPARE(int(birth.Day), 31);
@@ -413,14 +413,14 @@ private slots:
     void precisePositionsOnRequest() {
         const EnteredValues values = entered("ANN LEE", "74", "0", "40", "0", 6, 7, 1985);
         const ZoneOffset zone = *Zone_Calculation(27);
-        const BirthData birth = Capture_Birth_Data(values, 10, 0, zone, false, false, true);
-        const AstrologyReading meanOrbit = Assemble_Reading(birth, zone);
-        const AstrologyReading precise = Assemble_Reading(birth, zone, PositionEngine::Precise);
+        const BirthData birth = captureBirthData(values, 10, 0, zone, false, false, true);
+        const AstrologyReading meanOrbit = assembleReading(birth, zone);
+        const AstrologyReading precise = assembleReading(birth, zone, PositionEngine::Precise);
         QCOMPARE(meanOrbit.Engine, PositionEngine::MeanOrbit);
         QCOMPARE(precise.Engine, PositionEngine::Precise);
         QCOMPARE(universalTimeOf(precise), universalTimeOf(meanOrbit));
 
-        const PrecisePositions expected = Precise_Positions({1985, 6, 7, 14, 0});
+        const PrecisePositions expected = precisePositionsAt({1985, 6, 7, 14, 0});
         const double inWindowOrder[7] = {expected.Planets[std::size_t(PlanetBody::Sun)].Longitude,
                                          expected.Moon.Longitude,
                                          expected.Planets[std::size_t(PlanetBody::Mercury)].Longitude,
@@ -462,7 +462,7 @@ private slots:
         QFETCH(QString, text);
         const BodyReading reading{ReadingBody(body), longitude, int(std::floor(longitude)), {}};
         QCOMPARE(QString::fromStdString(
-                     Position_Text(reading, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit)),
+                     positionTextOf(reading, precise ? PositionEngine::Precise : PositionEngine::MeanOrbit)),
                  text);
     }
 };

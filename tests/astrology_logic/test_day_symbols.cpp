@@ -111,7 +111,7 @@ private slots:
             zoneRow = {5, 0};
             birth.IsDST = true;
         }
-        const DayReading reading = Assemble_Day_Reading(birth, zoneRow, engine, request);
+        const DayReading reading = assembleDayReading(birth, zoneRow, engine, request);
 
         QCOMPARE(reading.Day.Minutes, minutes);
         QCOMPARE(stretchesText(reading.Day), stretches);
@@ -122,12 +122,12 @@ private slots:
 
         // The noon reading is the reading of a birth entered at 12:00.
         const BirthClock clock = request.Clock.value_or(BirthClock(-4 * 3600));
-        const ClockPeriod noonClock = Clock_Used(clock.localClock(SecondsSince1970({year, month, day, 12, 0})));
+        const ClockPeriod noonClock = clockUsed(clock.localClock(SecondsSince1970({year, month, day, 12, 0})));
         BirthData noon = birth;
         noon.Hour = 12;
         noon.Minute = 0;
         noon.IsDST = false;
-        const AstrologyReading atNoon = Assemble_Reading(noon, Zone_Correction(noonClock.UtcOffsetSeconds), engine,
+        const AstrologyReading atNoon = assembleReading(noon, zoneCorrection(noonClock.UtcOffsetSeconds), engine,
                                                          {.FullChart = true, .Spans = false});
         for (std::size_t b = 0; b < 7; ++b)
             QCOMPARE(reading.Noon.Bodies[b].Degree, atNoon.Bodies[b].Degree);
@@ -156,7 +156,7 @@ private slots:
                     again.Hour = std::int16_t(local.Hour);
                     again.Minute = std::int16_t(local.Minute);
                     QCOMPARE(local.Second, 0);
-                    const AstrologyReading read = Assemble_Reading(again, Zone_Correction(offset), engine,
+                    const AstrologyReading read = assembleReading(again, zoneCorrection(offset), engine,
                                                                    {.FullChart = true, .Spans = false});
                     const int degree = everyPoint(read)[std::size_t(body.Body)]->Degree;
                     QVERIFY2(degree == entry.Degree, qPrintable(QStringLiteral("%1 at %2:%3: %4, listed %5")
@@ -209,7 +209,7 @@ private slots:
         const BuiltInClockHistory history;
         ChartRequest request;
         request.Clock = BirthClock(history, zone.toStdString(), longitude, 0);
-        const DayReading reading = Assemble_Day_Reading(birthOn(2000, month, day, 45.0, longitude), {},
+        const DayReading reading = assembleDayReading(birthOn(2000, month, day, 45.0, longitude), {},
                                                         PositionEngine::Precise, request);
         const std::vector<DaySymbol>& sun = reading.Bodies[std::size_t(ReadingBody::Sun)].Symbols;
         QCOMPARE(int(sun.size()), 2);

@@ -112,23 +112,23 @@ private slots:
         QFETCH(PositionEngine, engine);
         birth.IsDST = dst;
         const ZoneOffset zone{std::int16_t(zoneHours), 0};
-        const AstrologyReading reading = Assemble_Reading(birth, zone, engine, {true, NodeKind::True});
+        const AstrologyReading reading = assembleReading(birth, zone, engine, {true, NodeKind::True});
         QVERIFY(reading.Chart);
         const std::int64_t universal = SecondsSince1970(universalOf(reading));
 
         auto moonAt = [&](std::int64_t m) {
             const CivilDateTime at = DateTimeAfter1970(universal + m * 60);
             if (engine == PositionEngine::Precise)
-                return Precise_Positions(at).Moon.Longitude;
+                return precisePositionsAt(at).Moon.Longitude;
             BirthMoment moment;
             moment.Local = at;
             return Moon_Calculation(moment).Longitude;
         };
         const double latitude = (birth.LatDeg + birth.LatMin / 60.0) * (birth.IsSouth ? -1 : 1);
         const double longitude = (birth.LonDeg + birth.LonMin / 60.0) * (birth.IsEast ? 1 : -1);
-        const double julianDay = Julian_Day(universalOf(reading));
+        const double julianDay = julianDayOf(universalOf(reading));
         auto ascendantAt = [&](std::int64_t m) {
-            return Chart_Angles(julianDay + m / 1440.0, latitude, longitude).Ascendant.Longitude;
+            return chartAngles(julianDay + m / 1440.0, latitude, longitude).Ascendant.Longitude;
         };
         const struct {
             const char* name;
@@ -195,7 +195,7 @@ private slots:
         for (int i = 0; i < 4000; ++i) {
             const std::int64_t m = minute(random);
             const CivilDateTime t0 = DateTimeAfter1970(m * 60), t1 = DateTimeAfter1970(m * 60 + 60);
-            const PrecisePositions p0 = Precise_Positions(t0), p1 = Precise_Positions(t1);
+            const PrecisePositions p0 = precisePositionsAt(t0), p1 = precisePositionsAt(t1);
             BirthMoment b0, b1;
             b0.Local = t0;
             b1.Local = t1;
@@ -211,17 +211,17 @@ private slots:
                                                        d1[std::size_t(planets[b])].Longitude);
                 largest[b] = std::max({largest[b], precise, meanOrbit});
             }
-            const double j0 = Julian_Day(t0), j1 = j0 + 1.0 / 1440.0;
+            const double j0 = julianDayOf(t0), j1 = j0 + 1.0 / 1440.0;
             const OuterBody outer[] = {OuterBody::Uranus, OuterBody::Neptune, OuterBody::Pluto};
             for (int o = 0; o < 3; ++o)
-                largest[7 + o] = std::max(largest[7 + o], rate(Outer_Planet_Position(outer[o], j0).Longitude,
-                                                               Outer_Planet_Position(outer[o], j1).Longitude));
+                largest[7 + o] = std::max(largest[7 + o], rate(outerPlanetPosition(outer[o], j0).Longitude,
+                                                               outerPlanetPosition(outer[o], j1).Longitude));
             for (NodeKind node : {NodeKind::True, NodeKind::Mean})
-                largest[10] = std::max(largest[10], rate(Lunar_Node_Position(node, j0).Longitude,
-                                                         Lunar_Node_Position(node, j1).Longitude));
+                largest[10] = std::max(largest[10], rate(lunarNodePosition(node, j0).Longitude,
+                                                         lunarNodePosition(node, j1).Longitude));
             for (double latitude : {0.0, 45.0, -60.0, 89.98}) {
-                largest[12] = std::max(largest[12], rate(Chart_Angles(j0, latitude, 10.0).Midheaven.Longitude,
-                                                         Chart_Angles(j1, latitude, 10.0).Midheaven.Longitude));
+                largest[12] = std::max(largest[12], rate(chartAngles(j0, latitude, 10.0).Midheaven.Longitude,
+                                                         chartAngles(j1, latitude, 10.0).Midheaven.Longitude));
             }
         }
         largest[14] = largest[12];
@@ -386,11 +386,11 @@ private slots:
         const ZoneOffset est{5, 0};
         ChartRequest request{true, NodeKind::True};
         request.Clock = BirthClock(history, "America/New_York", -74.006, -5 * 3600);
-        const AstrologyReading reading = Assemble_Reading(birth, est, PositionEngine::Precise, request);
+        const AstrologyReading reading = assembleReading(birth, est, PositionEngine::Precise, request);
         const std::int64_t universal = SecondsSince1970(universalOf(reading));
         QCOMPARE(universal, SecondsSince1970({1990, 4, 1, 7, 30}));
         const MinuteSpan expected = bruteForceSpan(
-            [&](std::int64_t m) { return Precise_Positions(DateTimeAfter1970(universal + m * 60)).Moon.Longitude; },
+            [&](std::int64_t m) { return precisePositionsAt(DateTimeAfter1970(universal + m * 60)).Moon.Longitude; },
             3 * 1440);
         const SymbolSpan& span = *reading.Bodies[std::size_t(ReadingBody::Moon)].Span;
         const auto check = [&](const SpanEdge& edge, std::int64_t minutes) {
@@ -437,13 +437,13 @@ private slots:
         QFETCH(BirthData, birth);
         QFETCH(PositionEngine, engine);
         QFETCH(QString, again);
-        const AstrologyReading reading = Assemble_Reading(birth, ZoneOffset{5, 0}, engine, {true, NodeKind::True});
+        const AstrologyReading reading = assembleReading(birth, ZoneOffset{5, 0}, engine, {true, NodeKind::True});
         const BodyReading& point = reading.Bodies[std::size_t(body)];
         const std::int64_t universal = SecondsSince1970(universalOf(reading));
         const auto degreeAt = [&](std::int64_t m) {
             const CivilDateTime at = DateTimeAfter1970(universal + m * 60);
             if (engine == PositionEngine::Precise) {
-                const PrecisePositions p = Precise_Positions(at);
+                const PrecisePositions p = precisePositionsAt(at);
                 return wholeDegree(
                     p.Planets[std::size_t(body == int(ReadingBody::Saturn) ? PlanetBody::Saturn : PlanetBody::Jupiter)]
                         .Longitude);
@@ -518,7 +518,7 @@ private slots:
         QFETCH(bool, south);
         for (int hour : {0, 6, 12, 18}) {
             const BirthData birth = birthAt(2000, 3, 20, hour, 35, latDeg, latMin, south, 0, 0, true);
-            const AstrologyReading reading = Assemble_Reading(birth, {}, PositionEngine::Precise,
+            const AstrologyReading reading = assembleReading(birth, {}, PositionEngine::Precise,
                                                               {true, NodeKind::Mean});
             QVERIFY(reading.Chart);
             for (const BodyReading& angle : reading.Chart->Angles) {

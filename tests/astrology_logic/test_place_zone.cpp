@@ -33,15 +33,15 @@ LocalDateTime fromQt(const QDateTime& local) {
 // The one message about a birthplace's clock, as the birth-data window says it.
 QString windowMessage(std::string_view place, std::string_view zone, double longitude, const LocalDateTime& local,
                       const ClockHistory& history = BuiltInClockHistory()) {
-    const std::optional<BirthplaceClock> clock = Birthplace_Clock(history, zone, longitude, local);
+    const std::optional<BirthplaceClock> clock = birthplaceClock(history, zone, longitude, local);
     if (!clock)
         return "(no clock)";
-    return utf8(Place_Clock_Message({place, zone, longitude}, local, *clock, ClockAdvice::Window));
+    return utf8(placeClockMessage({place, zone, longitude}, local, *clock, ClockAdvice::Window));
 }
 
 // The universal time of a birth at `local` read with the zone a reading takes from `setting`.
 QString universalTime(const LocalDateTime& local, const ZoneSetting& setting) {
-    const ReadingZone zone = Reading_Zone(setting);
+    const ReadingZone zone = readingZone(setting);
     BirthData birth;
     birth.Year = std::int16_t(local.Year);
     birth.Month = std::int16_t(local.Month);
@@ -49,7 +49,7 @@ QString universalTime(const LocalDateTime& local, const ZoneSetting& setting) {
     birth.Hour = std::int16_t(local.Hour);
     birth.Minute = std::int16_t(local.Minute);
     birth.IsDST = zone.IsDST;
-    const AstrologyReading r = Assemble_Reading(birth, zone.Zone);
+    const AstrologyReading r = assembleReading(birth, zone.Zone);
     QString text = QString::asprintf("%04d-%02d-%02d %02d:%02d", r.UtYear, r.UtMonth, r.UtDay, r.UtHour, r.UtMinute);
     if (r.UtSecond != 0)
         text += QString::asprintf(":%02d", r.UtSecond);
@@ -167,7 +167,7 @@ private slots:
         const LocalDateTime when = fromQt(local);
         const std::optional<LocalClock> clock = BuiltInClockHistory().clockAt(zone.toStdString(), when);
         QVERIFY(clock);
-        const ZoneSetting setting = Zone_Setting(Clock_Used(*clock));
+        const ZoneSetting setting = zoneSetting(clockUsed(*clock));
         QCOMPARE(utf8(TimeZoneTable[std::size_t(setting.Row)].ListText), row);
         QCOMPARE(setting.IsDST, tick);
         QCOMPARE(setting.IsExact, exact);
@@ -216,7 +216,7 @@ private slots:
         const std::optional<LocalClock> clock = history.clockAt("Test/Central", at(1985, month, day, hour, minute));
         QVERIFY(clock);
         QCOMPARE(clock->Shown, kind);
-        QCOMPARE(Clock_Used(*clock).UtcOffsetSeconds, usedOffset);
+        QCOMPARE(clockUsed(*clock).UtcOffsetSeconds, usedOffset);
         if (kind != LocalClock::Kind::Single)
             QCOMPARE(clock->After.UtcOffsetSeconds, usedOffset == 3600 ? 7200 : 3600);
     }
@@ -319,9 +319,9 @@ private slots:
         QFETCH(QString, universal);
         const LocalDateTime when = fromQt(local);
         QCOMPARE(windowMessage(place.toStdString(), zone.toStdString(), longitude, when), expected);
-        const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), zone.toStdString(),
+        const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), zone.toStdString(),
                                                                       longitude, when);
-        QCOMPARE(universalTime(when, Zone_Setting(Clock_Used(clock->Clock))), universal);
+        QCOMPARE(universalTime(when, zoneSetting(clockUsed(clock->Clock))), universal);
     }
 
     void trueOffsetMessages_data() {
@@ -374,26 +374,26 @@ private slots:
         QFETCH(QDateTime, local);
         QFETCH(QString, expected);
         const LocalDateTime when = fromQt(local);
-        const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), zone.toStdString(),
+        const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), zone.toStdString(),
                                                                       longitude, when);
         QVERIFY(clock);
-        QVERIFY(!Zone_Setting(Clock_Used(clock->Clock)).IsExact);
+        QVERIFY(!zoneSetting(clockUsed(clock->Clock)).IsExact);
         QCOMPARE(windowMessage("Here", zone.toStdString(), longitude, when), expected);
     }
 
     // The reading at Pokhara in 1910 uses Pokhara's own mean time, to the second.
     void birthplaceMeanTime() {
         const LocalDateTime local = at(1910, 1, 1, 12, 0);
-        const std::optional<BirthplaceClock> clock = Birthplace_Clock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
+        const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
                                                                       local);
         QVERIFY(clock);
-        QCOMPARE(Clock_Used(clock->Clock).UtcOffsetSeconds, 5 * 3600 + 35 * 60 + 52);
+        QCOMPARE(clockUsed(clock->Clock).UtcOffsetSeconds, 5 * 3600 + 35 * 60 + 52);
         QCOMPARE(clock->ZoneMeanTimeSeconds, 5 * 3600 + 41 * 60 + 16);
-        QCOMPARE(universalTime(local, Zone_Setting(Clock_Used(clock->Clock))), QString("1910-01-01 06:24:08"));
+        QCOMPARE(universalTime(local, zoneSetting(clockUsed(clock->Clock))), QString("1910-01-01 06:24:08"));
         // Once the zone keeps a standard time, the longitude no longer enters.
-        const std::optional<BirthplaceClock> later = Birthplace_Clock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
+        const std::optional<BirthplaceClock> later = birthplaceClock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
                                                                       at(1930, 1, 1, 12, 0));
-        QCOMPARE(Clock_Used(later->Clock).UtcOffsetSeconds, 5 * 3600 + 30 * 60);
+        QCOMPARE(clockUsed(later->Clock).UtcOffsetSeconds, 5 * 3600 + 30 * 60);
     }
 
     void clockKinds_data() {
@@ -417,7 +417,7 @@ private slots:
         QFETCH(QDateTime, local);
         QFETCH(QString, kind);
         const std::optional<LocalClock> clock = BuiltInClockHistory().clockAt(zone.toStdString(), fromQt(local));
-        QCOMPARE(utf8(Clock_Kind(Clock_Used(*clock))), kind);
+        QCOMPARE(utf8(clockKind(clockUsed(*clock))), kind);
     }
 
     void corrections_data() {
@@ -438,7 +438,7 @@ private slots:
         QFETCH(int, hours);
         QFETCH(int, minutes);
         QFETCH(int, seconds);
-        const ZoneOffset zone = Zone_Correction(offset);
+        const ZoneOffset zone = zoneCorrection(offset);
         QCOMPARE(int(zone.Hours), hours);
         QCOMPARE(int(zone.Minutes), minutes);
         QCOMPARE(int(zone.Seconds), seconds);
@@ -464,7 +464,7 @@ private slots:
         QFETCH(int, degrees);
         QFETCH(int, minutes);
         QFETCH(bool, negative);
-        const DegreesMinutes dm = To_Degrees_Minutes(value, maxDegrees);
+        const DegreesMinutes dm = toDegreesMinutes(value, maxDegrees);
         QCOMPARE(dm.Degrees, degrees);
         QCOMPARE(dm.Minutes, minutes);
         QCOMPARE(dm.Negative, negative);

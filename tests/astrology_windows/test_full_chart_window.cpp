@@ -199,7 +199,7 @@ private slots:
                      QStringLiteral("Sabian Symbol For ") + name);
         }
 
-        const AstrologyReading reading = Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit,
+        const AstrologyReading reading = assembleReading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit,
                                                           main->chartRequest());
         QVERIFY(reading.Chart);
         const std::vector<const BodyReading*> points = everyPoint(reading);
@@ -237,11 +237,11 @@ private slots:
         child<QAction>(main, "mnuFullChart")->setChecked(false);
         display = find(main);
         QCOMPARE(child<QTabBar>(display, "TabScripts")->count(), 7);
-        const AstrologyReading seven = Assemble_Reading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit);
+        const AstrologyReading seven = assembleReading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit);
         QVERIFY(!seven.Chart);
         for (int t = 0; t < 7; ++t)
             QCOMPARE(panelOf(display, t, 1)->toolTip(),
-                     QString::fromStdString(Position_Text(seven.Bodies[std::size_t(t)], PositionEngine::MeanOrbit)));
+                     QString::fromStdString(positionTextOf(seven.Bodies[std::size_t(t)], PositionEngine::MeanOrbit)));
     }
 
     // At the equator and on the last minute of latitude the window accepts, north and south, every panel of

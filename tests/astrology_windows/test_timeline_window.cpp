@@ -67,15 +67,15 @@ private slots:
         QVERIFY(window->isShownWindow());
         const auto& events = window->shownEvents();
         QVERIFY(events.size() > 4000);  // the Moon's ingresses alone are about 4,800
-        QVERIFY(Utc_Text(events.front()->JulianDayUT) >= std::string("2026-12-15"));
-        QVERIFY(Utc_Text(events.back()->JulianDayUT) < std::string("2027-12-16"));
+        QVERIFY(utcText(events.front()->JulianDayUT) >= std::string("2026-12-15"));
+        QVERIFY(utcText(events.back()->JulianDayUT) < std::string("2027-12-16"));
         QCOMPARE(countOf(window, EventKind::SolarEclipse), 2);
         QCOMPARE(countOf(window, EventKind::LunarEclipse), 3);
         QVERIFY(countOf(window, EventKind::NewMoon) >= 12 && countOf(window, EventKind::NewMoon) <= 13);
         QVERIFY(countOf(window, EventKind::FullMoon) >= 12 && countOf(window, EventKind::FullMoon) <= 13);
         for (const TimelineEvent* event : events)
             if (event->Kind == EventKind::SolarEclipse) {
-                QCOMPARE(Utc_Text(event->JulianDayUT).substr(0, 10), std::string("2027-02-06"));
+                QCOMPARE(utcText(event->JulianDayUT).substr(0, 10), std::string("2027-02-06"));
                 QCOMPARE(event->Eclipse, EclipseType::Annular);
                 break;
             }

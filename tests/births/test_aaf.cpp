@@ -42,7 +42,7 @@ SavedBirth birthAt(std::string name, int year, int month, int day, int hour, int
 
 // Everything an AAF file says of a birth, as text, for comparing.
 QString moment(const SavedBirth& b, const ClockHistory& history) {
-    const CivilDateTime ut = Saved_Birth_Universal_Time(b, history);
+    const CivilDateTime ut = savedBirthUniversalTime(b, history);
     return QStringLiteral("%1-%2-%3 %4:%5 local, %6-%7-%8 %9:%10 UT, %11%12%13 %14%15%16")
         .arg(b.Year)
         .arg(b.Month)
@@ -177,14 +177,14 @@ private slots:
             QSKIP(qPrintable("the locale " + locale + " is not installed (scripts/test --locale " + locale
                              + " makes it)"));
         std::stringstream file;
-        Export_Aaf(file, {birth}, history);
+        exportAaf(file, {birth}, history);
         // The Julian day keeps its decimal point: "#B93:2440856.919444,...".
         QVERIFY2(QRegularExpression(QStringLiteral("\\n#B93:24\\d{5}\\.\\d{6},"))
                      .match(QString::fromStdString(file.str()))
                      .hasMatch(),
                  file.str().c_str());
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(file, store, history, Atlas);
+        const AafImportSummary summary = importAaf(file, store, history, Atlas);
         QVERIFY2(summary.Problems.count() == 0,
                  summary.Problems.count() ? summary.Problems.kept().front().Reason.c_str() : "");
         QCOMPARE(summary.Imported, std::size_t(1));
@@ -231,14 +231,14 @@ private slots:
         QFETCH(QString, type);
         std::istringstream in(record.toStdString());
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
         QVERIFY2(summary.Problems.count() == 0,
                  summary.Problems.count() ? summary.Problems.kept().front().Reason.c_str() : "");
         QCOMPARE(store.births.size(), std::size_t(1));
         QCOMPARE(store.births.front().TimeKnown, timeKnown);
         QCOMPARE(QString::fromStdString(store.births.front().RecordType), type);
         std::ostringstream out;
-        Export_Aaf(out, store.births, history);
+        exportAaf(out, store.births, history);
         QCOMPARE(QString::fromStdString(out.str()), QString::fromLatin1(AafFileHeader + record));
     }
 
@@ -265,7 +265,7 @@ private slots:
         QFETCH(SavedBirth, birth);
         QFETCH(QString, leftOut);
         std::vector<std::string> named;
-        const std::vector<SavedBirth> kept = Aaf_Exportable_Births({birth}, named);
+        const std::vector<SavedBirth> kept = aafExportableBirths({birth}, named);
         if (leftOut.isEmpty()) {
             QCOMPARE(kept.size(), std::size_t(1));
             QVERIFY(named.empty());
@@ -341,7 +341,7 @@ private slots:
         QFETCH(QStringList, reasons);
         std::istringstream in(file.toStdString());
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
         QCOMPARE(int(summary.Imported), imported);
         QCOMPARE(int(store.births.size()), imported);
         QStringList said;
@@ -381,8 +381,8 @@ private slots:
                                + "#A93:Cole,Cleo,f,27.9.1970,11:04,Kandel,DE\n#B93:2440856.919444,49n05,8e11,1he00,0\n")
                                   .toStdString());
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
-        const QString text = QString::fromStdString(Import_Summary_Text(summary, "h.aaf", 20));
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
+        const QString text = QString::fromStdString(importSummaryText(summary, "h.aaf", 20));
         QCOMPARE(store.births.size(), std::size_t(2));
         const SavedBirth& ann = store.births[0];
         const SavedBirth& cleo = store.births[1];
@@ -402,7 +402,7 @@ private slots:
             "#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n"
             "#A93:Lone,Ann,f,1.2.1950,10:00,Madrid,ES\n#A93:Lone,Bea,f,1.2.1951,10:00,Madrid,ES\n");
         MemoryBirthStore store;
-        QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(3));
+        QCOMPARE(importAaf(in, store, history, Atlas).Imported, std::size_t(3));
         QStringList names;
         for (const SavedBirth& b : store.births)
             names << QString::fromStdString(b.Name);
@@ -421,15 +421,15 @@ private slots:
                                  + "#A93:Doe,Joan,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n";
         MemoryBirthStore store;
         std::istringstream first(file);
-        const AafImportSummary once = Import_Aaf(first, store, history, Atlas);
+        const AafImportSummary once = importAaf(first, store, history, Atlas);
         QCOMPARE(once.Imported, std::size_t(5));
-        QVERIFY2(Import_Summary_Text(once, "f.aaf", 20).find("1 was saved already") != std::string::npos,
-                 Import_Summary_Text(once, "f.aaf", 20).c_str());
+        QVERIFY2(importSummaryText(once, "f.aaf", 20).find("1 was saved already") != std::string::npos,
+                 importSummaryText(once, "f.aaf", 20).c_str());
         std::istringstream again(file);
-        const AafImportSummary twice = Import_Aaf(again, store, history, Atlas);
+        const AafImportSummary twice = importAaf(again, store, history, Atlas);
         QCOMPARE(twice.Imported, std::size_t(0));
         QCOMPARE(store.births.size(), std::size_t(5));
-        const std::string text = Import_Summary_Text(twice, "f.aaf", 20);
+        const std::string text = importSummaryText(twice, "f.aaf", 20);
         QVERIFY2(text.find("0 births were imported from f.aaf; 6 were saved already") == 0, text.c_str());
     }
 
@@ -440,9 +440,9 @@ private slots:
             "#A93:Skip,Sam,m,31.3.1985,2:30,Madrid,ES\n#A93:Twice,Tia,f,29.9.1985,2:30,Madrid,ES\n"
             "#A93:Plain,Pat,m,1.6.1985,12:00,Madrid,ES\n");
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
         QCOMPARE(summary.Imported, std::size_t(3));
-        const QString text = QString::fromStdString(Import_Summary_Text(summary, "f.aaf", 20));
+        const QString text = QString::fromStdString(importSummaryText(summary, "f.aaf", 20));
         QVERIFY2(
             text.contains("\n\n2 births were saved at a local time the clocks skipped or showed twice:\nSam Skip: On "
                           "31 March 1985 the clocks of Madrid went forward one hour"),
@@ -457,7 +457,7 @@ private slots:
         std::istringstream in(
             "#A93:M\xfcller,J\xfcrgen,m,2.3.1961,4:05,K\xf6ln,D\n#B93:2437360.628472,50n56,6e57,1he00,0\n");
         MemoryBirthStore store;
-        QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(1));
+        QCOMPARE(importAaf(in, store, history, Atlas).Imported, std::size_t(1));
         QCOMPARE(QString::fromStdString(store.births.front().Name), QStringLiteral("Jürgen Müller"));
         QCOMPARE(QString::fromStdString(store.births.front().City), QStringLiteral("Köln"));
     }
@@ -465,7 +465,7 @@ private slots:
     void aLoneReadableLineTakesItsPlaceFromTheAtlas() {
         std::istringstream in("#A93:Lone,Ann,f,1.2.1950,10:00,Madrid,ES\n");
         MemoryBirthStore store;
-        QCOMPARE(Import_Aaf(in, store, history, Atlas).Imported, std::size_t(1));
+        QCOMPARE(importAaf(in, store, history, Atlas).Imported, std::size_t(1));
         const SavedBirth& b = store.births.front();
         QVERIFY(b.Place);
         QCOMPARE(b.Place->Zone, std::string("Europe/Madrid"));
@@ -498,8 +498,8 @@ private slots:
         QFETCH(QString, zone);
         std::istringstream in(("#A93:Doe,Jane,f,1.6.1970,12:00," + place + "\n").toStdString());
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
-        QVERIFY2(summary.Imported == 1, Import_Summary_Text(summary, "f.aaf", 20).c_str());
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
+        QVERIFY2(summary.Imported == 1, importSummaryText(summary, "f.aaf", 20).c_str());
         QVERIFY(store.births.front().Place);
         QCOMPARE(QString::fromStdString(store.births.front().Place->Zone), zone);
     }
@@ -509,7 +509,7 @@ private slots:
         std::istream in(&bytes);
         const long before = peakKiB();
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
         QCOMPARE(summary.Imported, std::size_t(0));
         QCOMPARE(summary.Problems.count(), std::size_t(1));
         QVERIFY(peakKiB() - before < 16 * 1024);
@@ -524,11 +524,11 @@ private slots:
         FailingAfter bytes(file, file.size() / 2);
         std::istream in(&bytes);
         MemoryBirthStore store;
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
         QCOMPARE(summary.Imported, std::size_t(0));
         QVERIFY(store.births.empty());
         QVERIFY(!summary.Outcome.Ok);
-        const std::string text = Import_Summary_Text(summary, "f.aaf", 20);
+        const std::string text = importSummaryText(summary, "f.aaf", 20);
         QVERIFY2(
             text.find("Nothing was imported from f.aaf") == 0 && text.find("could not be read") != std::string::npos,
             text.c_str());
@@ -538,10 +538,10 @@ private slots:
         std::istringstream in("#A93:Doe,Jane,f,27.9.1970,11:04,Kandel,D\n#B93:2440856.919444,49n05,8e11,1he00,0\n");
         MemoryBirthStore store;
         store.failNext = "The births database /x could not be written: database or disk is full";
-        const AafImportSummary summary = Import_Aaf(in, store, history, Atlas);
+        const AafImportSummary summary = importAaf(in, store, history, Atlas);
         QCOMPARE(summary.Imported, std::size_t(0));
         QVERIFY(store.births.empty());
-        const std::string text = Import_Summary_Text(summary, "f.aaf", 20);
+        const std::string text = importSummaryText(summary, "f.aaf", 20);
         QVERIFY2(text.find("Nothing was imported from f.aaf") == 0 && text.find("disk is full") != std::string::npos,
                  text.c_str());
     }

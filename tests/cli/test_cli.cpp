@@ -115,7 +115,7 @@ private slots:
         const QJsonArray bodies = onlyObject(run)["bodies"].toArray();
         BirthData birth;
         birth.Year = 1900;
-        const AstrologyReading reading = Assemble_Reading(birth, ZoneOffset{});
+        const AstrologyReading reading = assembleReading(birth, ZoneOffset{});
         for (int b = 0; b < 7; ++b)
             QVERIFY(bodies[b].toObject()["longitude"].toDouble() == reading.Bodies[std::size_t(b)].Longitude);
     }
@@ -143,7 +143,7 @@ private slots:
         birth.Day = 7;
         birth.Hour = 10;
         birth.IsDST = true;
-        const AstrologyReading expected = Assemble_Reading(
+        const AstrologyReading expected = assembleReading(
             birth, *Zone_Calculation(27), precise ? PositionEngine::Precise : PositionEngine::MeanOrbit);
         const QJsonArray bodies = reading["bodies"].toArray();
         for (int b = 0; b < 7; ++b) {

@@ -96,7 +96,7 @@ private slots:
         QFETCH(double, M);
         QFETCH(double, e);
         QFETCH(int, steps);
-        const KeplerOutcome outcome = Kepler_Iteration(M, e);
+        const KeplerOutcome outcome = keplerIteration(M, e);
         QCOMPARE(outcome.Steps, steps);
         const double residual = std::fabs(outcome.EccentricAnomaly - e * std::sin(outcome.EccentricAnomaly) - M);
         qInfo("residual of Kepler's equation: %.3g rad", residual);
@@ -141,7 +141,7 @@ private slots:
     void directionDegrees() {
         QFETCH(double, direction);
         QFETCH(double, expected);
-        const double lambda = Direction_Degrees(direction);
+        const double lambda = directionDegreesOf(direction);
         if (expected < 0) {
             QVERIFY(lambda < 360);
             QCOMPARE(std::floor(lambda), 359.0);
@@ -180,7 +180,7 @@ private slots:
         for (double d = first; d <= last; d += 3.7) {
             for (int body = 0; body < PlanetBodyCount; ++body) {
                 for (const double lambda :
-                     {Geocentric_Longitude(PlanetBody(body), d), Longitude_Of_Date(PlanetBody(body), d)}) {
+                     {Geocentric_Longitude(PlanetBody(body), d), longitudeAtDate(PlanetBody(body), d)}) {
                     lowest = std::min(lowest, lambda);
                     highest = std::max(highest, lambda);
                 }
@@ -207,7 +207,7 @@ private slots:
                     const PlanetPositions positions = Planet_Calculation(birth(year, month, day, hour, minute));
                     const double d = Day_Number(year, month, day, hour, minute);
                     for (int body = 0; body < PlanetBodyCount; ++body) {
-                        const double expected = Longitude_Of_Date(PlanetBody(body), d);
+                        const double expected = longitudeAtDate(PlanetBody(body), d);
                         const double got = positions[std::size_t(body)].Longitude;
                         if (std::memcmp(&expected, &got, sizeof got) != 0 && differences.size() < 10)
                             differences << QString::asprintf("%04d-%02d-%02d %02d:%02d body %d: %.17g, not %.17g", year,
@@ -220,10 +220,10 @@ private slots:
     }
 
     void precession() {
-        QCOMPARE(Precession_In_Longitude(0), 0.0);
+        QCOMPARE(precessionInLongitude(0), 0.0);
         // One century: (5028.796195 + 1.1054348) / 3600 degrees, about 1.397 degrees.
-        QCOMPARE(Precession_In_Longitude(36525), (5028.796195 + 1.1054348) / 3600.0);
-        QVERIFY(Precession_In_Longitude(-36525) < -1.39 && Precession_In_Longitude(-36525) > -1.40);
+        QCOMPARE(precessionInLongitude(36525), (5028.796195 + 1.1054348) / 3600.0);
+        QVERIFY(precessionInLongitude(-36525) < -1.39 && precessionInLongitude(-36525) > -1.40);
     }
 
     void universalDateTime_data() {
@@ -245,7 +245,7 @@ private slots:
     void universalDateTime() {
         QFETCH(BirthMoment, moment);
         QFETCH(QString, universal);
-        QCOMPARE(civil(Birth_Universal_Date_Time(moment)), universal);
+        QCOMPARE(civil(birthUniversalDateTime(moment)), universal);
     }
 
     void dayNumber_data() {
@@ -286,7 +286,7 @@ private slots:
                 largest = std::max(largest, std::fabs(difference));
             }
             ++days;
-            t = Birth_Universal_Date_Time(birth(t.Year, t.Month, t.Day, 0, 0, 24, 0));
+            t = birthUniversalDateTime(birth(t.Year, t.Month, t.Day, 0, 0, 24, 0));
         }
         qInfo("%d days compared; largest difference %.3g day", days, largest);
         QCOMPARE(days, 55154);
@@ -354,7 +354,7 @@ private slots:
         QFETCH(BirthMoment, moment);
         const double moonDays = (Julian_Day_Number(moment.Local.Month, moment.Local.Day, moment.Local.Year) - 2451545)
                                 + Birth_Universal_Time(moment) / 24 - 0.5;
-        const double planetDays = daysFromEpoch(Birth_Universal_Date_Time(moment));
+        const double planetDays = daysFromEpoch(birthUniversalDateTime(moment));
         QVERIFY2(std::fabs(moonDays - planetDays) < 1e-9, qPrintable(QString::number(moonDays - planetDays)));
     }
 

@@ -36,13 +36,13 @@ inline std::vector<ChartReferenceRow> readChartReferenceTable(const std::string&
 
 // The engine's figures for a row, in the table's column order.
 inline std::array<BodyPosition, ChartColumnCount> chartInTableOrder(const ChartReferenceRow& row) {
-    const double jd = Julian_Day(row.Universal);
-    const ChartAngles angles = Chart_Angles(jd, row.Latitude, row.Longitude);
-    return {Outer_Planet_Position(OuterBody::Uranus, jd),
-            Outer_Planet_Position(OuterBody::Neptune, jd),
-            Outer_Planet_Position(OuterBody::Pluto, jd),
-            Lunar_Node_Position(NodeKind::Mean, jd),
-            Lunar_Node_Position(NodeKind::True, jd),
+    const double jd = julianDayOf(row.Universal);
+    const ChartAngles angles = chartAngles(jd, row.Latitude, row.Longitude);
+    return {outerPlanetPosition(OuterBody::Uranus, jd),
+            outerPlanetPosition(OuterBody::Neptune, jd),
+            outerPlanetPosition(OuterBody::Pluto, jd),
+            lunarNodePosition(NodeKind::Mean, jd),
+            lunarNodePosition(NodeKind::True, jd),
             angles.Ascendant,
             angles.Midheaven};
 }

@@ -90,13 +90,13 @@ private slots:
     }
     void anglesAtEveryLatitude() {
         QFETCH(double, latitude);
-        const double start = Julian_Day({1987, 12, 21, 0, 0});
-        const double T = Dynamical_Centuries(start);
+        const double start = julianDayOf({1987, 12, 21, 0, 0});
+        const double T = dynamicalCenturies(start);
         const double obliquity = meanObliquity(T) + nutation(T).Obliquity;
         for (int quarter = 0; quarter < 96; ++quarter) {
             const double jd = start + quarter / 96.0;
             for (double longitude : {-180.0, -70.3, 0.0, 25.7, 180.0}) {
-                const ChartAngles a = Chart_Angles(jd, latitude, longitude);
+                const ChartAngles a = chartAngles(jd, latitude, longitude);
                 const QByteArray where = "quarter " + QByteArray::number(quarter) + " at "
                                          + QByteArray::number(longitude);
                 QVERIFY2(isLongitude(a.Ascendant) && isLongitude(a.Midheaven) && isLongitude(a.Descendant)
@@ -120,11 +120,11 @@ private slots:
     // The angles turn with the sky: a sidereal day later (23 h 56 min 4.1 s) they are back where they were,
     // while a solar day later they have moved on by about a degree of right ascension.
     void anglesFollowSiderealTime() {
-        const double jd = Julian_Day({2000, 6, 1, 8, 0});
+        const double jd = julianDayOf({2000, 6, 1, 8, 0});
         const double siderealDay = 0.99726957;
-        const ChartAngles now = Chart_Angles(jd, 52.5, 13.4);
-        const ChartAngles nextSidereal = Chart_Angles(jd + siderealDay, 52.5, 13.4);
-        const ChartAngles nextSolar = Chart_Angles(jd + 1.0, 52.5, 13.4);
+        const ChartAngles now = chartAngles(jd, 52.5, 13.4);
+        const ChartAngles nextSidereal = chartAngles(jd + siderealDay, 52.5, 13.4);
+        const ChartAngles nextSolar = chartAngles(jd + 1.0, 52.5, 13.4);
         QVERIFY(arcsecondsApart(now.Midheaven.Longitude, nextSidereal.Midheaven.Longitude) < 2.0);
         QVERIFY(arcsecondsApart(now.Ascendant.Longitude, nextSidereal.Ascendant.Longitude) < 2.0);
         QVERIFY(arcsecondsApart(now.Midheaven.Longitude, nextSolar.Midheaven.Longitude) > 1800.0);
@@ -136,14 +136,14 @@ private slots:
         const ChartReferenceRow first{{1961, 4, 12, 6, 7}, 45.9, 63.3, {}};
         const ChartReferenceRow second{{2033, 11, 3, 22, 41}, -34.6, -58.4, {}};
         const std::array<BodyPosition, ChartColumnCount> alone = chartInTableOrder(first);
-        const PrecisePositions sevenAlone = Precise_Positions(first.Universal);
+        const PrecisePositions sevenAlone = precisePositionsAt(first.Universal);
         chartInTableOrder(second);
-        const double jd = Julian_Day(first.Universal);
-        const BodyPosition uranusFirst = Outer_Planet_Position(OuterBody::Uranus, jd);
-        Precise_Positions(second.Universal);
+        const double jd = julianDayOf(first.Universal);
+        const BodyPosition uranusFirst = outerPlanetPosition(OuterBody::Uranus, jd);
+        precisePositionsAt(second.Universal);
         const std::array<BodyPosition, ChartColumnCount> after = chartInTableOrder(first);
-        Outer_Planet_Position(OuterBody::Pluto, Julian_Day(second.Universal));
-        const PrecisePositions sevenAfter = Precise_Positions(first.Universal);
+        outerPlanetPosition(OuterBody::Pluto, julianDayOf(second.Universal));
+        const PrecisePositions sevenAfter = precisePositionsAt(first.Universal);
         QCOMPARE(uranusFirst.Longitude, alone[0].Longitude);
         for (std::size_t c = 0; c < ChartColumnCount; ++c)
             QCOMPARE(after[c].Longitude, alone[c].Longitude);
@@ -155,12 +155,12 @@ private slots:
     // The true node swings about the mean node, by up to about 2 degrees either side, never by the half turn
     // that taking the descending node or the wrong branch of the angle would give.
     void trueNodeStaysNearTheMeanNode() {
-        const double start = Julian_Day({1950, 1, 1, 0, 0});
+        const double start = julianDayOf({1950, 1, 1, 0, 0});
         double widest = 0.0;
         for (int day = 0; day < 6800; day += 3) {  // a whole turn of the node, 18.6 years
             const double jd = start + day;
-            const double apart = arcsecondsApart(Lunar_Node_Position(NodeKind::True, jd).Longitude,
-                                                 Lunar_Node_Position(NodeKind::Mean, jd).Longitude);
+            const double apart = arcsecondsApart(lunarNodePosition(NodeKind::True, jd).Longitude,
+                                                 lunarNodePosition(NodeKind::Mean, jd).Longitude);
             widest = std::max(widest, apart);
         }
         QVERIFY2(widest > 1.2 * 3600 && widest < 2.5 * 3600, QByteArray::number(widest / 3600) + " degrees");

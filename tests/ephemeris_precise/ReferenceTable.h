@@ -29,7 +29,7 @@ inline std::vector<ReferenceRow> readReferenceTable(const std::string& path) {
 
 // The engine's seven longitudes (degrees) in the table's column order.
 inline std::array<BodyPosition, 7> preciseInTableOrder(const CivilDateTime& universal) {
-    const PrecisePositions p = Precise_Positions(universal);
+    const PrecisePositions p = precisePositionsAt(universal);
     auto planet = [&p](PlanetBody body) { return p.Planets[std::size_t(body)]; };
     return {planet(PlanetBody::Sun),     p.Moon,
             planet(PlanetBody::Mercury), planet(PlanetBody::Venus),

@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, day);
         QFETCH(double, arcseconds);
-        const double T = Dynamical_Centuries(Julian_Day({year, month, day, 0, 0}));
+        const double T = dynamicalCenturies(julianDayOf({year, month, day, 0, 0}));
         const double mine = nutationInLongitude(T) * 206264.806247;
         QVERIFY2(std::fabs(mine - arcseconds) <= 0.1, QByteArray::number(mine));
     }
@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, hour);
         QFETCH(int, minute);
         QFETCH(double, julianDay);
-        QCOMPARE(Julian_Day({year, month, day, hour, minute}), julianDay);
+        QCOMPARE(julianDayOf({year, month, day, hour, minute}), julianDay);
     }
 
     // A birth is computed at its universal time: local time, zone correction and the daylight-saving hour, the
@@ -119,8 +119,8 @@ private slots:
         birth.ZoneHours = -5;
         birth.ZoneMinutes = -30;
         birth.IsDST = true;
-        const PrecisePositions fromBirth = Precise_Calculation(birth);
-        const PrecisePositions atUniversal = Precise_Positions({1947, 8, 14, 17, 30});
+        const PrecisePositions fromBirth = preciseCalculation(birth);
+        const PrecisePositions atUniversal = precisePositionsAt({1947, 8, 14, 17, 30});
         QCOMPARE(fromBirth.Moon.Longitude, atUniversal.Moon.Longitude);
         for (std::size_t b = 0; b < fromBirth.Planets.size(); ++b)
             QCOMPARE(fromBirth.Planets[b].Longitude, atUniversal.Planets[b].Longitude);

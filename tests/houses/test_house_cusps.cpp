@@ -103,7 +103,7 @@ private slots:
         QFETCH(double, obliquity);
         QFETCH(double, ascendant);
         QFETCH(std::vector<double>, cusps);
-        const HouseCusps h = House_Cusps(system, armc, latitude, obliquity);
+        const HouseCusps h = houseCusps(system, armc, latitude, obliquity);
         QVERIFY(!h.FellBack);
         QCOMPARE(h.System, system);
         // 1e-5 degree = 0.036": the worked values are given to 1e-6.
@@ -151,11 +151,11 @@ private slots:
         QFETCH(double, latitude);
         QFETCH(double, obliquity);
         QFETCH(std::vector<double>, cusps);
-        const HouseCusps h = House_Cusps(system, armc, latitude, obliquity);
+        const HouseCusps h = houseCusps(system, armc, latitude, obliquity);
         QVERIFY(!h.FellBack);
         QCOMPARE(h.System, system);
         if (cusps.empty()) {  // the rule itself, from the Ascendant of a quadrant system
-            const double ascendant = House_Cusps(HouseSystem::Porphyry, armc, latitude, obliquity).Cusps[0];
+            const double ascendant = houseCusps(HouseSystem::Porphyry, armc, latitude, obliquity).Cusps[0];
             for (int k = 0; k < 12; ++k)
                 QVERIFY(separation(h.Cusps[std::size_t(k)], 30.0 * std::floor(ascendant / 30.0) + 30.0 * k) < 1e-9);
             return;
@@ -190,14 +190,14 @@ private slots:
         QFETCH(double, latitude);
         QFETCH(bool, fallsBack);
         for (double armc = 0.0; armc < 360.0; armc += 5.0) {
-            const HouseCusps h = House_Cusps(system, armc, latitude, Obliquity2000);
+            const HouseCusps h = houseCusps(system, armc, latitude, Obliquity2000);
             QCOMPARE(h.Requested, system);
             QCOMPARE(h.FellBack, fallsBack);
             QCOMPARE(h.System, fallsBack ? HouseSystem::Porphyry : system);
             for (double c : h.Cusps)
                 QVERIFY2(isLongitude(c), qPrintable(QString::number(armc)));
             if (fallsBack) {
-                const HouseCusps porphyry = House_Cusps(HouseSystem::Porphyry, armc, latitude, Obliquity2000);
+                const HouseCusps porphyry = houseCusps(HouseSystem::Porphyry, armc, latitude, Obliquity2000);
                 for (std::size_t k = 0; k < 12; ++k)
                     QCOMPARE(h.Cusps[k], porphyry.Cusps[k]);
             }
@@ -215,10 +215,10 @@ private slots:
             for (int i = 0; i < 48; ++i) {
                 const double jd = 2433282.5 + i * 211.37 + i * 0.0417;  // 1950 onwards, any sidereal time
                 const double longitude = -180.0 + i * 7.5;
-                const ChartSky sky = Chart_Sky(jd, longitude);
-                const ChartAngles angles = Chart_Angles(jd, latitude, longitude);
+                const ChartSky sky = chartSky(jd, longitude);
+                const ChartAngles angles = chartAngles(jd, latitude, longitude);
                 for (HouseSystem s : AllSystems) {
-                    const HouseCusps h = House_Cusps(s, sky.Armc, latitude, sky.TrueObliquity);
+                    const HouseCusps h = houseCusps(s, sky.Armc, latitude, sky.TrueObliquity);
                     const QString where =
                         QStringLiteral("system %1, latitude %2, moment %3").arg(int(s)).arg(latitude).arg(i);
                     for (std::size_t k = 0; k < 12; ++k) {
@@ -264,10 +264,10 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, system);
         const std::string text = key.toStdString();
-        const std::optional<HouseSystem> parsed = House_System_From_Key(text);
+        const std::optional<HouseSystem> parsed = houseSystemFromKey(text);
         QCOMPARE(parsed ? int(*parsed) : -1, system);
         if (parsed)
-            QCOMPARE(std::string(House_System_Key(*parsed)), text);
+            QCOMPARE(std::string(houseSystemKey(*parsed)), text);
     }
 };
 

@@ -38,9 +38,9 @@ QByteArray fileContent(const QString& path) {
 // universal time), made on 17 December 2026.
 AstrologyRecord knownBirth() {
     const EnteredValues values{"Ada Quill", "0", "8", "51", "31", 11, 10, 1985};
-    const ZoneOffset zone = Zone_Correction(3600);
-    const BirthData birth = Capture_Birth_Data(values, 13, 0, zone, false, false, false);
-    return {birth, "London, England, United Kingdom", "Europe/Paris", zone, Assemble_Reading(birth, zone)};
+    const ZoneOffset zone = zoneCorrection(3600);
+    const BirthData birth = captureBirthData(values, 13, 0, zone, false, false, false);
+    return {birth, "London, England, United Kingdom", "Europe/Paris", zone, assembleReading(birth, zone)};
 }
 }  // namespace
 
@@ -143,7 +143,7 @@ private slots:
         ChartRequest chart;
         chart.FullChart = true;
         chart.Node = NodeKind(node);
-        record.Reading = Assemble_Reading(record.Birth, record.Zone, PositionEngine(engine), chart);
+        record.Reading = assembleReading(record.Birth, record.Zone, PositionEngine(engine), chart);
         QVERIFY(record.Reading.Chart);
         const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
 
@@ -187,7 +187,7 @@ private slots:
         AstrologyRecord record = knownBirth();
         ChartRequest chart;
         chart.FullChart = fullChart;
-        record.Reading = Assemble_Reading(record.Birth, record.Zone, PositionEngine::MeanOrbit, chart);
+        record.Reading = assembleReading(record.Birth, record.Zone, PositionEngine::MeanOrbit, chart);
         const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
         const QString path = folder->filePath(QStringLiteral("reading.pdf"));
         QCOMPARE(saveReadingPdf(document, path, QPageSize::PageSizeId(pageSize)), QString());
@@ -203,13 +203,13 @@ private slots:
     void spansArePrinted() {
         const BuiltInClockHistory history;
         const EnteredValues values{"Ada Quill", "74", "0", "40", "43", 9, 28, 1990};
-        const ZoneOffset zone = Zone_Correction(-4 * 3600);
-        const BirthData birth = Capture_Birth_Data(values, 1, 10, zone, false, false, false);
+        const ZoneOffset zone = zoneCorrection(-4 * 3600);
+        const BirthData birth = captureBirthData(values, 1, 10, zone, false, false, false);
         ChartRequest chart;
         chart.FullChart = true;
         chart.Clock = BirthClock(history, "America/New_York", -74.006, -4 * 3600);
         const AstrologyRecord record{birth, "New York, New York, United States", "America/New_York", zone,
-                                     Assemble_Reading(birth, zone, PositionEngine::Precise, chart)};
+                                     assembleReading(birth, zone, PositionEngine::Precise, chart)};
         const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
         const QString plain = QString::fromStdString(readingPlainText(document));
         QCOMPARE(plain.count(QStringLiteral("This symbol holds for births from ")), 15);

@@ -35,14 +35,14 @@ int main(int argc, char** argv) {
     // 2020 for a birth of 1990-01-01 12:00 UT at 51.5 N, 0 E: every kind, the faster bodies left out of the
     // ingresses and transits so that the file stays small (a year of the Moon alone is 4,800 ingresses).
     TimelineRequest request;
-    request.FromJulianDayUT = Julian_Day_UT({2020, 1, 1, 0, 0, 0});
-    request.ToJulianDayUT = Julian_Day_UT({2021, 1, 1, 0, 0, 0});
+    request.FromJulianDayUT = julianDayOfUT({2020, 1, 1, 0, 0, 0});
+    request.ToJulianDayUT = julianDayOfUT({2021, 1, 1, 0, 0, 0});
     request.Kinds.fill(true);
     request.Bodies = {ReadingBody::Sun,    ReadingBody::Mars,      ReadingBody::Jupiter,
                       ReadingBody::Saturn, ReadingBody::Pluto,     ReadingBody::NorthNode,
                       ReadingBody::Moon,   ReadingBody::Ascendant, ReadingBody::Midheaven};
-    request.Birth = Birth_Points(Julian_Day_UT({1990, 1, 1, 12, 0, 0}), 51.5, 0.0, NodeKind::True);
-    std::vector<TimelineEvent> events = Timeline_Events(request);
+    request.Birth = birthPoints(julianDayOfUT({1990, 1, 1, 12, 0, 0}), 51.5, 0.0, NodeKind::True);
+    std::vector<TimelineEvent> events = timelineEvents(request);
     // The Moon for its progressions only.
     std::erase_if(events, [](const TimelineEvent& e) {
         return e.Body == ReadingBody::Moon && (e.Kind == EventKind::Ingress || e.Kind == EventKind::Transit);
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
         const SabianEntry& symbol = CatalogueEntry(event.Symbols.Focus);
         const std::string description = DegreeLabel(event.Symbols.Focus) + ": " + std::string(symbol.SymbolText)
                                         + "\n\n" + std::string(symbol.Interpretation);
-        entries.push_back(Calendar_Entry(event, description));
+        entries.push_back(calendarEntry(event, description));
         expected << escapedField(entries.back().Uid) << '\t' << escapedField(entries.back().Summary) << '\t'
                  << escapedField(description) << '\n';
     }
     std::ofstream file(argv[1], std::ios::binary);
-    file << Calendar_File(entries, CivilDateTime{2026, 12, 18, 9, 0, 0});
+    file << calendarFile(entries, CivilDateTime{2026, 12, 18, 9, 0, 0});
     return file && expected ? 0 : 1;
 }

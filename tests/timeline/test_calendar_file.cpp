@@ -56,7 +56,7 @@ void TestCalendarFile::escaping_data() {
 void TestCalendarFile::escaping() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, escaped);
-    QCOMPARE(QByteArray::fromStdString(Calendar_Escaped(text.toStdString())), escaped);
+    QCOMPARE(QByteArray::fromStdString(calendarEscaped(text.toStdString())), escaped);
 }
 
 void TestCalendarFile::folding_data() {
@@ -84,7 +84,7 @@ void TestCalendarFile::folding_data() {
 void TestCalendarFile::folding() {
     QFETCH(QByteArray, line);
     QFETCH(QList<int>, octets);
-    const QByteArray folded = QByteArray::fromStdString(Calendar_Folded(line.toStdString()));
+    const QByteArray folded = QByteArray::fromStdString(calendarFolded(line.toStdString()));
     QVERIFY(folded.endsWith("\r\n"));
     const QList<QByteArray> lines = folded.chopped(2).split('\n');
     QList<int> lengths;
@@ -149,38 +149,38 @@ void TestCalendarFile::summaries() {
         event.Motion = Direction::Direct;
         event.NatalPoint = ReadingBody(extra);
     }
-    QCOMPARE(QString::fromStdString(Event_Summary(event)), summary);
+    QCOMPARE(QString::fromStdString(eventSummary(event)), summary);
 }
 
 // The same event found again (a few seconds apart after a change of the engine) keeps its UID; another kind,
 // body, natal point, degree or minute gets another.
 void TestCalendarFile::uidsNameTheEvent() {
     const TimelineEvent event = eventOf(EventKind::NewMoon, ReadingBody::Sun, 148, EclipseDay);
-    const std::string uid = Event_Uid(event);
+    const std::string uid = eventUid(event);
     QCOMPARE(QString::fromStdString(uid), QString("20170821T1826-new_moon-sun-148@quillon-sabian-timeline"));
     TimelineEvent nearby = event;
     nearby.JulianDayUT += 10.0 / 86400.0;
-    QCOMPARE(Event_Uid(nearby), uid);
+    QCOMPARE(eventUid(nearby), uid);
 
     TimelineEvent other = event;
     other.Kind = EventKind::SolarEclipse;
-    QVERIFY(Event_Uid(other) != uid);
+    QVERIFY(eventUid(other) != uid);
     other = eventOf(EventKind::Transit, ReadingBody::Sun, 148, EclipseDay);
     other.NatalPoint = ReadingBody::Moon;
     TimelineEvent otherPoint = other;
     otherPoint.NatalPoint = ReadingBody::Venus;
-    QVERIFY(Event_Uid(other) != Event_Uid(otherPoint));
+    QVERIFY(eventUid(other) != eventUid(otherPoint));
     other = event;
     other.Degree = 149;
-    QVERIFY(Event_Uid(other) != uid);
+    QVERIFY(eventUid(other) != uid);
     other = event;
     other.JulianDayUT += 60.0 / 86400.0;
-    QVERIFY(Event_Uid(other) != uid);
+    QVERIFY(eventUid(other) != uid);
 }
 
 void TestCalendarFile::fileShape() {
     const TimelineEvent event = eventOf(EventKind::SolarEclipse, ReadingBody::Sun, 148, EclipseDay);
-    const std::string file = Calendar_File({Calendar_Entry(event, "Text, with; marks\nand a second line")},
+    const std::string file = calendarFile({calendarEntry(event, "Text, with; marks\nand a second line")},
                                            CivilDateTime{2026, 1, 2, 3, 4, 5});
     const QByteArray bytes = QByteArray::fromStdString(file);
     QVERIFY(bytes.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));

@@ -24,7 +24,7 @@ constexpr double Jd2050 = 2469807.5;
 constexpr double Jd2051 = 2470172.5;
 
 double jdOf(int year, int month, int day, int hour, int minute, int second) {
-    return Julian_Day_UT(CivilDateTime{year, month, day, hour, minute, second});
+    return julianDayOfUT(CivilDateTime{year, month, day, hour, minute, second});
 }
 
 TimelineRequest requestOf(double from, double to, std::initializer_list<EventKind> kinds) {
@@ -43,7 +43,7 @@ std::string referencePath(const char* name) {
 // The arc (arcseconds) a point travels in `seconds` at its rate around `jd`.
 double arcOfTime(ReadingBody body, NodeKind node, double jd, double seconds) {
     const double rate = std::fabs(std::remainder(
-                            Sky_Longitude(body, jd + 0.01, node) - Sky_Longitude(body, jd - 0.01, node), 360.0))
+                            skyLongitude(body, jd + 0.01, node) - skyLongitude(body, jd - 0.01, node), 360.0))
                         / 0.02;
     return rate * seconds / SecondsInDay * 3600.0;
 }
@@ -99,11 +99,11 @@ void TestTimeline::publishedLunations() {
     QFETCH(int, focus);
     const TimelineRequest request = requestOf(published - 3.0, published + 3.0,
                                               {full ? EventKind::FullMoon : EventKind::NewMoon});
-    QVERIFY(!Timeline_Request_Error(request));
-    const std::vector<TimelineEvent> events = Timeline_Events(request);
+    QVERIFY(!timelineRequestError(request));
+    const std::vector<TimelineEvent> events = timelineEvents(request);
     QCOMPARE(events.size(), std::size_t(1));
     const TimelineEvent& event = events.front();
-    QVERIFY2(std::fabs(event.JulianDayUT - published) * SecondsInDay <= tolerance, Utc_Text(event.JulianDayUT).c_str());
+    QVERIFY2(std::fabs(event.JulianDayUT - published) * SecondsInDay <= tolerance, utcText(event.JulianDayUT).c_str());
     QCOMPARE(event.Body, full ? ReadingBody::Moon : ReadingBody::Sun);
     QCOMPARE(int(event.Symbols.Focus), focus);
 }
@@ -161,13 +161,13 @@ void TestTimeline::publishedEclipses() {
     QFETCH(int, type);
     QFETCH(double, greatest);
     const EventKind kind = lunar ? EventKind::LunarEclipse : EventKind::SolarEclipse;
-    const std::vector<TimelineEvent> events = Timeline_Events(
+    const std::vector<TimelineEvent> events = timelineEvents(
         requestOf(greatest - 10.0, greatest + 10.0, {kind, EventKind::NewMoon, EventKind::FullMoon}));
     auto eclipse = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) { return e.Kind == kind; });
     QVERIFY(eclipse != events.end());
     QCOMPARE(int(eclipse->Eclipse), type);
     QVERIFY2(std::fabs(eclipse->JulianDayUT - greatest) * SecondsInDay <= 120.0,
-             Utc_Text(eclipse->JulianDayUT).c_str());
+             utcText(eclipse->JulianDayUT).c_str());
     // Its place is its syzygy's: the New or Full Moon of the same request.
     auto syzygy = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) {
         return e.Kind == (lunar ? EventKind::FullMoon : EventKind::NewMoon)
@@ -194,7 +194,7 @@ void TestTimeline::eclipsesPerYear() {
     QFETCH(int, year);
     QFETCH(int, solar);
     QFETCH(int, lunar);
-    const std::vector<TimelineEvent> events = Timeline_Events(requestOf(
+    const std::vector<TimelineEvent> events = timelineEvents(requestOf(
         jdOf(year, 1, 1, 0, 0, 0), jdOf(year + 1, 1, 1, 0, 0, 0), {EventKind::SolarEclipse, EventKind::LunarEclipse}));
     QCOMPARE(int(std::count_if(events.begin(), events.end(),
                                [](const TimelineEvent& e) { return e.Kind == EventKind::SolarEclipse; })),
@@ -214,7 +214,7 @@ void TestTimeline::eclipseReference() {
             expected.push_back(row);
     }
     QVERIFY(expected.size() > 400);
-    const std::vector<TimelineEvent> events = Timeline_Events(
+    const std::vector<TimelineEvent> events = timelineEvents(
         requestOf(Jd1950, Jd2050, {EventKind::SolarEclipse, EventKind::LunarEclipse}));
     QCOMPARE(events.size(), expected.size());
     int typeRight = 0, within2 = 0;
@@ -225,7 +225,7 @@ void TestTimeline::eclipseReference() {
         auto match = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) {
             return e.Kind == kind && std::fabs(e.JulianDayUT - jd) < 0.5;
         });
-        QVERIFY2(match != events.end(), (row[0] + " " + Utc_Text(jd)).c_str());
+        QVERIFY2(match != events.end(), (row[0] + " " + utcText(jd)).c_str());
         const double error = std::fabs(match->JulianDayUT - jd) * SecondsInDay;
         largest = std::max(largest, error);
         within2 += error <= 120.0;
@@ -242,7 +242,7 @@ void TestTimeline::eclipseReference() {
 void TestTimeline::stationGivesThreeCrossings() {
     TimelineRequest request = requestOf(jdOf(2023, 1, 1, 0, 0, 0), jdOf(2024, 3, 1, 0, 0, 0), {EventKind::Ingress});
     request.Bodies = {ReadingBody::Pluto};
-    std::vector<TimelineEvent> events = Timeline_Events(request);
+    std::vector<TimelineEvent> events = timelineEvents(request);
     // Pluto also crosses 297 and 298 degrees in that time.
     std::erase_if(events, [](const TimelineEvent& e) { return e.Longitude < 299.0 || e.Longitude > 300.0; });
     struct Expected {
@@ -263,7 +263,7 @@ void TestTimeline::stationGivesThreeCrossings() {
         // Within 5" of Pluto's travel (it creeps near its stations, so that is hours).
         const double seconds = std::fabs(events[i].JulianDayUT - expected[i].JulianDay) * SecondsInDay;
         QVERIFY2(arcOfTime(ReadingBody::Pluto, NodeKind::True, expected[i].JulianDay, seconds) <= 5.0,
-                 Utc_Text(events[i].JulianDayUT).c_str());
+                 utcText(events[i].JulianDayUT).c_str());
     }
 }
 
@@ -278,7 +278,7 @@ void TestTimeline::transitsReachNatalDegree() {
     TimelineRequest request = requestOf(jdOf(2023, 1, 1, 0, 0, 0), jdOf(2024, 1, 1, 0, 0, 0), {EventKind::Transit});
     request.Bodies = {ReadingBody::Pluto};
     request.Birth = birth;
-    const std::vector<TimelineEvent> events = Timeline_Events(request);
+    const std::vector<TimelineEvent> events = timelineEvents(request);
     const double expected[] = {2459987.202446, 2460106.899415, 2460298.560633};  // swetest, as above
     QCOMPARE(events.size(), std::size(expected));
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -308,7 +308,7 @@ void TestTimeline::ingressReference() {
         TimelineRequest request = requestOf(start, moment + 2.0, {EventKind::Ingress});
         request.Bodies = {bodies.at(row[1])};
         request.Node = row[1] == "MeanNode" ? NodeKind::Mean : NodeKind::True;
-        const std::vector<TimelineEvent> events = Timeline_Events(request);
+        const std::vector<TimelineEvent> events = timelineEvents(request);
         QVERIFY(!events.empty());
         const TimelineEvent& e = events.front();
         const double arc = arcOfTime(*e.Body, request.Node, moment, std::fabs(e.JulianDayUT - moment) * SecondsInDay);
@@ -360,9 +360,9 @@ void TestTimeline::handWorkedProgression() {
     QFETCH(double, tolerance);
     const double birthJd = jdOf(1990, 1, 1, 12, 0, 0);
     const double targetJd = jdOf(2020, 1, 1, 0, 0, 0);
-    QVERIFY(std::fabs(Progressed_Julian_Day(birthJd, targetJd) - 2447922.9979036) < 1e-6);
-    const TimelineBirth birth = Birth_Points(birthJd, 51.5, 0.0, NodeKind::True);
-    const double longitude = Progressed_Longitude(birth, ReadingBody(point), targetJd, AngleMethod(method),
+    QVERIFY(std::fabs(progressedJulianDay(birthJd, targetJd) - 2447922.9979036) < 1e-6);
+    const TimelineBirth birth = birthPoints(birthJd, 51.5, 0.0, NodeKind::True);
+    const double longitude = progressedLongitude(birth, ReadingBody(point), targetJd, AngleMethod(method),
                                                   NodeKind::True);
     const double error = std::fabs(std::remainder(longitude - expected, 360.0)) * 3600.0;
     QVERIFY2(error <= tolerance, QByteArray::number(error).constData());
@@ -375,15 +375,15 @@ void TestTimeline::handWorkedProgression() {
 void TestTimeline::progressedMoonMonthly() {
     TimelineRequest request = requestOf(jdOf(2020, 1, 1, 0, 0, 0), jdOf(2021, 1, 1, 0, 0, 0), {EventKind::Progression});
     request.Bodies = {ReadingBody::Moon};
-    request.Birth = Birth_Points(jdOf(1990, 1, 1, 12, 0, 0), 51.5, 0.0, NodeKind::True);
-    const std::vector<TimelineEvent> events = Timeline_Events(request);
+    request.Birth = birthPoints(jdOf(1990, 1, 1, 12, 0, 0), 51.5, 0.0, NodeKind::True);
+    const std::vector<TimelineEvent> events = timelineEvents(request);
     QVERIFY(events.size() >= 12 && events.size() <= 14);
     for (std::size_t i = 0; i < events.size(); ++i) {
         QCOMPARE(events[i].Degree, 12 + int(i));
         QCOMPARE(events[i].Motion, Direction::Direct);
     }
     QVERIFY2(std::fabs(events.front().JulianDayUT - 2458865.136088) < 0.04,
-             Utc_Text(events.front().JulianDayUT).c_str());
+             utcText(events.front().JulianDayUT).c_str());
 }
 
 // 60 births at random (1900-2050, latitudes within 60 degrees) and targets up to 80 years later, progressed from
@@ -410,12 +410,12 @@ void TestTimeline::progressionReference() {
     int bodies = 0, bodiesGood = 0, angles = 0, anglesGood = 0;
     double largestBody = 0.0, largestAngle = 0.0;
     for (const auto& row : rows) {
-        const TimelineBirth birth = Birth_Points(std::stod(row[0]), std::stod(row[1]), std::stod(row[2]),
+        const TimelineBirth birth = birthPoints(std::stod(row[0]), std::stod(row[1]), std::stod(row[2]),
                                                  NodeKind::True);
         const double target = std::stod(row[3]);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const Column& column = columns[i];
-            const double longitude = Progressed_Longitude(birth, column.Point, target, column.Method, column.Node);
+            const double longitude = progressedLongitude(birth, column.Point, target, column.Method, column.Node);
             const double error = std::fabs(std::remainder(longitude - std::stod(row[4 + i]), 360.0)) * 3600.0;
             const bool angle = column.Point == ReadingBody::Midheaven || column.Point == ReadingBody::Ascendant;
             (angle ? angles : bodies) += 1;
@@ -463,7 +463,7 @@ void TestTimeline::requestErrors() {
         break;
     case 7: request.Bodies = {ReadingBody::Ascendant}; break;
     }
-    const std::optional<std::string> error = Timeline_Request_Error(request);
+    const std::optional<std::string> error = timelineRequestError(request);
     QCOMPARE(QString::fromStdString(error.value_or("")), message);
 }
 
@@ -471,7 +471,7 @@ void TestTimeline::requestErrors() {
 void TestTimeline::stopsWhenAsked() {
     TimelineRequest request = requestOf(Jd1900, Jd2050, {EventKind::NewMoon, EventKind::Ingress});
     int calls = 0;
-    const std::vector<TimelineEvent> events = Timeline_Events(request, [&](double) { return ++calls < 10; });
+    const std::vector<TimelineEvent> events = timelineEvents(request, [&](double) { return ++calls < 10; });
     QCOMPARE(calls, 10);
     QVERIFY(events.size() < 20);
 }
@@ -480,9 +480,9 @@ void TestTimeline::stopsWhenAsked() {
 void TestTimeline::progressRises() {
     TimelineRequest request = requestOf(jdOf(2026, 1, 1, 0, 0, 0), jdOf(2027, 1, 1, 0, 0, 0),
                                         {EventKind::NewMoon, EventKind::Ingress, EventKind::Progression});
-    request.Birth = Birth_Points(jdOf(1990, 1, 1, 12, 0, 0), 51.5, 0.0, NodeKind::True);
+    request.Birth = birthPoints(jdOf(1990, 1, 1, 12, 0, 0), 51.5, 0.0, NodeKind::True);
     std::vector<double> shares;
-    Timeline_Events(request, [&](double share) {
+    timelineEvents(request, [&](double share) {
         shares.push_back(share);
         return true;
     });

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
             const bool full = row[1] == "full_moon";
             const std::vector<Lunation> found = Lunations(jd - 2.0, jd + 2.0, !full, full);
             if (found.size() != 1) {
-                std::printf("lunation at %s: %zu found\n", Utc_Text(jd).c_str(), found.size());
+                std::printf("lunation at %s: %zu found\n", utcText(jd).c_str(), found.size());
                 continue;
             }
             const double error = std::fabs(found[0].JulianDayUT - jd) * SecondsInDay;
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
                 request.FromJulianDayUT = first;
                 request.ToJulianDayUT = last;
                 request.Kinds[std::size_t(lunar ? EventKind::LunarEclipse : EventKind::SolarEclipse)] = true;
-                const std::vector<TimelineEvent> events = Timeline_Events(request);
+                const std::vector<TimelineEvent> events = timelineEvents(request);
                 int matched = 0, typeRight = 0, within2 = 0, expected = 0;
                 double largest = 0.0;
                 std::vector<bool> used(events.size());
@@ -67,25 +67,25 @@ int main(int argc, char** argv) {
                             const bool right = EclipseTypeNames[std::size_t(events[i].Eclipse)] == type;
                             typeRight += right;
                             if (!right)
-                                std::printf("  %s %s: %s, found %s\n", kind.c_str(), Utc_Text(jd).c_str(), type.c_str(),
+                                std::printf("  %s %s: %s, found %s\n", kind.c_str(), utcText(jd).c_str(), type.c_str(),
                                             std::string(EclipseTypeNames[std::size_t(events[i].Eclipse)]).c_str());
                             if (error > 120.0)
-                                std::printf("  %s %s: greatest %.0f s off\n", kind.c_str(), Utc_Text(jd).c_str(),
+                                std::printf("  %s %s: greatest %.0f s off\n", kind.c_str(), utcText(jd).c_str(),
                                             error);
                         }
                     }
                     if (!found)
-                        std::printf("  missed %s %s %s\n", kind.c_str(), type.c_str(), Utc_Text(jd).c_str());
+                        std::printf("  missed %s %s %s\n", kind.c_str(), type.c_str(), utcText(jd).c_str());
                 }
                 for (std::size_t i = 0; i < events.size(); ++i)
                     if (!used[i])
                         std::printf("  extra %s %s %s\n", kind.c_str(),
                                     std::string(EclipseTypeNames[std::size_t(events[i].Eclipse)]).c_str(),
-                                    Utc_Text(events[i].JulianDayUT).c_str());
+                                    utcText(events[i].JulianDayUT).c_str());
                 std::printf(
                     "%s %s..%s: expected %d, found %zu, matched %d, type right %d, within 2 min %d, "
                     "largest %.0f s\n",
-                    kind.c_str(), Utc_Text(first).c_str(), Utc_Text(last).c_str(), expected, events.size(), matched,
+                    kind.c_str(), utcText(first).c_str(), utcText(last).c_str(), expected, events.size(), matched,
                     typeRight, within2, largest);
             }
         }
@@ -115,16 +115,16 @@ int main(int argc, char** argv) {
             request.Kinds[std::size_t(EventKind::Ingress)] = true;
             request.Bodies = {bodies[row[1]]};
             request.Node = row[1] == "MeanNode" ? NodeKind::Mean : NodeKind::True;
-            const std::vector<TimelineEvent> events = Timeline_Events(request);
+            const std::vector<TimelineEvent> events = timelineEvents(request);
             ++count;
             if (events.empty()) {
-                std::printf("  ingress %s after %s: none found\n", row[1].c_str(), Utc_Text(start).c_str());
+                std::printf("  ingress %s after %s: none found\n", row[1].c_str(), utcText(start).c_str());
                 continue;
             }
             const TimelineEvent& e = events.front();
             const double speed = std::fabs(
-                                     std::remainder(Sky_Longitude(e.Body.value(), moment + 0.01, request.Node)
-                                                        - Sky_Longitude(e.Body.value(), moment - 0.01, request.Node),
+                                     std::remainder(skyLongitude(e.Body.value(), moment + 0.01, request.Node)
+                                                        - skyLongitude(e.Body.value(), moment - 0.01, request.Node),
                                                     360.0))
                                  / 0.02;  // degrees a day
             const double arc = std::fabs(e.JulianDayUT - moment) * speed * 3600.0;
@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
             largestArc = std::max(largestArc, same ? arc : 0.0);
             if (!same || arc > 5.0)
                 std::printf("  ingress %s %s: reference %s %s at %s, found %d %s at %s (%.1f\")\n", row[1].c_str(),
-                            Utc_Text(start).c_str(), row[3].c_str(), row[4].c_str(), Utc_Text(moment).c_str(),
+                            utcText(start).c_str(), row[3].c_str(), row[4].c_str(), utcText(moment).c_str(),
                             int(e.Longitude), std::string(DirectionNames[std::size_t(*e.Motion)]).c_str(),
-                            Utc_Text(e.JulianDayUT).c_str(), arc);
+                            utcText(e.JulianDayUT).c_str(), arc);
         }
         std::printf("ingresses: %d, degree and direction right %d, within 5\" of travel %d, largest %.2f\"\n", count,
                     right, within5, largestArc);

@@ -17,7 +17,7 @@ const QStringList BodyGlyphs = {"☉", "☽", "☿", "♀", "♂", "♃", "♄",
 const QStringList SignGlyphTexts = {"♈", "♉", "♊", "♋", "♌", "♍", "♎", "♏", "♐", "♑", "♒", "♓"};
 
 // A full chart: the ten bodies, the node, the angles and Placidus cusps of a birth at 51.5 N (the cusps as
-// House_Cusps gives them for ARMC 40 with obliquity 23.44, rounded), with six bodies within 8 degrees of Leo.
+// houseCusps gives them for ARMC 40 with obliquity 23.44, rounded), with six bodies within 8 degrees of Leo.
 WheelChart fullChart() {
     const std::vector<std::pair<const char*, double>> bodies = {
         {"Sun", 123.4},     {"Moon", 300.5},    {"Mercury", 125.1},  {"Venus", 126.0},

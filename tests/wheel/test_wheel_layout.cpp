@@ -67,7 +67,7 @@ private slots:
         QFETCH(std::vector<double>, longitudes);
         QFETCH(double, gap);
         QFETCH(std::vector<double>, expected);
-        const std::vector<double> drawn = Spread_Longitudes(longitudes, gap);
+        const std::vector<double> drawn = spreadLongitudes(longitudes, gap);
         QCOMPARE(drawn.size(), longitudes.size());
         for (double d : drawn)
             QVERIFY(std::isfinite(d) && d >= 0.0 && d < 360.0);
@@ -112,7 +112,7 @@ private slots:
         QFETCH(double, longitude);
         QFETCH(double, ascendant);
         QFETCH(double, angle);
-        QVERIFY(std::abs(Wheel_Angle(longitude, ascendant) - angle) < Tolerance);
+        QVERIFY(std::abs(wheelAngleOf(longitude, ascendant) - angle) < Tolerance);
     }
 
     void zodiacPosition_data() {
@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, sign);
         QFETCH(int, degree);
         QFETCH(int, minute);
-        const ZodiacPosition p = Zodiac_Position(longitude);
+        const ZodiacPosition p = zodiacPositionOf(longitude);
         QCOMPARE(p.Sign, sign);
         QCOMPARE(p.Degree, degree);
         QCOMPARE(p.Minute, minute);
