@@ -222,7 +222,7 @@ void setCoordinates(SavedBirth& birth, double latitude, double longitude) {
 // its clock at the birth's local time. False when the clock history does not know its zone.
 bool linkPlace(SavedBirth& birth, const AtlasPlace& place, const ClockHistory& history) {
     const std::optional<BirthplaceClock> clock = birthplaceClock(history, place.Zone, place.Longitude,
-                                                                  savedBirthLocalTime(birth));
+                                                                 savedBirthLocalTime(birth));
     if (!clock)
         return false;
     birth.Place = savedPlaceOf(place);
@@ -263,7 +263,7 @@ std::string field(const std::string& text) {
 }  // namespace
 
 std::optional<SavedBirth> birthFromAaf(const AafRecord& record, const ClockHistory& history,
-                                         const AtlasSource& atlasSource, std::string& reason) {
+                                       const AtlasSource& atlasSource, std::string& reason) {
     if (!record.Unreadable.empty()) {
         reason = record.Unreadable;
         return std::nullopt;
@@ -311,8 +311,7 @@ std::optional<SavedBirth> birthFromAaf(const AafRecord& record, const ClockHisto
         birth.Second = readable->Second;
         const PlaceAtlas* atlas = birth.City.empty() || !atlasSource ? nullptr : atlasSource();
         const std::vector<AtlasPlace> places =
-            atlas ? atlas->search(birth.City, "", aafCountryAsIso(birth.Country), 1).Places
-                  : std::vector<AtlasPlace>{};
+            atlas ? atlas->search(birth.City, "", aafCountryAsIso(birth.Country), 1).Places : std::vector<AtlasPlace>{};
         if (places.empty()) {
             reason = "no coordinates and time zone (#B93), and the atlas does not know the place \"" + birth.City
                      + "\"";
@@ -405,7 +404,7 @@ std::optional<SavedBirth> birthFromAaf(const AafRecord& record, const ClockHisto
                 || std::abs(place.Longitude - lon) > PlaceToleranceDegrees)
                 continue;
             const std::optional<BirthplaceClock> clock = birthplaceClock(history, place.Zone, place.Longitude,
-                                                                          savedBirthLocalTime(birth));
+                                                                         savedBirthLocalTime(birth));
             // To the minute: a file may give the offset without its seconds.
             if (!clock
                 || std::lround(clockUsed(clock->Clock).UtcOffsetSeconds / 60.0) != std::lround(clockSeconds / 60.0))
@@ -521,8 +520,7 @@ std::optional<std::string> aafExportProblem(const SavedBirth& b) {
     return std::nullopt;
 }
 
-std::vector<SavedBirth> aafExportableBirths(const std::vector<SavedBirth>& births,
-                                              std::vector<std::string>& leftOut) {
+std::vector<SavedBirth> aafExportableBirths(const std::vector<SavedBirth>& births, std::vector<std::string>& leftOut) {
     std::vector<SavedBirth> kept;
     kept.reserve(births.size());
     for (const SavedBirth& birth : births) {

@@ -19,7 +19,7 @@ class PlaceAtlas;
 // atlas, and such records are refused).
 using AtlasSource = std::function<const PlaceAtlas*()>;
 std::optional<SavedBirth> birthFromAaf(const AafRecord& record, const ClockHistory& history, const AtlasSource& atlas,
-                                         std::string& reason);
+                                       std::string& reason);
 
 // The AAF record of a saved birth ("#A93:", "#B93:" and "#ZNAM:" lines, each ended by a line break), whose
 // Julian day is the universal time its reading uses.

@@ -105,8 +105,7 @@ std::string clockNotesText(const AafImportSummary& summary, std::size_t maxReaso
 
 }  // namespace
 
-AafImportSummary importAaf(std::istream& in, BirthStore& store, const ClockHistory& history,
-                            const AtlasSource& atlas) {
+AafImportSummary importAaf(std::istream& in, BirthStore& store, const ClockHistory& history, const AtlasSource& atlas) {
     AafImportSummary summary;
     AafReader reader(in, summary.Problems);
     // The whole file is read before the store is asked for its write lock, which is then held only as long as
@@ -123,9 +122,8 @@ AafImportSummary importAaf(std::istream& in, BirthStore& store, const ClockHisto
     summary.LinesRead = reader.lineCount();
     if (reader.readFailed()) {
         summary.ReadFailed = true;
-        summary.Outcome = {
-            false,
-            "The file could not be read to its end: a read error after line " + std::to_string(summary.LinesRead) + "."};
+        summary.Outcome = {false, "The file could not be read to its end: a read error after line "
+                                      + std::to_string(summary.LinesRead) + "."};
         return summary;
     }
 

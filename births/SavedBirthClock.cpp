@@ -59,8 +59,8 @@ std::string savedBirthTimeUnknownMessage(const SavedBirth& birth) {
 }
 
 std::optional<SavedBirthReading> savedBirthReading(const SavedBirth& birth, const ClockHistory& history,
-                                                     PositionEngine engine, const ChartRequest& chart,
-                                                     ValidationFailure* failure) {
+                                                   PositionEngine engine, const ChartRequest& chart,
+                                                   ValidationFailure* failure) {
     // No reading pretends to know the hour: a birth of unknown time is refused, not read at a made-up time.
     if (!birth.TimeKnown) {
         if (failure)
@@ -83,7 +83,7 @@ std::optional<SavedBirthReading> savedBirthReading(const SavedBirth& birth, cons
     }
     const SavedBirthClock clock = savedBirthClock(birth, history);
     const BirthData data = captureBirthData(values, birth.Hour, birth.Minute, clock.Zone, birth.IsEast, birth.IsSouth,
-                                              clock.IsDST);
+                                            clock.IsDST);
     // A birth that follows its place shows its spans on the place's clock, as the window's reading does.
     ChartRequest request = chart;
     if (clock.FromPlace)
@@ -97,9 +97,9 @@ std::string savedBirthClockChangeMessage(const SavedBirth& birth, const ClockHis
         return {};
     const LocalDateTime local = savedBirthLocalTime(birth);
     const std::optional<BirthplaceClock> clock = birthplaceClock(history, birth.Place->Zone, birth.Place->Longitude,
-                                                                  local);
+                                                                 local);
     if (!clock || clock->Clock.Shown == LocalClock::Kind::Single)
         return {};
     return placeClockMessage({birth.Place->Name, birth.Place->Zone, birth.Place->Longitude}, local, *clock,
-                               ClockAdvice::SavedBirth);
+                             ClockAdvice::SavedBirth);
 }

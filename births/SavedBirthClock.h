@@ -46,8 +46,8 @@ std::string savedBirthTimeUnknownMessage(const SavedBirth& birth);
 // `failure` set when the birth does not pass the window's validation (a damaged or hand-edited entry) or its
 // time is not known.
 std::optional<SavedBirthReading> savedBirthReading(const SavedBirth& birth, const ClockHistory& history,
-                                                     PositionEngine engine, const ChartRequest& chart = {},
-                                                     ValidationFailure* failure = nullptr);
+                                                   PositionEngine engine, const ChartRequest& chart = {},
+                                                   ValidationFailure* failure = nullptr);
 
 // What the reading of a birth that follows its place's clock takes when its local time was skipped or shown
 // twice there, in the words the window and `sabian astrology --place` use, ending with how to read it otherwise

@@ -230,7 +230,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, co
     }
     const AtlasPlace& place = places[index - 1];
     const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), place.Zone, place.Longitude,
-                                                                  local);
+                                                                 local);
     if (!clock)
         return refused(io, "No clock history for the time zone " + place.Zone + " of " + place.Name);
 
@@ -254,7 +254,7 @@ int runAstrologyAtPlace(const QCommandLineParser& parser, BirthOptions given, co
     const ClockPeriod& used = clockUsed(clock->Clock);
     const ZoneOffset zone = zoneCorrection(used.UtcOffsetSeconds);
     const BirthData birth = captureBirthData(values, local.Hour, local.Minute, zone, !longitude.Negative,
-                                               latitude.Negative, false);
+                                             latitude.Negative, false);
     const BuiltInClockHistory history;
     ChartRequest request = chartRequest(parser);
     request.Clock = BirthClock(history, place.Zone, place.Longitude, used.UtcOffsetSeconds);
@@ -287,7 +287,7 @@ int runAstrologyByZone(const QCommandLineParser& parser, const BirthOptions& giv
         return refused(io, failure->Message);
     const ZoneOffset zone = *Zone_Calculation(given.ZoneRow);
     const BirthData birth = captureBirthData(given.Values, given.Local.Hour, given.Local.Minute, zone,
-                                               !parser.isSet("west"), parser.isSet("south"), parser.isSet("dst"));
+                                             !parser.isSet("west"), parser.isSet("south"), parser.isSet("dst"));
     const AstrologyReading reading = assembleReading(birth, zone, engineOf(parser), chartRequest(parser));
     const std::string_view zoneText = TimeZoneTable[std::size_t(given.ZoneRow)].ListText;
     return giveReading(

@@ -55,7 +55,7 @@ std::optional<CommandBirth> commandBirth(const QCommandLineParser& parser, const
             return std::nullopt;
         ValidationFailure failure;
         const std::optional<SavedBirthReading> read = savedBirthReading(*saved, programHistory(),
-                                                                          PositionEngine::MeanOrbit, {}, &failure);
+                                                                        PositionEngine::MeanOrbit, {}, &failure);
         if (!read) {
             status = refused(io, failure.Message);
             return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<CommandBirth> commandBirth(const QCommandLineParser& parser, const
     }
     const ZoneOffset zone = *Zone_Calculation(given.ZoneRow);
     const BirthData birth = captureBirthData(given.Values, given.Local.Hour, given.Local.Minute, zone,
-                                               !parser.isSet("west"), parser.isSet("south"), parser.isSet("dst"));
+                                             !parser.isSet("west"), parser.isSet("south"), parser.isSet("dst"));
     const AstrologyReading reading = assembleReading(birth, zone);
     out.Record = {birth, std::string(), std::string(TimeZoneTable[std::size_t(given.ZoneRow)].ListText), zone, reading};
     out.Latitude = signedDegrees(birth.LatDeg, birth.LatMin, birth.IsSouth);

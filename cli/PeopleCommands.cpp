@@ -198,7 +198,7 @@ int personReading(const PersonReadingRequest& request, std::ostream& out, std::o
     const BuiltInClockHistory history;
     ValidationFailure failure;
     const std::optional<SavedBirthReading> read = savedBirthReading(*found, history, request.Engine, request.Chart,
-                                                                      &failure);
+                                                                    &failure);
     if (!read) {
         err << printableText(failure.Message) << "\n";
         return ExitRefused;

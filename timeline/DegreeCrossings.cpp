@@ -42,7 +42,7 @@ void crossingsBetween(const LongitudeOfTime& longitude, const Node& a, const Nod
             return a.Value + std::remainder(longitude(t) - a.Value, FullCircle) - boundary;
         };
         const double moment = brentRoot(offset, start, b.Time, startValue - boundary, b.Value - boundary,
-                                         RootToleranceDays);
+                                        RootToleranceDays);
         if (moment >= from && moment < to) {
             int whole = int(std::fmod(boundary, FullCircle));
             if (whole < 0)
@@ -119,7 +119,7 @@ double brentRoot(const std::function<double(double)>& f, double a, double b, dou
 }
 
 double increasingRoot(const std::function<double(double)>& f, double low, double high, double guess, double slope,
-                       double tolerance) {
+                      double tolerance) {
     double x = guess;
     double fx = f(x);
     for (int i = 0; i < MostRootIterations; ++i) {
@@ -166,7 +166,7 @@ double goldenMaximum(const std::function<double(double)>& f, double a, double b,
 }
 
 std::vector<DegreeCrossing> degreeCrossings(const LongitudeOfTime& longitude, double from, double to, double step,
-                                             const std::function<bool(double)>& stop) {
+                                            const std::function<bool(double)>& stop) {
     std::vector<DegreeCrossing> out;
     if (!(to > from) || !(step > 0.0))
         return out;
@@ -194,7 +194,7 @@ std::vector<DegreeCrossing> degreeCrossings(const LongitudeOfTime& longitude, do
                 return current.Value + std::remainder(longitude(t) - current.Value, FullCircle);
             };
             const double turn = goldenMaximum([&](double t) { return sign * unwrapped(t); }, previous.Time, next.Time,
-                                               StationToleranceDays);
+                                              StationToleranceDays);
             const Node station{turn, unwrapped(turn)};
             if (station.Time < current.Time) {
                 crossingsBetween(longitude, previous, station, from, to, out);

@@ -39,7 +39,7 @@ using LongitudeOfTime = std::function<double(double)>;
 // in time order. `step`: days between samples (see above). `stop`, when given, is asked after each step with the
 // moment the search has reached, and ends it early when it returns true.
 std::vector<DegreeCrossing> degreeCrossings(const LongitudeOfTime& longitude, double from, double to, double step,
-                                             const std::function<bool(double)>& stop = {});
+                                            const std::function<bool(double)>& stop = {});
 
 // Brent's method: a root of f in [a, b], where fa = f(a) and fb = f(b) have opposite signs (or one is zero), to
 // `tolerance` in the argument. A safeguarded step: never leaves the bracket, and bisects when the interpolation
@@ -51,7 +51,7 @@ double brentRoot(const std::function<double(double)>& f, double a, double b, dou
 // bracket (kept from the signs of f) whenever a step would leave it. Ends when a step is shorter than
 // `tolerance`. The bracket's ends are not evaluated.
 double increasingRoot(const std::function<double(double)>& f, double low, double high, double guess, double slope,
-                       double tolerance);
+                      double tolerance);
 
 // The argument of the largest value of f in [a, b] by golden-section search, to `tolerance`; f is taken to rise
 // and then fall once there.

@@ -240,7 +240,7 @@ std::vector<Lunation> Lunations(double from, double to, bool newMoons, bool full
         const double target = full ? 180.0 : 0.0;
         auto offset = [&](double t) { return std::remainder(moonElongation(t) - target, FullCircle); };
         const double moment = increasingRoot(offset, mean - LunationBracketDays, mean + LunationBracketDays, mean,
-                                              MeanElongationPerDay, RootToleranceDays);
+                                             MeanElongationPerDay, RootToleranceDays);
         if (moment >= from && moment < to) {
             const double sun = sunLongitude(moment);
             out.push_back({moment, full, sun, moonLongitude(moment)});

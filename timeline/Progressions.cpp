@@ -48,7 +48,7 @@ ProgressedAngles progressedAngles(const TimelineBirth& birth, double targetJulia
 }
 
 double progressedLongitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
-                            NodeKind node) {
+                           NodeKind node) {
     if (point == ReadingBody::Ascendant || point == ReadingBody::Midheaven) {
         const ProgressedAngles angles = progressedAngles(birth, targetJulianDayUT, method);
         return point == ReadingBody::Ascendant ? angles.Ascendant.Longitude : angles.Midheaven.Longitude;

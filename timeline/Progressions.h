@@ -39,4 +39,4 @@ ProgressedAngles progressedAngles(const TimelineBirth& birth, double targetJulia
 // A progressed point (Sun to Pluto, the North Node of `node`'s kind, the Ascendant or the Midheaven) at a
 // target moment; longitude in degrees, 0..360.
 double progressedLongitude(const TimelineBirth& birth, ReadingBody point, double targetJulianDayUT, AngleMethod method,
-                            NodeKind node);
+                           NodeKind node);

@@ -27,7 +27,7 @@ SymbolTriple Symbol_Numbers(int bodyDegree) {
 }
 
 BirthData captureBirthData(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
-                             bool isSouth, bool isDST) {
+                           bool isSouth, bool isDST) {
     BirthData birth;
     birth.Name = values.Name;
     birth.Month = std::int16_t(values.MonthIndex + 1);
@@ -244,7 +244,7 @@ double mostDegreesPerDay(ReadingBody body) {
 }
 
 AstrologyReading assembleReading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
-                                  const ChartRequest& request) {
+                                 const ChartRequest& request) {
     // One birth instant for every body: the signed zone correction and the daylight-saving hour. The place
     // (longitude, latitude and their hemispheres) does not enter.
     BirthMoment moment;

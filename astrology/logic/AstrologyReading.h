@@ -146,7 +146,7 @@ double pointLongitude(ReadingBody body, PositionEngine engine, NodeKind node, st
 // Captures validated values into BirthData (Name kept exactly as typed, zone magnitudes from the row). The texts
 // of the degree and minute boxes must have passed Input_Validation.
 BirthData captureBirthData(const EnteredValues& values, int hour, int minute, const ZoneOffset& zone, bool isEast,
-                             bool isSouth, bool isDST);
+                           bool isSouth, bool isDST);
 
 // The reading of a birth: one universal instant (local time + zone correction, an hour less with daylight
 // saving) for all seven bodies; Sun..Saturn in result-window order. The place does not enter the seven. The
@@ -156,7 +156,7 @@ BirthData captureBirthData(const EnteredValues& values, int hour, int minute, co
 // its zone correction and daylight-saving hour), each body's span searched with the engine that placed it, a
 // planet's and the node's with their returns into the degree within the year.
 AstrologyReading assembleReading(const BirthData& birth, const ZoneOffset& zone,
-                                  PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
+                                 PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
 
 // A body's exact place for the user, in UTF-8: its sign, the whole degrees and minutes (rounded down, two digits)
 // within the sign, and the engine's positions, for example "Sun at 10°22′ Capricorn, precise positions".

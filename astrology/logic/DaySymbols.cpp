@@ -143,7 +143,7 @@ std::vector<DaySymbol> daySymbols(const LocalDay& day, const std::function<doubl
 }
 
 DayReading assembleDayReading(const BirthData& birth, const ZoneOffset& zone, PositionEngine engine,
-                                const ChartRequest& request) {
+                              const ChartRequest& request) {
     const int offset = -(zone.Hours * 3600 + zone.Minutes * 60 + zone.Seconds) + (birth.IsDST ? 3600 : 0);
     const BirthClock clock = request.Clock.value_or(BirthClock(offset));
 

@@ -68,7 +68,7 @@ struct DayReading {
 // one (a birthplace's), else on the birth's one offset (`zone` and its daylight-saving tick) all day; `zone` is
 // also the correction of the noon reading where no place's clock is given.
 DayReading assembleDayReading(const BirthData& birth, const ZoneOffset& zone,
-                                PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
+                              PositionEngine engine = PositionEngine::MeanOrbit, const ChartRequest& request = {});
 
 // The symbols `longitudeAt` (degrees at a universal instant) passes through during `day`; `maxDegreesPerMinute`
 // bounds how fast it can change, so the walk strides over the minutes where no change is possible.

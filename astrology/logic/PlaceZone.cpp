@@ -295,7 +295,7 @@ int meanTimeOffset(double longitude) {
 }
 
 std::optional<BirthplaceClock> birthplaceClock(const ClockHistory& history, std::string_view zone, double longitude,
-                                                const LocalDateTime& local) {
+                                               const LocalDateTime& local) {
     const std::int64_t localSeconds = SecondsSince1970(local);
     std::optional<std::vector<ClockPeriod>> periods = history.periodsAround(zone, localSeconds);
     if (!periods || periods->empty())
@@ -337,7 +337,7 @@ std::string clockKind(const ClockPeriod& clock) {
 }
 
 std::string placeClockMessage(const ClockPlace& place, const LocalDateTime& local, const BirthplaceClock& clock,
-                                ClockAdvice advice) {
+                              ClockAdvice advice) {
     if (clock.Clock.Shown != LocalClock::Kind::Single)
         return clockChangeMessage(place, local, clock, advice);
     const ClockPeriod& used = clockUsed(clock.Clock);

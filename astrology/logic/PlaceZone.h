@@ -44,7 +44,7 @@ struct BirthplaceClock {
 inline constexpr std::string_view LocalMeanTime = "LMT";
 // Nullopt for a zone the history does not know. `longitude` in degrees, east positive.
 std::optional<BirthplaceClock> birthplaceClock(const ClockHistory& history, std::string_view zone, double longitude,
-                                                const LocalDateTime& local);
+                                               const LocalDateTime& local);
 
 // The local mean time of a longitude in degrees (east positive): seconds east of Greenwich, rounded.
 int meanTimeOffset(double longitude);
@@ -78,4 +78,4 @@ enum class ClockAdvice { Window, CommandLine, SavedBirth };
 // that the reading uses it to the second. Each offset is written once, to the second, and the message ends with
 // what the user can do to read the time otherwise.
 std::string placeClockMessage(const ClockPlace& place, const LocalDateTime& local, const BirthplaceClock& clock,
-                                ClockAdvice advice);
+                              ClockAdvice advice);

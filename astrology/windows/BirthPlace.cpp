@@ -145,7 +145,7 @@ void BirthPlace::userSetZone() {
 
 QString BirthPlace::zoneText(const AtlasPlace& place) const {
     const std::optional<BirthplaceClock> clock = birthplaceClock(m_history, place.Zone, place.Longitude,
-                                                                  enteredLocalTime());
+                                                                 enteredLocalTime());
     if (!clock)
         return utf8(place.Zone);
     const ClockPeriod& used = clockUsed(clock->Clock);

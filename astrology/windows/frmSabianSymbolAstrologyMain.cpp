@@ -414,9 +414,9 @@ void frmSabianSymbolAstrologyMain::Reading_Assembly() {
         zoneName = m_birthPlace->place()->Zone;
     }
     m_birthData = captureBirthData(values, cboHH->currentIndex(), cboMM->currentIndex(), m_zoneOffset,
-                                     optLongEast->isChecked(), optLatSouth->isChecked(), isDST);
+                                   optLongEast->isChecked(), optLatSouth->isChecked(), isDST);
     const AstrologyReading reading = assembleReading(m_birthData, m_zoneOffset, positionEngine(),
-                                                      m_birthPlace->withPlaceClock(chartRequest()));
+                                                     m_birthPlace->withPlaceClock(chartRequest()));
 
     // What the reading was made from, for its copy, its files and its print: the place as the boxes hold it
     // (typed, or filled by a pick from the atlas).

@@ -383,8 +383,7 @@ void frmTimeline::showSymbolOf(int row) {
     if (row < 0 || row >= int(shownEvents().size()))
         return;
     const TimelineEvent& event = *shownEvents()[std::size_t(row)];
-    QString html = QStringLiteral("<p><b>") + fromUtf8(eventSummary(event)).toHtmlEscaped()
-                   + QStringLiteral("</b><br>")
+    QString html = QStringLiteral("<p><b>") + fromUtf8(eventSummary(event)).toHtmlEscaped() + QStringLiteral("</b><br>")
                    + fromUtf8(eventTimeText(event.JulianDayUT, m_subject.Clock ? &*m_subject.Clock : nullptr))
                    + QStringLiteral("</p>");
     static const char* const Captions[] = {"Karmic Condition", "Focus", "Quest"};

@@ -128,7 +128,7 @@ private slots:
         noon.Minute = 0;
         noon.IsDST = false;
         const AstrologyReading atNoon = assembleReading(noon, zoneCorrection(noonClock.UtcOffsetSeconds), engine,
-                                                         {.FullChart = true, .Spans = false});
+                                                        {.FullChart = true, .Spans = false});
         for (std::size_t b = 0; b < 7; ++b)
             QCOMPARE(reading.Noon.Bodies[b].Degree, atNoon.Bodies[b].Degree);
 
@@ -157,7 +157,7 @@ private slots:
                     again.Minute = std::int16_t(local.Minute);
                     QCOMPARE(local.Second, 0);
                     const AstrologyReading read = assembleReading(again, zoneCorrection(offset), engine,
-                                                                   {.FullChart = true, .Spans = false});
+                                                                  {.FullChart = true, .Spans = false});
                     const int degree = everyPoint(read)[std::size_t(body.Body)]->Degree;
                     QVERIFY2(degree == entry.Degree, qPrintable(QStringLiteral("%1 at %2:%3: %4, listed %5")
                                                                     .arg(QString::fromLatin1(name))
@@ -210,7 +210,7 @@ private slots:
         ChartRequest request;
         request.Clock = BirthClock(history, zone.toStdString(), longitude, 0);
         const DayReading reading = assembleDayReading(birthOn(2000, month, day, 45.0, longitude), {},
-                                                        PositionEngine::Precise, request);
+                                                      PositionEngine::Precise, request);
         const std::vector<DaySymbol>& sun = reading.Bodies[std::size_t(ReadingBody::Sun)].Symbols;
         QCOMPARE(int(sun.size()), 2);
         QCOMPARE(sun[0].Degree, degree == 0 ? 359 : degree - 1);

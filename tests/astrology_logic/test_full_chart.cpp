@@ -217,8 +217,8 @@ private slots:
                 largest[7 + o] = std::max(largest[7 + o], rate(outerPlanetPosition(outer[o], j0).Longitude,
                                                                outerPlanetPosition(outer[o], j1).Longitude));
             for (NodeKind node : {NodeKind::True, NodeKind::Mean})
-                largest[10] = std::max(largest[10], rate(lunarNodePosition(node, j0).Longitude,
-                                                         lunarNodePosition(node, j1).Longitude));
+                largest[10] = std::max(
+                    largest[10], rate(lunarNodePosition(node, j0).Longitude, lunarNodePosition(node, j1).Longitude));
             for (double latitude : {0.0, 45.0, -60.0, 89.98}) {
                 largest[12] = std::max(largest[12], rate(chartAngles(j0, latitude, 10.0).Midheaven.Longitude,
                                                          chartAngles(j1, latitude, 10.0).Midheaven.Longitude));
@@ -519,7 +519,7 @@ private slots:
         for (int hour : {0, 6, 12, 18}) {
             const BirthData birth = birthAt(2000, 3, 20, hour, 35, latDeg, latMin, south, 0, 0, true);
             const AstrologyReading reading = assembleReading(birth, {}, PositionEngine::Precise,
-                                                              {true, NodeKind::Mean});
+                                                             {true, NodeKind::Mean});
             QVERIFY(reading.Chart);
             for (const BodyReading& angle : reading.Chart->Angles) {
                 QVERIFY2(std::isfinite(angle.Longitude) && angle.Longitude >= 0 && angle.Longitude < 360,

@@ -320,7 +320,7 @@ private slots:
         const LocalDateTime when = fromQt(local);
         QCOMPARE(windowMessage(place.toStdString(), zone.toStdString(), longitude, when), expected);
         const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), zone.toStdString(),
-                                                                      longitude, when);
+                                                                     longitude, when);
         QCOMPARE(universalTime(when, zoneSetting(clockUsed(clock->Clock))), universal);
     }
 
@@ -375,7 +375,7 @@ private slots:
         QFETCH(QString, expected);
         const LocalDateTime when = fromQt(local);
         const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), zone.toStdString(),
-                                                                      longitude, when);
+                                                                     longitude, when);
         QVERIFY(clock);
         QVERIFY(!zoneSetting(clockUsed(clock->Clock)).IsExact);
         QCOMPARE(windowMessage("Here", zone.toStdString(), longitude, when), expected);
@@ -385,14 +385,14 @@ private slots:
     void birthplaceMeanTime() {
         const LocalDateTime local = at(1910, 1, 1, 12, 0);
         const std::optional<BirthplaceClock> clock = birthplaceClock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
-                                                                      local);
+                                                                     local);
         QVERIFY(clock);
         QCOMPARE(clockUsed(clock->Clock).UtcOffsetSeconds, 5 * 3600 + 35 * 60 + 52);
         QCOMPARE(clock->ZoneMeanTimeSeconds, 5 * 3600 + 41 * 60 + 16);
         QCOMPARE(universalTime(local, zoneSetting(clockUsed(clock->Clock))), QString("1910-01-01 06:24:08"));
         // Once the zone keeps a standard time, the longitude no longer enters.
         const std::optional<BirthplaceClock> later = birthplaceClock(BuiltInClockHistory(), "Asia/Kathmandu", 83.9685,
-                                                                      at(1930, 1, 1, 12, 0));
+                                                                     at(1930, 1, 1, 12, 0));
         QCOMPARE(clockUsed(later->Clock).UtcOffsetSeconds, 5 * 3600 + 30 * 60);
     }
 

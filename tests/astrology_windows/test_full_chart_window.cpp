@@ -200,7 +200,7 @@ private slots:
         }
 
         const AstrologyReading reading = assembleReading(main->birthData(), ZoneOffset{}, PositionEngine::MeanOrbit,
-                                                          main->chartRequest());
+                                                         main->chartRequest());
         QVERIFY(reading.Chart);
         const std::vector<const BodyReading*> points = everyPoint(reading);
         QCOMPARE(points.size(), std::size_t(15));

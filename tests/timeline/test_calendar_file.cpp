@@ -181,7 +181,7 @@ void TestCalendarFile::uidsNameTheEvent() {
 void TestCalendarFile::fileShape() {
     const TimelineEvent event = eventOf(EventKind::SolarEclipse, ReadingBody::Sun, 148, EclipseDay);
     const std::string file = calendarFile({calendarEntry(event, "Text, with; marks\nand a second line")},
-                                           CivilDateTime{2026, 1, 2, 3, 4, 5});
+                                          CivilDateTime{2026, 1, 2, 3, 4, 5});
     const QByteArray bytes = QByteArray::fromStdString(file);
     QVERIFY(bytes.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
     QVERIFY(bytes.endsWith("END:VEVENT\r\nEND:VCALENDAR\r\n"));

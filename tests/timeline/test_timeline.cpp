@@ -166,8 +166,7 @@ void TestTimeline::publishedEclipses() {
     auto eclipse = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) { return e.Kind == kind; });
     QVERIFY(eclipse != events.end());
     QCOMPARE(int(eclipse->Eclipse), type);
-    QVERIFY2(std::fabs(eclipse->JulianDayUT - greatest) * SecondsInDay <= 120.0,
-             utcText(eclipse->JulianDayUT).c_str());
+    QVERIFY2(std::fabs(eclipse->JulianDayUT - greatest) * SecondsInDay <= 120.0, utcText(eclipse->JulianDayUT).c_str());
     // Its place is its syzygy's: the New or Full Moon of the same request.
     auto syzygy = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) {
         return e.Kind == (lunar ? EventKind::FullMoon : EventKind::NewMoon)
@@ -363,7 +362,7 @@ void TestTimeline::handWorkedProgression() {
     QVERIFY(std::fabs(progressedJulianDay(birthJd, targetJd) - 2447922.9979036) < 1e-6);
     const TimelineBirth birth = birthPoints(birthJd, 51.5, 0.0, NodeKind::True);
     const double longitude = progressedLongitude(birth, ReadingBody(point), targetJd, AngleMethod(method),
-                                                  NodeKind::True);
+                                                 NodeKind::True);
     const double error = std::fabs(std::remainder(longitude - expected, 360.0)) * 3600.0;
     QVERIFY2(error <= tolerance, QByteArray::number(error).constData());
 }
@@ -411,7 +410,7 @@ void TestTimeline::progressionReference() {
     double largestBody = 0.0, largestAngle = 0.0;
     for (const auto& row : rows) {
         const TimelineBirth birth = birthPoints(std::stod(row[0]), std::stod(row[1]), std::stod(row[2]),
-                                                 NodeKind::True);
+                                                NodeKind::True);
         const double target = std::stod(row[3]);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const Column& column = columns[i];

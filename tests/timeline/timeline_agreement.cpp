@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
                                 std::printf("  %s %s: %s, found %s\n", kind.c_str(), utcText(jd).c_str(), type.c_str(),
                                             std::string(EclipseTypeNames[std::size_t(events[i].Eclipse)]).c_str());
                             if (error > 120.0)
-                                std::printf("  %s %s: greatest %.0f s off\n", kind.c_str(), utcText(jd).c_str(),
-                                            error);
+                                std::printf("  %s %s: greatest %.0f s off\n", kind.c_str(), utcText(jd).c_str(), error);
                         }
                     }
                     if (!found)
