@@ -1,6 +1,7 @@
 #include "timeline/CalendarFile.h"
 
 #include "catalogue/SabianCatalogue.h"
+#include "common/Utf8.h"
 
 #include <cctype>
 #include <cstdio>
@@ -15,11 +16,6 @@ std::string stampText(const CivilDateTime& t) {
     char text[20];
     std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second);
     return text;
-}
-
-// A UTF-8 continuation octet (10xxxxxx).
-bool isContinuation(unsigned char octet) {
-    return (octet & 0xC0) == 0x80;
 }
 
 std::string lowerWord(std::string_view name) {
@@ -64,7 +60,7 @@ std::string calendarFolded(std::string_view line) {
     std::size_t limit = CalendarLineOctets;  // the first line's octets; later ones give one to the leading space
     while (line.size() > limit) {
         std::size_t cut = limit;
-        while (cut > 0 && isContinuation(static_cast<unsigned char>(line[cut])))
+        while (cut > 0 && isUtf8Continuation(line[cut]))
             --cut;
         out.append(line.substr(0, cut));
         out.append(Crlf);
