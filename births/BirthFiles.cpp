@@ -55,7 +55,7 @@ AafImportSummary AafInputFile::importInto(BirthStore& store, const ClockHistory&
     if (!m_bytes) {
         AafImportSummary summary;
         summary.ReadFailed = true;
-        summary.Outcome = {false, "The file could not be opened: " + m_openError.toStdString() + ".", {}};
+        summary.Outcome = {false, "The file could not be opened: " + m_openError.toStdString() + "."};
         return summary;
     }
     std::istream in(m_bytes.get());
