@@ -190,7 +190,7 @@ void AafReader::finishChunk() {
         }
         if (!chunk.Hole.empty())
             m_problems.add(chunk.HoleLine, chunk.Hole);  // after the chunk's text, not in it
-        m_record = AafRecord{chunk.Line, chunk.LastLine, std::move(values), std::nullopt, 0, {}, {}};
+        m_record = AafRecord{chunk.Line, chunk.LastLine, std::move(values), std::nullopt, 0, {}, {}, {}};
         return;
     }
     if (m_dropped) {
