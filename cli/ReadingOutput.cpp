@@ -319,7 +319,10 @@ std::string readingJson(const AstrologyReading& reading) {
             out += pointJson(angle, "angle", {});
             separator = ", ";
         }
-        out += "], \"houses\": " + housesJson(reading.Chart->Houses) + "}\n";
+        out += "]";
+        if (hasHouses(reading))
+            out += ", \"houses\": " + housesJson(reading.Chart->Houses);
+        out += "}\n";
         return out;
     }
     out += "]}\n";
@@ -334,7 +337,7 @@ std::string readingText(const AstrologyReading& reading) {
     for (const BodyReading* point : everyPoint(reading))
         out += pointText(*point, point->Body == ReadingBody::NorthNode ? " (" + nodeWord(reading.Chart->Node) + " node)"
                                                                        : std::string());
-    if (reading.Chart && reading.Chart->HasAngles)
+    if (hasHouses(reading))
         out += housesText(reading.Chart->Houses);
     return out;
 }

@@ -146,7 +146,7 @@ ReadingDocument astrologyReadingDocument(const AstrologyRecord& record, const Re
             section.Symbols.push_back(documentSymbol(numbers[p], Captions[p]));
         document.Sections.push_back(std::move(section));
     }
-    if (reading.Chart && reading.Chart->HasAngles)
+    if (hasHouses(reading))
         addHouses(document, reading.Chart->Houses);
     document.Wheel = readingWheel(reading);
     document.Footer = footerOf(date);

@@ -29,6 +29,8 @@ WheelChart readingWheel(const AstrologyReading& reading) {
         return chart;
     chart.Ascendant = wheelPoint(reading.Chart->Angles[0]);
     chart.Midheaven = wheelPoint(reading.Chart->Angles[1]);
+    if (!hasHouses(reading))
+        return chart;
     const ChartHouses& houses = reading.Chart->Houses;
     std::array<double, 12> cusps{};
     for (std::size_t k = 0; k < cusps.size(); ++k)

@@ -340,6 +340,10 @@ std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading) {
     return points;
 }
 
+bool hasHouses(const AstrologyReading& reading) {
+    return reading.Chart && reading.Chart->HasAngles && reading.Chart->Houses.Cusps.back().House == int(HouseCount);
+}
+
 std::string_view houseSystemName(HouseSystem system) {
     return HouseSystemNames[std::size_t(system)];
 }

@@ -121,6 +121,10 @@ struct AstrologyReading {
 // it has them.
 std::vector<const BodyReading*> everyPoint(const AstrologyReading& reading);
 
+// Whether the reading has house cusps to show: a full chart whose angles are known and whose houses were worked
+// out (a progressed chart carries angles but no houses).
+bool hasHouses(const AstrologyReading& reading);
+
 // The most degrees a day a point's longitude can change, forwards or backwards, with a margin over the largest
 // rate its computation gives from 1899 to 2051 (either engine for the seven); UnboundedSpeed for the Ascendant
 // and the Descendant. The span search relies on it: a bound too low could stride over a brief return.

@@ -155,10 +155,10 @@ private slots:
     void housesTabListsTheCusps() {
         frmSabianSymbolAstrologyDisplay* display = reading(true, QStringLiteral("mnuHouseEqual"));
         auto* tabs = child<QTabBar>(display, "TabScripts");
-        QCOMPARE(tabs->count(), 14);
-        QCOMPARE(tabs->tabText(13), QStringLiteral("Houses"));
-        tabs->setCurrentIndex(13);
-        QCOMPARE(display->frontBody(), 13);
+        QCOMPARE(tabs->count(), 16);
+        QCOMPARE(tabs->tabText(15), QStringLiteral("Houses"));
+        tabs->setCurrentIndex(15);
+        QCOMPARE(display->frontBody(), 15);
         QVERIFY(child<QGroupBox>(display, "fraHouses")->isVisible());
         QVERIFY(child<QLabel>(display, "lblHouseSystem")->text().startsWith("Equal houses"));
 

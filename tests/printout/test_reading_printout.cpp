@@ -175,8 +175,9 @@ private slots:
         QTest::addColumn<int>("pageSize");
         QTest::addColumn<int>("headings");
         QTest::newRow("seven bodies, A4") << false << int(QPageSize::A4) << 7;
-        QTest::newRow("full chart, A4") << true << int(QPageSize::A4) << 15;
-        QTest::newRow("full chart, Letter") << true << int(QPageSize::Letter) << 15;
+        // A full chart: the seven, eight more points and the twelve house cusps.
+        QTest::newRow("full chart, A4") << true << int(QPageSize::A4) << 27;
+        QTest::newRow("full chart, Letter") << true << int(QPageSize::Letter) << 27;
     }
     void everyHeadingIsInThePdfOnce() {
         QFETCH(bool, fullChart);
@@ -213,8 +214,9 @@ private slots:
         const ReadingDocument document = astrologyReadingDocument(record, {2026, 12, 17});
         const QString plain = QString::fromStdString(readingPlainText(document));
         QCOMPARE(plain.count(QStringLiteral("This symbol holds for births from ")), 15);
+        // The points' sections come first, the house cusps' after them.
         const std::vector<const BodyReading*> points = everyPoint(record.Reading);
-        QCOMPARE(points.size(), document.Sections.size());
+        QCOMPARE(points.size() + std::size_t(HouseCount), document.Sections.size());
         for (std::size_t p = 0; p < points.size(); ++p) {
             std::string note = spanText(*points[p]->Span);
             note[0] = 'T';
