@@ -34,7 +34,8 @@ QString nameOf(const QWidget* window) {
 int programOf(ReadingSlot slot) {
     switch (slot) {
     case ReadingSlot::AstrologyMain:
-    case ReadingSlot::AstrologyDisplay: return 0;
+    case ReadingSlot::AstrologyDisplay:
+    case ReadingSlot::Timeline: return 0;
     case ReadingSlot::NumerologyMain:
     case ReadingSlot::NumerologyDisplay: return 1;
     case ReadingSlot::OracleMain:
