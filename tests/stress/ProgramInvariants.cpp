@@ -172,9 +172,10 @@ QStringList ProgramInvariants::check(const Program& program) {
                             .arg(s);
     }
 
+    // The timeline (or sky calendar) is a window of its own beside the astrology window it was opened from.
     QList<ReadingWindow*> shown;
     for (ReadingWindow* window : loaded)
-        if (window->isShownWindow())
+        if (window->isShownWindow() && window->slot() != ReadingSlot::Timeline)
             shown << window;
     if (shown.size() > 1)
         failures << QStringLiteral("more than one reading window is shown: ") + names(shown).join(QStringLiteral(", "));
