@@ -228,7 +228,15 @@ void ReadingWindow::closeEvent(QCloseEvent* event) {
         m_unloaded = true;
         unloading();
         m_workspace.release(this);
-        m_workspace.setWelcomePanelVisible(true);
+        // The welcome panel comes back unless another reading window stays in view (a timeline closed beside the
+        // astrology window it came from leaves that window shown).
+        bool otherShown = false;
+        for (int s = 0; s < ReadingSlotCount; ++s)
+            if (const ReadingWindow* other = m_workspace.loaded(ReadingSlot(s));
+                other && other != this && ReadingSlot(s) != ReadingSlot::Timeline && other->isShownWindow())
+                otherShown = true;
+        if (!otherShown)
+            m_workspace.setWelcomePanelVisible(true);
         forgetFacesOfWindowsGone();
     }
     QWidget::closeEvent(event);

@@ -172,15 +172,17 @@ QStringList ProgramInvariants::check(const Program& program) {
                             .arg(s);
     }
 
-    // The timeline (or sky calendar) is a window of its own beside the astrology window it was opened from.
-    QList<ReadingWindow*> shown;
+    // The timeline (or sky calendar) is a window of its own beside the astrology window it was opened from, and
+    // may stay when that one goes: at most one other reading window is shown.
+    QList<ReadingWindow*> shown, shownTimelines;
     for (ReadingWindow* window : loaded)
-        if (window->isShownWindow() && window->slot() != ReadingSlot::Timeline)
-            shown << window;
+        if (window->isShownWindow())
+            (window->slot() == ReadingSlot::Timeline ? shownTimelines : shown) << window;
     if (shown.size() > 1)
         failures << QStringLiteral("more than one reading window is shown: ") + names(shown).join(QStringLiteral(", "));
+    const QList<ReadingWindow*> shownAll = shown + shownTimelines;
 
-    // The welcome panel.
+    // The welcome panel: hidden behind a reading window (a timeline left alone does not hide it).
     if (main->welcomePanelVisible() != shown.isEmpty())
         failures << (shown.isEmpty() ? QStringLiteral("no reading window is shown, yet the welcome panel is hidden")
                                      : QStringLiteral("the welcome panel is shown together with ")
@@ -188,14 +190,23 @@ QStringList ProgramInvariants::check(const Program& program) {
     if (workspace.welcomePanelVisible() != main->welcomePanelVisible())
         failures << QStringLiteral("the workspace and the main window disagree on the welcome panel");
 
-    // The menu bar: the shown window's menus, or the main window's own.
-    if (shown.size() == 1) {
-        QList<QAction*> wanted;
-        for (QMenu* menu : shown.first()->menus())
-            wanted << menu->menuAction();
-        if (main->menuBar()->actions() != wanted)
-            failures << QStringLiteral("the menu bar does not carry the menus of %1").arg(nameOf(shown.first()));
-    } else if (shown.isEmpty()) {
+    // The menu bar: the menus of one of the shown windows, or the main window's own (where only a timeline is
+    // shown, either).
+    bool ownMenus = true;
+    for (QAction* action : main->menuBar()->actions())
+        ownMenus = ownMenus && action->menu() && action->menu()->parentWidget() == main;
+    if (!shownAll.isEmpty() && !(shown.isEmpty() && ownMenus)) {
+        bool carried = false;
+        for (const ReadingWindow* window : shownAll) {
+            QList<QAction*> wanted;
+            for (QMenu* menu : window->menus())
+                wanted << menu->menuAction();
+            carried = carried || main->menuBar()->actions() == wanted;
+        }
+        if (!carried)
+            failures << QStringLiteral("the menu bar does not carry the menus of %1")
+                            .arg(names(shownAll).join(QStringLiteral(" or ")));
+    } else if (shownAll.isEmpty()) {
         for (QAction* action : main->menuBar()->actions())
             if (!action->menu() || action->menu()->parentWidget() != main)
                 failures << QStringLiteral("with no reading window shown, the menu bar carries the menu %1 of %2")
