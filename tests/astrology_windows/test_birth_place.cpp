@@ -180,7 +180,8 @@ private slots:
         // entered (1 January 1900 here).
         QCOMPARE(spoken.size(), 7);
         QCOMPARE(spoken.mid(0, 3), (QStringList{"Springfield", secondRegion, "United States"}));
-        QVERIFY2(spoken[3].contains(QRegularExpression("^population [0-9,]+$")), qPrintable(spoken[3]));
+        QVERIFY2(spoken[3].contains(QRegularExpression("^population [0-9][0-9,.\u00a0\u202f']*$")),
+                 qPrintable(spoken[3]));
         QVERIFY2(spoken[4].contains(QRegularExpression("^\\d+° \\d\\d′ N$")), qPrintable(spoken[4]));
         QVERIFY2(spoken[5].contains(QRegularExpression("^\\d+° \\d\\d′ W$")), qPrintable(spoken[5]));
         QVERIFY2(spoken[6].contains(QRegularExpression("^[A-Za-z ]+ Time,[A-Z]+,-\\d+\\.\\d \\(UTC-\\d:\\d\\d\\)$")),

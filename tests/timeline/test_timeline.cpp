@@ -9,12 +9,21 @@
 #include "timeline/Timeline.h"
 
 #include <QTest>
+#include <charconv>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace {
+
+// A number of the reference tables, read without the process's locale (a decimal-comma locale would stop
+// std::stod at the point).
+double readNumber(const std::string& text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 constexpr double SecondsInDay = 86400.0;
 // 1900-01-01, 1950-01-01, 2050-01-01 and 2051-01-01 00:00 UT.
@@ -117,7 +126,7 @@ void TestTimeline::lunationReference() {
     int good = 0;
     double largest = 0.0, largestTo2050 = 0.0;
     for (const auto& row : rows) {
-        const double jd = std::stod(row[0]);
+        const double jd = readNumber(row[0]);
         const bool full = row[1] == "full_moon";
         const std::vector<Lunation> found = Lunations(jd - 2.0, jd + 2.0, !full, full);
         QCOMPARE(found.size(), std::size_t(1));
@@ -126,7 +135,7 @@ void TestTimeline::lunationReference() {
         if (jd < Jd2051)
             largestTo2050 = std::max(largestTo2050, error);
         const double point = full ? found[0].MoonLongitude : found[0].SunLongitude;
-        good += error <= 60.0 && std::floor(point) == std::floor(std::stod(row[2]));
+        good += error <= 60.0 && std::floor(point) == std::floor(readNumber(row[2]));
     }
     qInfo("lunations: %d of %zu within 60 s and on the right degree; largest error %.1f s (to 2050: %.1f s)", good,
           rows.size(), largest, largestTo2050);
@@ -208,7 +217,7 @@ void TestTimeline::eclipsesPerYear() {
 void TestTimeline::eclipseReference() {
     std::vector<std::vector<std::string>> expected;
     for (const auto& row : readReferenceRows(referencePath("eclipse_reference.tsv"))) {
-        const double jd = std::stod(row[2]);
+        const double jd = readNumber(row[2]);
         if (jd >= Jd1950 && jd < Jd2050)
             expected.push_back(row);
     }
@@ -219,7 +228,7 @@ void TestTimeline::eclipseReference() {
     int typeRight = 0, within2 = 0;
     double largest = 0.0;
     for (const auto& row : expected) {
-        const double jd = std::stod(row[2]);
+        const double jd = readNumber(row[2]);
         const EventKind kind = row[0] == "solar_eclipse" ? EventKind::SolarEclipse : EventKind::LunarEclipse;
         auto match = std::find_if(events.begin(), events.end(), [&](const TimelineEvent& e) {
             return e.Kind == kind && std::fabs(e.JulianDayUT - jd) < 0.5;
@@ -302,8 +311,8 @@ void TestTimeline::ingressReference() {
     int count = 0, good = 0, laterCount = 0, laterGood = 0;
     double largest = 0.0;
     for (const auto& row : rows) {
-        const double start = std::stod(row[0]);
-        const double moment = std::stod(row[2]);
+        const double start = readNumber(row[0]);
+        const double moment = readNumber(row[2]);
         TimelineRequest request = requestOf(start, moment + 2.0, {EventKind::Ingress});
         request.Bodies = {bodies.at(row[1])};
         request.Node = row[1] == "MeanNode" ? NodeKind::Mean : NodeKind::True;
@@ -409,13 +418,13 @@ void TestTimeline::progressionReference() {
     int bodies = 0, bodiesGood = 0, angles = 0, anglesGood = 0;
     double largestBody = 0.0, largestAngle = 0.0;
     for (const auto& row : rows) {
-        const TimelineBirth birth = birthPoints(std::stod(row[0]), std::stod(row[1]), std::stod(row[2]),
+        const TimelineBirth birth = birthPoints(readNumber(row[0]), readNumber(row[1]), readNumber(row[2]),
                                                 NodeKind::True);
-        const double target = std::stod(row[3]);
+        const double target = readNumber(row[3]);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const Column& column = columns[i];
             const double longitude = progressedLongitude(birth, column.Point, target, column.Method, column.Node);
-            const double error = std::fabs(std::remainder(longitude - std::stod(row[4 + i]), 360.0)) * 3600.0;
+            const double error = std::fabs(std::remainder(longitude - readNumber(row[4 + i]), 360.0)) * 3600.0;
             const bool angle = column.Point == ReadingBody::Midheaven || column.Point == ReadingBody::Ascendant;
             (angle ? angles : bodies) += 1;
             (angle ? anglesGood : bodiesGood) += error <= column.Limit;
