@@ -237,19 +237,6 @@ std::string pointText(const BodyReading& point, std::string_view qualifier) {
     return out;
 }
 
-// The three panels of a point's symbols as a JSON array.
-std::string panelsJson(const SymbolTriple& symbols) {
-    std::string out = "[";
-    const auto numbers = panelNumbers(symbols);
-    for (std::size_t p = 0; p < numbers.size(); ++p) {
-        if (p > 0)
-            out += ", ";
-        std::string object = symbolJson(numbers[p]);
-        object.insert(1, "\"panel\": " + jsonString(PanelCaptions[p]) + ", ");
-        out += object;
-    }
-    return out + "]";
-}
 
 // A full chart's houses: the system used and the one asked for, why they differ (when they do), and the
 // twelve cusps with their symbols.
@@ -263,7 +250,7 @@ std::string housesJson(const ChartHouses& houses) {
         if (cusp.House > 1)
             out += ", ";
         out += "{\"house\": " + std::to_string(cusp.House) + ", \"longitude\": " + jsonNumber(cusp.Longitude)
-               + ", \"degree\": " + std::to_string(cusp.Degree) + ", \"symbols\": " + panelsJson(cusp.Symbols) + "}";
+               + ", \"degree\": " + std::to_string(cusp.Degree) + ", \"symbols\": " + symbolsJson(cusp.Symbols) + "}";
     }
     return out + "]}";
 }
