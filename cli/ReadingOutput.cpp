@@ -237,7 +237,6 @@ std::string pointText(const BodyReading& point, std::string_view qualifier) {
     return out;
 }
 
-
 // A full chart's houses: the system used and the one asked for, why they differ (when they do), and the
 // twelve cusps with their symbols.
 std::string housesJson(const ChartHouses& houses) {
